@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every modal interaction of the program passes through the current seam: questions,
+// messages, input boxes, file and folder dialogs and the exec() of the program's own
+// dialogs. The real seam shows them; tests install a scripted one (tests/.../ScriptedModal)
+// that answers from a queue and records what was asked.
+class ModalSeam {
+public:
+    virtual ~ModalSeam() = default;
+
+    static constexpr int Yes = 6;
+    static constexpr int No = 7;
+
+    // Yes/No question; 6 means Yes, anything else No.
+    virtual int ask(const QString &question) = 0;
+    // A blocking message with a caption (the warning dialog).
+    virtual void warning(const QString &caption, const QString &message) = 0;
+    // A plain information box.
+    virtual void message(const QString &text) = 0;
+    // An input box; returns false on Cancel.
+    virtual bool inputText(const QString &caption, const QString &prompt, const QString &def,
+                           QString *answer) = 0;
+    // File dialogs; an empty result means Cancel. `filter` is in Qt's form ("Text (*.txt)").
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption,
+                                      const QString &dir, const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QString folderName(QWidget *parent, const QString &caption, const QString &dir) = 0;
+    // Runs one of the program's own dialogs modally and returns its result.
+    virtual int execDialog(QDialog *dialog) = 0;
+};
+
+// The seam in force; the real one unless a test installed another.
+ModalSeam &Modal();
+// Installs a seam (nullptr returns to the real one). The caller keeps ownership.
+void setModalSeam(ModalSeam *seam);
+
+// The two message dialogs used everywhere.
+inline int Ask(const QString &question) { return Modal().ask(question); }
+inline void Warning(const QString &caption, const QString &message) {
+    Modal().warning(caption, message);
+}

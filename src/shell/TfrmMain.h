@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QsciScintilla;
+class QWidget;
+class SingleInstance;
+class TfrmNotepad;
+
+// The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
+// folders, and every editor window it creates. Editor windows reach it through frmMain.
+class TfrmMain : public QObject {
+    Q_OBJECT
+public:
+    // Decides the data layout, creates and seeds the folders and reads the run-time settings.
+    // The single-instance check and the command line are main()'s (see handleCommandLine).
+    TfrmMain();
+    ~TfrmMain() override;
+
+    // Folders and files, fixed at start-up; folders end with the separator.
+    QString DataDir, SettingsFile, URLListFile, TemplatesDir, BlackboxDir;
+    bool Portable = false;
+
+    // Run-time settings.
+    bool AddSep = true, TimeStamp = true, TrackURL = true, BlackBox = true, MonitorFiles = true;
+    QString Seperator = QStringLiteral("* * *");
+    QString CurrentDir, QuickDir;
+
+    // The command line the process was started with (without the executable), in order.
+    QStringList StartArgs;
+
+    // Applies the user's editor font and colours ("Editor" keys) to one editor.
+    void ApplyEditorSettings(QsciScintilla *editor);
+
+    void AddRecentFile(const QString &path);
+    void AddRecentDesktop(const QString &path);
+    void ShowBalloon(const QString &text);
+    void ShowWarningBalloon(const QString &text);
+    // The last notice shown, for tests (and the popup on desktops without a tray).
+    QString LastBalloonText;
+    bool LastBalloonWarning = false;
+
+    // Command-line handling of start-up; returns false when the process should end now.
+    bool handleCommandLine(const QStringList &args);
+    // Files handed over by a later start.
+    void sysUniqueOtherInstance(const QStringList &params);
+
+    // Tray commands.
+    TfrmNotepad *actFileNewExecute();
+    void actFileOpenExecute();
+    void actHelpAboutExecute();
+    void actFileExitExecute();
+    // Creates an editor window owned by the shell, with the editor settings applied.
+    TfrmNotepad *createEditorWindow();
+    // Opens a file in a new window and shows it; nullptr when loading failed.
+    TfrmNotepad *openInNewWindow(const QString &path);
+
+    // The tray menu, rebuilt at every opening; also offered by editor windows where the
+    // desktop has no tray.
+    QMenu *trayMenu() const { return popTray; }
+    bool hasTray() const;
+    void showTray();
+    void hideTray();
+
+public slots:
+    void popTrayPopup();
+
+private:
+    void setUpFolders();
+    void seedFromDefault();
+    void readRunTimeSettings();
+    void buildTrayMenu();
+
+    QSystemTrayIcon *sysTray = nullptr;
+    QMenu *popTray = nullptr;
+    QMenu *mnuRecentFiles = nullptr;
+    QMenu *mnuDesktop = nullptr;
+    QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
+            *actFileExit = nullptr;
+};
+
+// The one shell of the process.
+extern TfrmMain *frmMain;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every file the program writes goes through here: the bytes go to a temporary file in the
+// target's folder, which then replaces the target by rename. A crash or a full disk leaves
+// the old file or the new one, never a truncated one.
+namespace AtomicFile {
+
+// Writes the whole content; throws IoError (the old file untouched) when anything fails.
+void write(const QString &path, const QByteArray &content);
+
+// Same, returning false and an error text instead of throwing.
+bool tryWrite(const QString &path, const QByteArray &content, QString *error = nullptr);
+
+// Reads a whole file; throws IoError when it exists but cannot be read.
+QByteArray read(const QString &path);
+
+// Tests only: the next writes fail after this many bytes (-1 switches the fault off).
+void setFailAfterBytesForTests(qint64 bytes);
+
+} // namespace AtomicFile

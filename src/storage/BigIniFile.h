@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A colour as the settings file stores it: 32 bits, byte order 00BBGGRR.
+using TColor = quint32;
+
+// The one reader and writer of INI-syntax files: the settings file, STXT documents and CTD
+// working copies. The whole file is held as sections of raw lines; it is written back
+// (atomically) by UpdateFile or on destruction, and only if something changed.
+class TBigIniFile {
+public:
+    explicit TBigIniFile(const QString &fileName);
+    virtual ~TBigIniFile(); // writes pending changes; errors there are swallowed, call
+                            // UpdateFile first where a failure must be seen
+    TBigIniFile(const TBigIniFile &) = delete;
+    TBigIniFile &operator=(const TBigIniFile &) = delete;
+
+    virtual QByteArray ReadString(const QByteArray &section, const QByteArray &key,
+                                  const QByteArray &def);
+    virtual void WriteString(const QByteArray &section, const QByteArray &key,
+                             const QByteArray &value);
+    virtual qint32 ReadInteger(const QByteArray &section, const QByteArray &key, qint32 def);
+    virtual void WriteInteger(const QByteArray &section, const QByteArray &key, qint32 value);
+    virtual bool ReadBool(const QByteArray &section, const QByteArray &key, bool def);
+    virtual void WriteBool(const QByteArray &section, const QByteArray &key, bool value);
+    virtual void ReadSection(const QByteArray &section, QByteArrayList &names);
+    virtual void ReadSections(QByteArrayList &sections);
+    virtual void ReadSectionValues(const QByteArray &section, QByteArrayList &lines);
+    virtual void EraseSection(const QByteArray &section);
+    virtual void DeleteKey(const QByteArray &section, const QByteArray &key);
+    virtual void ReadAllLines(QByteArrayList &lines);
+    virtual void UpdateFile(); // throws IoError on failure; HasChanged then stays set
+    virtual TColor ReadColor(const QByteArray &section, const QByteArray &key, TColor def);
+    virtual void WriteColor(const QByteArray &section, const QByteArray &key, TColor value);
+
+    void ReadStringList(const QByteArray &section, QByteArrayList &list, const QByteArray &def);
+    void WriteStringList(const QByteArray &section, const QByteArrayList &list);
+
+    QString FileName() const { return m_fileName; }
+    bool HasChanged() const { return m_hasChanged; }
+
+protected:
+    virtual void LoadSections(const QString &fileName); // throws IoError if unreadable
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    QString m_fileName;
+    bool m_hasChanged = false;
+};
+
+// Colour text: a colour identifier ("clBlack", "clWhite", "clNone", ...) where one exists,
+// otherwise "$" and eight hexadecimal digits. ColorFromText also takes decimal numbers and
+// returns false for text that is neither.
+QByteArray ColorToText(TColor color);
+bool ColorFromText(const QByteArray &text, TColor *color);
+
+// Helpers of the engine, exposed for tests.
+bool SameLines(const QByteArrayList &a, const QByteArrayList &b);
