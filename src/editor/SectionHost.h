@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QsciScintilla;
+class QWidget;
+
+// The six document defaults an editor window carries between documents ("CTDDefault").
+struct DocumentDefaults {
+    QString Author, Website, Email, Category, Genre, Rating;
+};
+
+// What the sectioned mode needs of its editor window. TfrmNotepad implements it; tests of
+// the sectioned mode implement it with a bare editor.
+class SectionHost {
+public:
+    virtual ~SectionHost() = default;
+
+    virtual QWidget *hostWidget() = 0;
+    virtual QsciScintilla *hostEditor() = 0;
+    virtual QString hostFileName() const = 0;
+    virtual void setHostFileName(const QString &name) = 0;
+    // The window's own IsModified flag (title, status, "save first?").
+    virtual bool hostIsModified() const = 0;
+    virtual void setHostIsModified(bool modified) = 0;
+    // The file's last-write stamp as the window last saw it.
+    virtual void refreshHostFileStamp() = 0;
+    // Save (an empty name runs Save As), as the user's Save command would.
+    virtual void hostSave() = 0;
+    virtual void hostSaveFile(const QString &name) = 0;
+    virtual void hostLoadFile(const QString &name) = 0;
+    virtual void hostShowStatus(const QString &text) = 0;
+    virtual DocumentDefaults &hostDefaults() = 0;
+    // Closes the Find and Replace dialogs, if the window has them open.
+    virtual void hostCloseSearchDialogs() {}
+};
