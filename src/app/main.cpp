@@ -1,6 +1,66 @@
+#include "platform/gui/SingleInstance.h"
+#include "shell/TfrmMain.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quillet [FILE | DESKTOP.qltop]\n"
+    "\n"
+    "A notepad that lives in the notification area.\n"
+    "\n"
+    "  (no argument)     start in the tray (or hand over to the running Quillet)\n"
+    "  FILE              edit FILE in a single window; Quillet ends when it closes\n"
+    "  DESKTOP.qltop     start in the tray and open every file the desktop lists\n"
+    "  --help            show this text and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "If Quillet is already running, the files named are opened there as new windows.\n";
+
+// Relative names are made absolute here, since the running instance may sit elsewhere.
+QStringList absoluteArgs(const QStringList &args) {
+    QStringList result;
+    for (const QString &arg : args)
+        result << (arg.isEmpty() ? arg : QFileInfo(arg).absoluteFilePath());
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("quillet %s\n", QUILLET_VERSION);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Quillet"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QStringList args = absoluteArgs(app.arguments().mid(1));
+
+    SingleInstance instance;
+    if (!instance.tryToBecomePrimary()) {
+        instance.sendToPrimary(args);
+        return 0;
+    }
+
+    TfrmMain shell;
+    QObject::connect(&instance, &SingleInstance::otherInstance, &shell,
+                     &TfrmMain::sysUniqueOtherInstance);
+    if (!shell.handleCommandLine(args))
+        return 0;
+    return app.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -64,6 +65,8 @@ public:
     // The tray menu, rebuilt at every opening; also offered by editor windows where the
     // desktop has no tray.
     QMenu *trayMenu() const { return popTray; }
+    // The open editor windows (top-level widgets tagged 2), in the application's order.
+    static QList<TfrmNotepad *> editorWindows();
     bool hasTray() const;
     void showTray();
     void hideTray();
@@ -76,6 +79,9 @@ private:
     void seedFromDefault();
     void readRunTimeSettings();
     void buildTrayMenu();
+    void showNotice(const QString &text, bool warning);
+    void fillRecentFiles(const QStringList &files);
+    void fillDesktop();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;

@@ -1,0 +1,257 @@
+#include "shell/TfrmMain.h"
+
+#include "editor/TfrmNotepad.h"
+#include "platform/core/Environment.h"
+#include "dialogs/TfrmDLGAbout.h"
+#include "platform/gui/FileIcons.h"
+#include "platform/gui/ModalSeam.h"
+#include "shell/NoticePopup.h"
+#include "shell/EditorAppearance.h"
+#include "storage/ShellSettings.h"
+#include "storage/BigIniFile.h"
+#include "storage/DesktopFile.h"
+#include "storage/FileUtils.h"
+#include "storage/IoError.h"
+#include "storage/RecentLists.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TfrmMain *frmMain = nullptr;
+
+TfrmMain::TfrmMain() {
+    frmMain = this;
+    setUpFolders();
+    seedFromDefault();
+    readRunTimeSettings();
+    buildTrayMenu();
+}
+
+TfrmMain::~TfrmMain() {
+    // Closing the shell keeps the folder the user last worked in.
+    try {
+        TBigIniFile ini(SettingsFile);
+        ini.WriteString("Settings", "CurrentDir", CurrentDir.toUtf8());
+        ini.UpdateFile();
+    } catch (const IoError &) {
+        // Nothing left to tell the user at exit; the setting keeps its old value.
+    }
+    delete sysTray;
+    delete popTray;
+    if (frmMain == this)
+        frmMain = nullptr;
+}
+
+void TfrmMain::setUpFolders() {
+    const QString exeDir = Environment::ExecutableFolder();
+    Portable = QFileInfo(exeDir + QStringLiteral("Quillet.cfg")).isFile();
+    if (Portable)
+        DataDir = exeDir;
+    else
+        DataDir = AddTrailingBackslash(ShellFolder(QStringLiteral("AppData")) +
+                                       QStringLiteral("Quillet"));
+    SettingsFile = DataDir + QStringLiteral("Quillet.cfg");
+    TemplatesDir = AddTrailingBackslash(DataDir + QStringLiteral("Templates"));
+    BlackboxDir = AddTrailingBackslash(DataDir + QStringLiteral("Blackbox"));
+    URLListFile = DataDir + QStringLiteral("URLList.lst");
+    // A folder that cannot be made (no such drive, no rights) is left to the first write,
+    // which then reports its error; start-up goes on.
+    for (const QString &dir : {DataDir, TemplatesDir, BlackboxDir})
+        QDir().mkpath(dir);
+}
+
+void TfrmMain::seedFromDefault() {
+    const QString defaultDir = Environment::ExecutableFolder() + QStringLiteral("Default");
+    if (!QFileInfo(defaultDir).isDir())
+        return;
+    QStringList templates;
+    FindFiles(defaultDir, templates, QStringLiteral(" .template "), false);
+    FindFiles(defaultDir, templates, QStringLiteral(" .ctdtemplate "), false);
+    for (const QString &source : templates) {
+        const QString target = TemplatesDir + ExtractFileName(source);
+        if (!QFileInfo::exists(target))
+            QFile::copy(source, target); // a failed copy is skipped; start-up goes on
+    }
+    const QString defaultSettings = AddTrailingBackslash(defaultDir) + QStringLiteral("Quillet.cfg");
+    if (!QFileInfo::exists(SettingsFile) && QFileInfo(defaultSettings).isFile())
+        QFile::copy(defaultSettings, SettingsFile);
+}
+
+void TfrmMain::readRunTimeSettings() {
+    ShellSettings s = ShellSettings::read(SettingsFile);
+    TrackURL = s.TrackURL;
+    AddSep = s.AddSep;
+    MonitorFiles = s.MonitorFiles;
+    Seperator = s.Seperator;
+    BlackBox = s.BlackBox;
+    CurrentDir = s.CurrentDir;
+    QuickDir = s.QuickDir;
+    TimeStamp = s.TimeStamp;
+}
+
+void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {
+    EditorAppearance::apply(SettingsFile, editor);
+}
+
+void TfrmMain::AddRecentFile(const QString &path) {
+    try {
+        RecentLists::Add(SettingsFile, RecentLists::FileMRU, path);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
+}
+
+void TfrmMain::AddRecentDesktop(const QString &path) {
+    try {
+        RecentLists::Add(SettingsFile, RecentLists::DeskMRU, path);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
+}
+
+void TfrmMain::ShowBalloon(const QString &text) {
+    LastBalloonText = text;
+    LastBalloonWarning = false;
+    showNotice(text, false);
+}
+
+void TfrmMain::ShowWarningBalloon(const QString &text) {
+    LastBalloonText = text;
+    LastBalloonWarning = true;
+    showNotice(text, true);
+}
+
+void TfrmMain::showNotice(const QString &text, bool warning) {
+    // Messages break lines with LF CR; the tray and labels want plain line feeds.
+    QString shown = text;
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    if (sysTray && sysTray->isVisible() && QSystemTrayIcon::supportsMessages())
+        sysTray->showMessage(QString(), shown,
+                             warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::NoIcon, 1000);
+    else if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        NoticePopup::showNotice(shown, warning);
+}
+
+bool TfrmMain::hasTray() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TfrmMain::showTray() {
+    if (sysTray)
+        sysTray->show();
+}
+
+void TfrmMain::hideTray() {
+    if (sysTray)
+        sysTray->hide();
+}
+
+QList<TfrmNotepad *> TfrmMain::editorWindows() {
+    QList<TfrmNotepad *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->property("tag").toInt() == 2)
+            if (auto *window = qobject_cast<TfrmNotepad *>(widget))
+                windows << window;
+    return windows;
+}
+
+TfrmNotepad *TfrmMain::createEditorWindow() {
+    auto *window = new TfrmNotepad;
+    ApplyEditorSettings(window->synNotepad);
+    return window;
+}
+
+TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
+    TfrmNotepad *window = createEditorWindow();
+    if (!window->LoadFile(path)) {
+        delete window;
+        return nullptr;
+    }
+    window->show();
+    return window;
+}
+
+bool TfrmMain::handleCommandLine(const QStringList &args) {
+    StartArgs = args;
+    if (args.isEmpty()) {
+        showTray();
+        if (!hasTray()) // nowhere to live: start with a window, which offers the tray menu
+            actFileNewExecute();
+        return true;
+    }
+    const QString first = args.first();
+    if (ExtractFileExt(first).toLower() == QLatin1String(".qltop")) {
+        if (!QFileInfo(first).isFile())
+            return false;
+        showTray();
+        AddRecentDesktop(first);
+        QStringList files;
+        try {
+            files = DesktopFile::ReadExistingFiles(first);
+        } catch (const IoError &e) {
+            ShowWarningBalloon(e.message());
+        }
+        for (const QString &file : files)
+            openInNewWindow(file); // a window whose file fails to load is released
+        ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(first));
+        if (!hasTray() && editorWindows().isEmpty())
+            actFileNewExecute();
+        return true;
+    }
+    if (!QFileInfo(first).isFile())
+        return false;
+    // A plain single-file editor: no tray icon, and the process ends with the window.
+    hideTray();
+    TfrmNotepad *window = createEditorWindow();
+    window->actAppExit->setText(QStringLiteral("Exit"));
+    if (!window->LoadFile(first)) {
+        delete window;
+        return false;
+    }
+    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window->show();
+    return true;
+}
+
+void TfrmMain::sysUniqueOtherInstance(const QStringList &params) {
+    for (const QString &param : params) {
+        if (!QFileInfo(param).isFile())
+            continue;
+        if (TfrmNotepad *window = openInNewWindow(param)) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+}
+
+TfrmNotepad *TfrmMain::actFileNewExecute() {
+    TfrmNotepad *window = createEditorWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void TfrmMain::actFileOpenExecute() {
+    const QString path = Modal().openFileName(
+        nullptr, QStringLiteral("Open"), CurrentDir,
+        QStringLiteral("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.template)"));
+    if (!path.isEmpty())
+        openInNewWindow(path);
+}
+
+void TfrmMain::actHelpAboutExecute() {
+    TfrmDLGAbout dialog;
+    Modal().execDialog(&dialog);
+}
+
+void TfrmMain::actFileExitExecute() {
+    // Each window runs its own close handling, so unsaved text is offered for saving
+    // instead of being dropped with the process.
+    for (TfrmNotepad *window : editorWindows())
+        window->close();
+    QCoreApplication::quit();
+}

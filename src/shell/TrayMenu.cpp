@@ -1,0 +1,118 @@
+// The tray icon and its menu: built once, with the generated submenus rebuilt at every
+// opening from the settings file and the open windows.
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/FileIcons.h"
+#include "shell/TfrmMain.h"
+#include "storage/FileUtils.h"
+#include "storage/IoError.h"
+#include "storage/RecentLists.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+namespace {
+
+QIcon standardIcon(QStyle::StandardPixmap pixmap) {
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+} // namespace
+
+void TfrmMain::buildTrayMenu() {
+    popTray = new QMenu;
+    popTray->setObjectName(QStringLiteral("popTray"));
+
+    actFileNew = popTray->addAction(FileIcons::icon(FileIcons::PlainText), QStringLiteral("New"));
+    actFileNew->setObjectName(QStringLiteral("actFileNew"));
+    connect(actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
+    popTray->addSeparator();
+
+    actFileOpen = popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton),
+                                     QStringLiteral("Open"));
+    actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
+    connect(actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
+    mnuRecentFiles = popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon),
+                                      QStringLiteral("Recent Files"));
+    mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
+    popTray->addSeparator();
+
+    mnuDesktop = popTray->addMenu(standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Desktop"));
+    mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
+    popTray->addSeparator();
+
+    actHelpAbout = popTray->addAction(standardIcon(QStyle::SP_MessageBoxInformation),
+                                      QStringLiteral("About"));
+    actHelpAbout->setObjectName(QStringLiteral("actHelpAbout"));
+    connect(actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
+    popTray->addSeparator();
+
+    actFileExit = popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton),
+                                     QStringLiteral("Exit"));
+    actFileExit->setObjectName(QStringLiteral("actFileExit"));
+    connect(actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
+
+    connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+
+    sysTray = new QSystemTrayIcon(FileIcons::appIcon());
+    sysTray->setToolTip(QStringLiteral("Right click for menu"));
+    sysTray->setContextMenu(popTray);
+    connect(sysTray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    actFileNewExecute();
+            });
+}
+
+void TfrmMain::popTrayPopup() {
+    QStringList files;
+    try {
+        files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);
+        RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
+    fillRecentFiles(files);
+    fillDesktop();
+}
+
+void TfrmMain::fillRecentFiles(const QStringList &files) {
+    mnuRecentFiles->clear();
+    for (const QString &path : files) {
+        QAction *item = mnuRecentFiles->addAction(FileIcons::forFile(path), ExtractFileName(path));
+        item->setToolTip(path);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] {
+            if (QFileInfo(path).isFile()) // gone since the menu opened: nothing to do
+                openInNewWindow(path);
+        });
+    }
+    mnuRecentFiles->setEnabled(!files.isEmpty());
+    mnuRecentFiles->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void TfrmMain::fillDesktop() {
+    mnuDesktop->clear();
+    const QList<TfrmNotepad *> windows = editorWindows();
+    for (TfrmNotepad *window : windows) {
+        QAction *item = mnuDesktop->addAction(FileIcons::icon(FileIcons::PlainText),
+                                              window->windowTitle());
+        const QString hint = window->hostFileName();
+        item->setToolTip(hint);
+        item->setData(hint);
+        connect(item, &QAction::triggered, this, [hint] {
+            // Every window on that file (every untitled one for an empty hint) comes forward.
+            for (TfrmNotepad *w : editorWindows()) {
+                if (w->hostFileName() != hint)
+                    continue;
+                if (w->isMinimized())
+                    w->showNormal();
+                w->raise();
+                w->activateWindow();
+            }
+        });
+    }
+    mnuDesktop->menuAction()->setEnabled(!windows.isEmpty());
+}
