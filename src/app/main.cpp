@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -20,14 +19,6 @@ const char kUsage[] =
     "  --version         show the version and exit\n"
     "\n"
     "If Quillet is already running, the files named are opened there as new windows.\n";
-
-// Relative names are made absolute here, since the running instance may sit elsewhere.
-QStringList absoluteArgs(const QStringList &args) {
-    QStringList result;
-    for (const QString &arg : args)
-        result << (arg.isEmpty() ? arg : QFileInfo(arg).absoluteFilePath());
-    return result;
-}
 
 } // namespace
 
@@ -49,7 +40,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QStringList args = absoluteArgs(app.arguments().mid(1));
+    const QStringList args =
+        SingleInstance::absoluteParameters(app.arguments().mid(1), QDir::currentPath());
 
     SingleInstance instance;
     if (!instance.tryToBecomePrimary()) {

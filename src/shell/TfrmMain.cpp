@@ -177,8 +177,12 @@ bool TfrmMain::handleCommandLine(const QStringList &args) {
     StartArgs = args;
     if (args.isEmpty()) {
         showTray();
-        if (!hasTray()) // nowhere to live: start with a window, which offers the tray menu
+        if (!hasTray()) {
+            // Nowhere to live: start with a window (which offers the tray menu), and end
+            // with the last one rather than linger unseen.
+            QApplication::setQuitOnLastWindowClosed(true);
             actFileNewExecute();
+        }
         return true;
     }
     const QString first = args.first();

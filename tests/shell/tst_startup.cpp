@@ -1,0 +1,178 @@
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+#include "storage/BigIniFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Start-up in throw-away folders: the two layouts, seeding from "Default", the settings
+// defaults, and the command-line cases.
+class TestStartup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> root;
+    QString exeDir, dataHome;
+
+    static void writeFile(const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void closeAllWindows() {
+        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            w->setHostIsModified(false);
+            delete w;
+        }
+    }
+
+private slots:
+    void init() {
+        root.reset(new QTemporaryDir);
+        exeDir = root->filePath("exe");
+        dataHome = root->filePath("data");
+        QDir().mkpath(exeDir);
+        qputenv("QUILLET_EXE_DIR", exeDir.toUtf8());
+        qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+        qputenv("HOME", root->filePath("home").toUtf8());
+        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+    }
+    void cleanup() { closeAllWindows(); }
+
+    void perUserLayoutCreatesItsFolders() {
+        TfrmMain shell;
+        const QString data = dataHome + "/Quillet/";
+        QCOMPARE(shell.DataDir, data);
+        QCOMPARE(shell.SettingsFile, data + "Quillet.cfg");
+        QCOMPARE(shell.TemplatesDir, data + "Templates/");
+        QCOMPARE(shell.BlackboxDir, data + "Blackbox/");
+        QCOMPARE(shell.URLListFile, data + "URLList.lst");
+        QVERIFY(QFileInfo(shell.TemplatesDir).isDir());
+        QVERIFY(QFileInfo(shell.BlackboxDir).isDir());
+        QVERIFY(!shell.Portable);
+        // Defaults of the key table with no settings file at all.
+        QCOMPARE(shell.Seperator, QString("* * *"));
+        QVERIFY(shell.AddSep && shell.TimeStamp && shell.TrackURL && shell.BlackBox &&
+                shell.MonitorFiles);
+        QCOMPARE(shell.CurrentDir, root->filePath("home") + "/Documents/");
+        QCOMPARE(shell.QuickDir, shell.CurrentDir);
+    }
+
+    void configBesideExecutableMakesItPortable() {
+        writeFile(exeDir + "/Quillet.cfg", "[Settings]\r\nSeperator=~~~\r\n\r\n");
+        TfrmMain shell;
+        QVERIFY(shell.Portable);
+        QCOMPARE(shell.DataDir, exeDir + "/");
+        QCOMPARE(shell.TemplatesDir, exeDir + "/Templates/");
+        QCOMPARE(shell.URLListFile, exeDir + "/URLList.lst");
+        QCOMPARE(shell.Seperator, QString("~~~"));
+        QVERIFY(QFileInfo(exeDir + "/Blackbox").isDir());
+        QVERIFY(!QFileInfo(dataHome + "/Quillet").exists());
+    }
+
+    void seedingCopiesOnceAndNeverOverwrites() {
+        writeFile(exeDir + "/Default/Letter.template", "Dear");
+        writeFile(exeDir + "/Default/Book.ctdtemplate", "x\xda");
+        writeFile(exeDir + "/Default/readme.md", "not a template");
+        writeFile(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=0\r\n\r\n");
+        QString templates, settings;
+        {
+            TfrmMain shell;
+            templates = shell.TemplatesDir;
+            settings = shell.SettingsFile;
+            QVERIFY(!shell.AddSep);
+        }
+        QCOMPARE(readFile(templates + "Letter.template"), QByteArray("Dear"));
+        QVERIFY(QFileInfo::exists(templates + "Book.ctdtemplate"));
+        QVERIFY(!QFileInfo::exists(templates + "readme.md"));
+        QVERIFY(readFile(settings).contains("AddSep=0"));
+
+        // The user's own edits survive a second start.
+        writeFile(templates + "Letter.template", "Dear friend");
+        writeFile(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=1\r\n\r\n");
+        {
+            TfrmMain shell;
+            QVERIFY(!shell.AddSep);
+        }
+        QCOMPARE(readFile(templates + "Letter.template"), QByteArray("Dear friend"));
+    }
+
+    void closingTheShellKeepsTheCurrentFolder() {
+        QString settings;
+        {
+            TfrmMain shell;
+            settings = shell.SettingsFile;
+            shell.CurrentDir = root->filePath("work/");
+        }
+        TBigIniFile ini(settings);
+        QCOMPARE(ini.ReadString("Settings", "CurrentDir", ""), root->filePath("work/").toUtf8());
+    }
+
+    void singleFileModeHidesTheTrayAndNamesCloseExit() {
+        const QString file = root->filePath("notes.txt");
+        writeFile(file, "hello");
+        TfrmMain shell;
+        QVERIFY(shell.handleCommandLine({file}));
+        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
+        QCOMPARE(windows.first()->hostFileName(), file);
+    }
+
+    void missingFileOrDesktopEndsTheProcess_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("file") << "missing.txt";
+        QTest::newRow("desktop") << "missing.qlTop";
+    }
+    void missingFileOrDesktopEndsTheProcess() {
+        QFETCH(QString, name);
+        TfrmMain shell;
+        QVERIFY(!shell.handleCommandLine({root->filePath(name)}));
+        QVERIFY(TfrmMain::editorWindows().isEmpty());
+    }
+
+    void desktopInCapitalsOpensItsExistingFiles() {
+        const QString a = root->filePath("a.txt"), b = root->filePath("b.txt");
+        writeFile(a, "A");
+        writeFile(b, "B");
+        const QString desk = root->filePath("Work.QLTOP");
+        writeFile(desk, (a + "\r\n\r\n" + root->filePath("gone.txt") + "\n" + b + "\r").toUtf8());
+        TfrmMain shell;
+        QVERIFY(shell.handleCommandLine({desk}));
+        QStringList opened;
+        for (TfrmNotepad *w : TfrmMain::editorWindows())
+            opened << w->hostFileName();
+        opened.sort();
+        QCOMPARE(opened, QStringList({a, b}));
+        QCOMPARE(shell.LastBalloonText, QString("Desktop Loaded\n\rWork.QLTOP"));
+        TBigIniFile ini(shell.SettingsFile);
+        QCOMPARE(ini.ReadString("DeskMRU", "1", ""), desk.toUtf8());
+    }
+
+    void handedOverFilesOpenEachInAWindow() {
+        const QString a = root->filePath("a.txt"), c = root->filePath("c.cfg");
+        writeFile(a, "A");
+        writeFile(c, "[x]\r\n");
+        TfrmMain shell;
+        shell.sysUniqueOtherInstance({a, root->filePath("missing.txt"), c});
+        QStringList opened;
+        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            opened << w->hostFileName();
+            QVERIFY(!w->hostIsModified());
+        }
+        opened.sort();
+        QCOMPARE(opened, QStringList({a, c}));
+        TBigIniFile ini(shell.SettingsFile);
+        QCOMPARE(ini.ReadInteger("FileMRU", "Count", 0), 2);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
