@@ -1,0 +1,529 @@
+#include "storage/BigIniFile.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/IniKeyIndex.h"
+#include "storage/IniText.h"
+#include "storage/IoError.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace {
+
+// A count claiming this many more entries than its section has lines is damage, not a list.
+constexpr qint64 kMaxMissingListEntries = 1 << 20;
+
+struct Section {
+    QByteArray name;
+    // The raw lines in file order. A removed line is left as an empty entry (a live line is
+    // never empty: loading skips empty lines and every written line holds "=") and dropped
+    // when half the entries are removed, so removing many keys stays linear.
+    QByteArrayList lines;
+    qsizetype removed = 0;
+    IniKeyIndex keys;
+
+    qsizetype findKey(QByteArrayView key) { return keys.find(lines, key); }
+
+    void append(QByteArray line) {
+        lines.append(std::move(line));
+        keys.lineAppended(lines, lines.size() - 1);
+    }
+
+    void remove(qsizetype index) {
+        lines[index] = QByteArray();
+        ++removed;
+        if (removed > 32 && removed * 2 > lines.size()) {
+            lines.removeIf([](const QByteArray &line) { return line.isEmpty(); });
+            removed = 0;
+            keys.invalidate();
+        }
+    }
+
+    bool hasLines() const { return lines.size() > removed; }
+
+    QByteArrayList liveLines() const {
+        if (removed == 0)
+            return lines;
+        QByteArrayList result;
+        result.reserve(lines.size() - removed);
+        for (const QByteArray &line : lines) {
+            if (!line.isEmpty())
+                result.append(line);
+        }
+        return result;
+    }
+
+    bool sameLinesAs(const QByteArrayList &other) const {
+        if (lines.size() - removed != other.size())
+            return false;
+        qsizetype j = 0;
+        for (const QByteArray &line : lines) {
+            if (!line.isEmpty() && line != other.at(j++))
+                return false;
+        }
+        return true;
+    }
+};
+
+QByteArrayView decimalKey(qint64 number, char (&buffer)[24]) {
+    char *end = buffer + sizeof buffer;
+    char *p = end;
+    const bool negative = number < 0;
+    quint64 v = negative ? 0 - quint64(number) : quint64(number);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative)
+        *--p = '-';
+    return QByteArrayView(p, end - p);
+}
+
+// Whether `key` is how WriteStringList spells one of the numbers 1..max ("7", not "07").
+bool isListKey(QByteArrayView key, qint64 max) {
+    if (key.isEmpty() || key.size() > 10 || key[0] == '0')
+        return false;
+    qint64 v = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + (c - '0');
+    }
+    return v <= max;
+}
+
+bool hasLineBreak(QByteArrayView text) {
+    return text.contains('\n') || text.contains('\r');
+}
+
+QString shown(QByteArrayView text) {
+    return QString::fromUtf8(text.left(60));
+}
+
+} // namespace
+
+struct TBigIniFile::Impl {
+    // The file as loaded. Lines that were read and not changed point into it instead of
+    // holding a copy each; it is released with the engine, after the sections.
+    QByteArray loaded;
+    std::vector<std::unique_ptr<Section>> sections;
+    // Folded section name -> position; rebuilt after a section is erased.
+    QHash<QByteArray, int> positions;
+    bool positionsValid = true;
+    int lastSectionIndex = 0; // where FindKeyIndex looks first
+    int lastFoundIndex = 0;   // where IndexOf looks first
+
+    void clear() {
+        sections.clear();
+        positions.clear();
+        positionsValid = true;
+        lastSectionIndex = 0;
+        lastFoundIndex = 0;
+        loaded.clear();
+    }
+
+    // Section names are unique, so looking at the previous hit first and then in the hash
+    // gives what a cyclic search from the previous hit would.
+    int lookUp(QByteArrayView name, int *hint) {
+        const int count = int(sections.size());
+        if (count == 0)
+            return -1;
+        if (*hint >= 0 && *hint < count && IniText::sameText(sections[*hint]->name, name))
+            return *hint;
+        if (!positionsValid) {
+            positions.clear();
+            for (int i = 0; i < count; ++i)
+                positions.insert(IniText::folded(sections[i]->name), i);
+            positionsValid = true;
+        }
+        const int found = positions.value(IniText::folded(name), -1);
+        if (found >= 0)
+            *hint = found;
+        return found;
+    }
+
+    // The section part of FindKeyIndex.
+    Section *findSection(QByteArrayView name, bool create) {
+        const int start = lastSectionIndex;
+        const int found = lookUp(name, &lastSectionIndex);
+        if (found >= 0)
+            return sections[found].get();
+        if (!create) {
+            if (!sections.empty()) // the cyclic search stops just before where it started
+                lastSectionIndex = start > 0 ? start - 1 : int(sections.size()) - 1;
+            return nullptr;
+        }
+        return appendSection(QByteArray(name.data(), name.size()));
+    }
+
+    Section *appendSection(QByteArray name) {
+        auto section = std::make_unique<Section>();
+        section->name = std::move(name);
+        if (positionsValid)
+            positions.insert(IniText::folded(section->name), int(sections.size()));
+        sections.push_back(std::move(section));
+        lastSectionIndex = int(sections.size()) - 1;
+        return sections.back().get();
+    }
+
+    // TSectionList's IndexOf.
+    Section *indexOf(QByteArrayView name) {
+        const int found = lookUp(name, &lastFoundIndex);
+        return found >= 0 ? sections[found].get() : nullptr;
+    }
+
+    bool eraseSection(QByteArrayView name) {
+        const int found = lookUp(name, &lastFoundIndex);
+        if (found < 0)
+            return false;
+        sections.erase(sections.begin() + found);
+        positionsValid = false;
+        lastFoundIndex = 0;
+        if (lastSectionIndex >= int(sections.size()))
+            lastSectionIndex = 0;
+        return true;
+    }
+
+    // A line handed to a caller: lines pointing into `loaded` are copied, since the caller
+    // may keep them longer than the engine lives.
+    QByteArray exported(const QByteArray &line) const {
+        const char *p = line.constData();
+        const char *base = loaded.constData();
+        if (p >= base && p < base + loaded.size())
+            return QByteArray(p, line.size());
+        return line;
+    }
+
+    void parse(const QByteArray &data);
+    QByteArray serialize() const;
+    bool eraseDuplicateSections();
+};
+
+void TBigIniFile::Impl::parse(const QByteArray &data) {
+    loaded = data;
+    const char *p = loaded.constData();
+    const char *end = p + loaded.size();
+    // A leading UTF-8 byte-order mark would hide the first header; it is skipped (and never
+    // written back). Byte 26 is an ordinary byte, so nothing after it is lost.
+    if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
+    Section *current = nullptr;
+    while (p < end) {
+        const char *q = p;
+        while (q < end && *q != '\n' && *q != '\r')
+            ++q;
+        const qsizetype length = q - p;
+        if (length >= 2 && p[0] == '[' && q[-1] == ']') {
+            current = appendSection(QByteArray(p + 1, length - 2));
+        } else if (length > 0 && current) {
+            current->lines.append(QByteArray::fromRawData(p, length));
+        } // empty lines and lines before the first header are dropped
+        if (q < end)
+            q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+        p = q;
+    }
+    eraseDuplicateSections();
+    lastSectionIndex = 0;
+}
+
+// Keeps the first section of each name (compared case-insensitively) and drops later ones
+// with their lines.
+bool TBigIniFile::Impl::eraseDuplicateSections() {
+    if (sections.size() < 2)
+        return false;
+    QHash<QByteArray, int> seen;
+    seen.reserve(qsizetype(sections.size()));
+    std::vector<std::unique_ptr<Section>> kept;
+    kept.reserve(sections.size());
+    for (auto &section : sections) {
+        const QByteArray key = IniText::folded(section->name);
+        if (seen.contains(key))
+            continue;
+        seen.insert(key, int(kept.size()));
+        kept.push_back(std::move(section));
+    }
+    const bool dropped = kept.size() != sections.size();
+    sections = std::move(kept);
+    positions = std::move(seen);
+    positionsValid = true;
+    return dropped;
+}
+
+QByteArray TBigIniFile::Impl::serialize() const {
+    qsizetype total = 0;
+    for (const auto &section : sections) {
+        if (!section->hasLines())
+            continue;
+        total += section->name.size() + 6;
+        for (const QByteArray &line : section->lines)
+            total += line.isEmpty() ? 0 : line.size() + 2;
+    }
+    QByteArray out(total, Qt::Uninitialized);
+    char *w = out.data();
+    auto put = [&w](const char *p, qsizetype n) {
+        std::memcpy(w, p, size_t(n));
+        w += n;
+    };
+    for (const auto &section : sections) {
+        if (!section->hasLines())
+            continue;
+        put("[", 1);
+        put(section->name.constData(), section->name.size());
+        put("]\r\n", 3);
+        for (const QByteArray &line : section->lines) {
+            if (line.isEmpty())
+                continue;
+            put(line.constData(), line.size());
+            put("\r\n", 2);
+        }
+        put("\r\n", 2);
+    }
+    Q_ASSERT(w == out.constData() + total);
+    return out;
+}
+
+TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) {
+    m_fileName = fileName;
+    if (!fileName.isEmpty())
+        LoadSections(fileName);
+    m_hasChanged = false;
+}
+
+TBigIniFile::~TBigIniFile() {
+    try {
+        UpdateFile();
+    } catch (...) {
+        // A destructor must not throw; callers that must know call UpdateFile first.
+    }
+}
+
+void TBigIniFile::LoadSections(const QString &fileName) {
+    d->clear();
+    if (!QFileInfo::exists(fileName))
+        return;
+    if (QFileInfo(fileName).isDir())
+        throw IoError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(fileName));
+    d->parse(AtomicFile::read(fileName));
+}
+
+QByteArray TBigIniFile::ReadString(const QByteArray &section, const QByteArray &key,
+                                   const QByteArray &def) {
+    Section *s = d->findSection(section, false);
+    if (!s)
+        return def;
+    const qsizetype index = s->findKey(key);
+    if (index < 0)
+        return def;
+    const QByteArray &line = s->lines.at(index);
+    const qsizetype valueStart = key.size() + 1;
+    return QByteArray(line.constData() + valueStart, line.size() - valueStart);
+}
+
+void TBigIniFile::WriteString(const QByteArray &section, const QByteArray &key,
+                              const QByteArray &value) {
+    if (key.isEmpty()) {
+        if (section.isEmpty() && value.isEmpty())
+            UpdateFile();
+        else
+            EraseSection(section);
+        return;
+    }
+    // The file has no escapes: these would read back as other lines or other keys.
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) || key.contains('=') ||
+        (key.startsWith('[') && value.endsWith(']')))
+        throw IoError(QStringLiteral("Cannot store the key \"%1\" in section \"%2\" of \"%3\": "
+                                     "keys hold no \"=\" and no line breaks, values no line "
+                                     "breaks, and a line must not look like a section header")
+                          .arg(shown(key), shown(section), m_fileName));
+    Section *s = d->findSection(section, true);
+    QByteArray line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append('=').append(value);
+    const qsizetype index = s->findKey(key);
+    if (index < 0) {
+        s->append(std::move(line));
+        m_hasChanged = true;
+    } else if (s->lines.at(index) != line) {
+        s->lines[index] = std::move(line);
+        m_hasChanged = true;
+    }
+}
+
+qint32 TBigIniFile::ReadInteger(const QByteArray &section, const QByteArray &key, qint32 def) {
+    qint32 value;
+    return IniText::parseInteger(ReadString(section, key, QByteArray()), &value) ? value : def;
+}
+
+void TBigIniFile::WriteInteger(const QByteArray &section, const QByteArray &key, qint32 value) {
+    WriteString(section, key, QByteArray::number(value));
+}
+
+bool TBigIniFile::ReadBool(const QByteArray &section, const QByteArray &key, bool def) {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TBigIniFile::WriteBool(const QByteArray &section, const QByteArray &key, bool value) {
+    WriteString(section, key, value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
+}
+
+void TBigIniFile::ReadSection(const QByteArray &section, QByteArrayList &names) {
+    Section *s = d->indexOf(section);
+    if (!s)
+        return;
+    for (const QByteArray &line : s->lines) {
+        if (line.isEmpty())
+            continue;
+        QByteArrayView key;
+        names.append(IniText::keyOf(line, &key) ? key.toByteArray() : QByteArray());
+    }
+}
+
+void TBigIniFile::ReadSections(QByteArrayList &sections) {
+    sections.clear();
+    for (const auto &section : d->sections)
+        sections.append(section->name);
+}
+
+void TBigIniFile::ReadSectionValues(const QByteArray &section, QByteArrayList &lines) {
+    Section *s = d->indexOf(section);
+    if (!s)
+        return;
+    for (const QByteArray &line : s->lines) {
+        if (!line.isEmpty())
+            lines.append(d->exported(line));
+    }
+}
+
+void TBigIniFile::EraseSection(const QByteArray &section) {
+    if (d->eraseSection(section))
+        m_hasChanged = true;
+}
+
+void TBigIniFile::DeleteKey(const QByteArray &section, const QByteArray &key) {
+    Section *s = d->findSection(section, true);
+    const qsizetype index = s->findKey(key);
+    if (index >= 0) {
+        s->remove(index);
+        m_hasChanged = true;
+    }
+}
+
+void TBigIniFile::ReadAllLines(QByteArrayList &lines) {
+    for (const auto &section : d->sections) {
+        if (!section->hasLines())
+            continue;
+        lines.append('[' + section->name + ']');
+        for (const QByteArray &line : section->lines) {
+            if (!line.isEmpty())
+                lines.append(d->exported(line));
+        }
+        lines.append(QByteArray(""));
+    }
+}
+
+void TBigIniFile::UpdateFile() {
+    if (m_hasChanged && !m_fileName.isEmpty())
+        AtomicFile::write(m_fileName, d->serialize()); // throws; HasChanged then stays set
+    m_hasChanged = false;
+}
+
+TColor TBigIniFile::ReadColor(const QByteArray &section, const QByteArray &key, TColor def) {
+    TColor color;
+    return ColorFromText(ReadString(section, key, ColorToText(def)), &color) ? color : def;
+}
+
+void TBigIniFile::WriteColor(const QByteArray &section, const QByteArray &key, TColor value) {
+    WriteString(section, key, ColorToText(value));
+}
+
+void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list,
+                                 const QByteArray &def) {
+    const qint32 count = ReadInteger(section, QByteArrayLiteral("Count"), 0);
+    if (count <= 0)
+        return;
+    Section *s = d->findSection(section, false); // exists: it holds the count
+    if (count > s->lines.size() - s->removed + kMaxMissingListEntries)
+        throw IoError(QStringLiteral("The list \"%1\" in \"%2\" claims %3 lines but holds far "
+                                     "fewer; the file is damaged")
+                          .arg(shown(section), m_fileName)
+                          .arg(count));
+    list.reserve(list.size() + count);
+    char buffer[24];
+    for (qint32 i = 1; i <= count; ++i) {
+        const QByteArrayView key = decimalKey(i, buffer);
+        const qsizetype index = s->findKey(key);
+        if (index < 0) {
+            list.append(def);
+            continue;
+        }
+        const QByteArray &line = s->lines.at(index);
+        const qsizetype valueStart = key.size() + 1;
+        list.append(QByteArray(line.constData() + valueStart, line.size() - valueStart));
+    }
+}
+
+void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayList &list) {
+    for (const QByteArray &line : list) {
+        if (hasLineBreak(line))
+            throw IoError(QStringLiteral("Cannot store the list \"%1\" in \"%2\": a line holds "
+                                         "a line break")
+                              .arg(shown(section), m_fileName));
+    }
+    const QByteArray countKey = QByteArrayLiteral("Count");
+    Section *s = d->findSection(section, false);
+    QByteArrayList before;
+    if (s && !m_hasChanged)
+        before = s->liveLines();
+    const qint32 oldCount = ReadInteger(section, countKey, 0);
+    WriteInteger(section, countKey, qint32(list.size()));
+    const bool unchangedSoFar = !m_hasChanged;
+    s = d->findSection(section, true);
+
+    // Remove the first line of each key "1" to the old count. A count far above the number
+    // of lines (a damaged file) is handled by looking at the lines instead of the numbers.
+    char buffer[24];
+    if (oldCount <= s->lines.size()) {
+        for (qint32 k = 1; k <= oldCount; ++k) {
+            const qsizetype index = s->findKey(decimalKey(k, buffer));
+            if (index >= 0) {
+                s->remove(index);
+                m_hasChanged = true;
+            }
+        }
+    } else {
+        QByteArrayList keys; // each numbered key once, as DeleteKey removes one line
+        for (qsizetype i = 0; i < s->lines.size(); ++i) {
+            QByteArrayView key;
+            if (!s->lines.at(i).isEmpty() && IniText::keyOf(s->lines.at(i), &key) &&
+                isListKey(key, oldCount) && s->findKey(key) == i)
+                keys.append(key.toByteArray());
+        }
+        for (const QByteArray &key : keys) {
+            s->remove(s->findKey(key));
+            m_hasChanged = true;
+        }
+    }
+
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        const QByteArrayView key = decimalKey(k + 1, buffer);
+        const QByteArray &value = list.at(k);
+        QByteArray line;
+        line.reserve(key.size() + 1 + value.size());
+        line.append(key).append('=').append(value);
+        const qsizetype index = s->findKey(key);
+        if (index < 0) {
+            s->append(std::move(line));
+            m_hasChanged = true;
+        } else if (s->lines.at(index) != line) {
+            s->lines[index] = std::move(line);
+            m_hasChanged = true;
+        }
+    }
+    if (unchangedSoFar)
+        m_hasChanged = !s->sameLinesAs(before);
+}
+
+bool SameLines(const QByteArrayList &a, const QByteArrayList &b) {
+    return a == b;
+}
