@@ -1,0 +1,414 @@
+#include "storage/StrUtils.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
+
+namespace {
+
+bool isDelimiter(char c) { return WordDelimiters.contains(c); }
+
+bool isAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char asciiUpper(char c) { return isAsciiLower(c) ? char(c - 'a' + 'A') : c; }
+char asciiLower(char c) { return isAsciiUpper(c) ? char(c - 'A' + 'a') : c; }
+
+QByteArray asciiLowered(const QByteArray &text) {
+    QByteArray out = text;
+    for (char &c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+QByteArray trimmedBelow33(const QByteArray &text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && quint8(text[begin]) < 33)
+        ++begin;
+    while (end > begin && quint8(text[end - 1]) < 33)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// --- Case-insensitive matching over UTF-8 ------------------------------------------------
+//
+// Upper-casing can change a character's byte length ("ß" becomes "SS"), so positions found in
+// an upper-cased copy would not fit the source. Instead the source is cut into units (one
+// valid code point, or one stray byte that is no valid UTF-8), each unit is folded on its own,
+// and a match must begin and end on unit boundaries. Positions always refer to the source,
+// and bytes that are not valid UTF-8 only ever match the same byte.
+
+constexpr char32_t kStrayByteBase = 0x110000; // above every code point
+
+// Decodes one strict UTF-8 sequence at `i`; returns its length, or 0 when it is not valid.
+int decodeUtf8(const QByteArray &s, qsizetype i, char32_t *cp) {
+    const auto b0 = quint8(s[i]);
+    if (b0 < 0x80) {
+        *cp = b0;
+        return 1;
+    }
+    int len;
+    char32_t value;
+    char32_t min;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2, value = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3, value = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4, value = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size())
+        return 0;
+    for (int k = 1; k < len; ++k) {
+        const auto b = quint8(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    *cp = value;
+    return len;
+}
+
+// Appends the Unicode upper-case mapping of one code point (full mapping: "ß" gives "SS").
+void appendUpper(char32_t cp, std::vector<char32_t> &out) {
+    if (cp < 0x80) {
+        out.push_back(char32_t(asciiUpper(char(cp))));
+        return;
+    }
+    const char32_t one[1] = {cp};
+    const QString upper = QString::fromUcs4(one, 1).toUpper();
+    if (upper.isEmpty()) {
+        out.push_back(cp);
+        return;
+    }
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        const QChar c = upper[i];
+        if (c.isHighSurrogate() && i + 1 < upper.size() && upper[i + 1].isLowSurrogate()) {
+            out.push_back(QChar::surrogateToUcs4(c, upper[i + 1]));
+            ++i;
+        } else {
+            out.push_back(c.unicode());
+        }
+    }
+}
+
+struct FoldedText {
+    std::vector<char32_t> symbols;
+    std::vector<qsizetype> unitByteStart; // per unit, plus the end of the text
+    std::vector<qsizetype> unitSymStart;  // per unit, plus symbols.size()
+    std::vector<int> unitAtSym;           // unit that starts at a symbol position, or -1
+};
+
+FoldedText fold(const QByteArray &text) {
+    FoldedText f;
+    f.symbols.reserve(size_t(text.size()));
+    qsizetype i = 0;
+    while (i < text.size()) {
+        f.unitByteStart.push_back(i);
+        f.unitSymStart.push_back(qsizetype(f.symbols.size()));
+        char32_t cp = 0;
+        const int len = decodeUtf8(text, i, &cp);
+        if (len == 0) {
+            f.symbols.push_back(kStrayByteBase + quint8(text[i]));
+            ++i;
+        } else {
+            appendUpper(cp, f.symbols);
+            i += len;
+        }
+    }
+    f.unitByteStart.push_back(text.size());
+    f.unitSymStart.push_back(qsizetype(f.symbols.size()));
+    f.unitAtSym.assign(f.symbols.size() + 1, -1);
+    for (size_t u = 0; u < f.unitSymStart.size(); ++u)
+        f.unitAtSym[size_t(f.unitSymStart[u])] = int(u);
+    return f;
+}
+
+QByteArray replaceIgnoringCase(const QByteArray &source, const QByteArray &find,
+                               const QByteArray &replacement, bool all) {
+    const FoldedText src = fold(source);
+    const std::vector<char32_t> pattern = fold(find).symbols;
+    const size_t m = pattern.size();
+    const size_t unitCount = src.unitByteStart.size() - 1;
+
+    QByteArray result;
+    qsizetype copied = 0; // source bytes up to here are already in the result
+    size_t u = 0;
+    while (u < unitCount) {
+        const size_t p = size_t(src.unitSymStart[u]);
+        if (p + m <= src.symbols.size() && src.symbols[p] == pattern[0] &&
+            src.unitAtSym[p + m] >= 0 &&
+            std::equal(pattern.begin(), pattern.end(), src.symbols.begin() + qsizetype(p))) {
+            const auto end = size_t(src.unitAtSym[p + m]);
+            result += source.mid(copied, src.unitByteStart[u] - copied);
+            result += replacement;
+            copied = src.unitByteStart[end];
+            u = end;
+            if (!all)
+                break;
+        } else {
+            ++u;
+        }
+    }
+    result += source.mid(copied);
+    return result;
+}
+
+QByteArray replaceExact(const QByteArray &source, const QByteArray &find,
+                        const QByteArray &replacement, bool all) {
+    QByteArray result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype p = source.indexOf(find, from);
+        if (p < 0)
+            break;
+        result += source.mid(from, p - from);
+        result += replacement;
+        from = p + find.size();
+        if (!all)
+            break;
+    }
+    result += source.mid(from);
+    return result;
+}
+
+constexpr std::array<bool, 256> makeUnsafeFileNameChars() {
+    std::array<bool, 256> set{};
+    set[0x1F] = true;
+    for (int b = 0x21; b <= 0x2D; ++b)
+        set[size_t(b)] = true;
+    set[0x2F] = set[0x3A] = set[0x3C] = set[0x3E] = set[0x3F] = true;
+    for (int b = 0x7B; b <= 0x80; ++b)
+        set[size_t(b)] = true;
+    for (int b = 0x82; b <= 0x8C; ++b)
+        set[size_t(b)] = true;
+    set[0x8E] = true;
+    for (int b = 0x91; b <= 0x9C; ++b)
+        set[size_t(b)] = true;
+    for (int b = 0x9E; b <= 0xFF; ++b)
+        set[size_t(b)] = true;
+    return set;
+}
+
+constexpr std::array<bool, 256> kUnsafeFileNameChars = makeUnsafeFileNameChars();
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+int CountWords(const QByteArray &text) {
+    if (trimmedBelow33(text).isEmpty())
+        return 0;
+    int count = 0;
+    bool inWord = false;
+    for (char c : text) {
+        if (isDelimiter(c)) {
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+QByteArray FormatThousands(qint64 value) {
+    // Callers pass counts; a negative number still comes out grouped, sign in front.
+    QByteArray digits = QByteArray::number(value);
+    QByteArray sign;
+    if (digits.startsWith('-')) {
+        sign = "-";
+        digits.remove(0, 1);
+    }
+    QByteArray out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return sign + out;
+}
+
+QByteArray TrimCharsLeft(const QByteArray &text, const QByteArray &chars) {
+    qsizetype i = 0;
+    while (i < text.size() && chars.contains(text[i]))
+        ++i;
+    return text.mid(i);
+}
+
+QByteArray TrimCharsRight(const QByteArray &text, const QByteArray &chars) {
+    qsizetype n = text.size();
+    while (n > 0 && chars.contains(text[n - 1]))
+        --n;
+    return text.left(n);
+}
+
+QByteArray SplitFirstWord(const QByteArray &text, QByteArray *rest) {
+    const QByteArray trimmed = TrimCharsLeft(text, WordDelimiters);
+    qsizetype end = 0;
+    while (end < trimmed.size() && !isDelimiter(trimmed[end]))
+        ++end;
+    if (rest)
+        *rest = trimmed.mid(end);
+    return trimmed.left(end);
+}
+
+QByteArray ToTitleCase(const QByteArray &text) {
+    QByteArray remaining = TrimCharsLeft(TrimCharsRight(text, WordDelimiters), WordDelimiters);
+    QByteArray result;
+    while (!remaining.isEmpty()) {
+        QByteArray rest;
+        QByteArray word = asciiLowered(SplitFirstWord(remaining, &rest));
+        if (!word.isEmpty())
+            word[0] = asciiUpper(word[0]);
+        result += word;
+        if (!rest.isEmpty())
+            result += ' ';
+        remaining = rest;
+    }
+    return result;
+}
+
+QByteArray ToSentenceCase(const QByteArray &text) {
+    QByteArray out = asciiLowered(text);
+    if (!out.isEmpty())
+        out[0] = asciiUpper(out[0]);
+    return out;
+}
+
+QByteArray ShiftBytesUp(const QByteArray &text, quint8 offset) {
+    QByteArray out = text;
+    for (char &c : out)
+        c = char(quint8(quint8(c) + offset));
+    return out;
+}
+
+QByteArray ShiftBytesDown(const QByteArray &text, quint8 offset) {
+    QByteArray out = text;
+    for (char &c : out)
+        c = char(quint8(quint8(c) - offset));
+    return out;
+}
+
+QByteArray ReplaceText(const QByteArray &source, const QByteArray &find,
+                       const QByteArray &replacement, ReplaceFlags flags) {
+    if (find.isEmpty() || source.isEmpty())
+        return source;
+    const bool all = flags & ReplaceAll;
+    if (flags & IgnoreCase)
+        return replaceIgnoringCase(source, find, replacement, all);
+    return replaceExact(source, find, replacement, all);
+}
+
+QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &find,
+                          const QByteArray &replacement) {
+    return ReplaceText(source, find, replacement, ReplaceAll | IgnoreCase);
+}
+
+QByteArray CleanFileName(const QByteArray &text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (!kUnsafeFileNameChars[quint8(c)])
+            out += c;
+    }
+    return out;
+}
+
+QByteArray ReverseText(const QByteArray &text) {
+    QByteArray out = text;
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+QByteArray URLEncode(const QByteArray &text) {
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray out;
+    out.reserve(text.size() * 3);
+    for (char c : text) {
+        const auto b = quint8(c);
+        if (isAsciiLower(c) || isAsciiUpper(c) || (c >= '0' && c <= '9')) {
+            out += c;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 0x0F];
+        }
+    }
+    return out;
+}
+
+QByteArray URLDecode(const QByteArray &text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%') {
+            if (i + 2 >= text.size()) {
+                // A truncated escape stands for a zero byte and ends the text.
+                out += '\0';
+                break;
+            }
+            out += char(quint8(HexToInt(text.mid(i + 1, 2))));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int HexToInt(const QByteArray &text) {
+    QByteArray digits = text;
+    for (char &c : digits)
+        c = asciiUpper(c);
+    if (digits.endsWith('H'))
+        digits.chop(1);
+    quint32 value = 0; // unsigned, so a long text wraps instead of overflowing
+    for (char c : digits) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            return 0;
+        value = value * 16 + quint32(d);
+    }
+    return int(value);
+}
+
+QByteArray StripTags(const QByteArray &text) {
+    // The first "<" pairs with the first ">" at or after it. A "<" that is never closed is
+    // kept, with the rest of the text, as ordinary text: dropping it would lose user text.
+    QByteArray out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf('<', from);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf('>', open);
+        if (close < 0)
+            break;
+        out += text.mid(from, open - from);
+        from = close + 1;
+    }
+    out += text.mid(from);
+    return out;
+}
