@@ -98,7 +98,7 @@ bool hasLineBreak(QByteArrayView text) {
 }
 
 QString shown(QByteArrayView text) {
-    return QString::fromUtf8(text.left(60));
+    return QString::fromUtf8(text.first(qMin<qsizetype>(text.size(), 60)));
 }
 
 } // namespace
