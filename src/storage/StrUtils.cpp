@@ -10,12 +10,22 @@ const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
 
 namespace {
 
-bool isDelimiter(char c) { return WordDelimiters.contains(c); }
+bool isDelimiter(char c) {
+    return WordDelimiters.contains(c);
+}
 
-bool isAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char asciiUpper(char c) { return isAsciiLower(c) ? char(c - 'a' + 'A') : c; }
-char asciiLower(char c) { return isAsciiUpper(c) ? char(c - 'A' + 'a') : c; }
+bool isAsciiLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool isAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+char asciiUpper(char c) {
+    return isAsciiLower(c) ? char(c - 'a' + 'A') : c;
+}
+char asciiLower(char c) {
+    return isAsciiUpper(c) ? char(c - 'A' + 'a') : c;
+}
 
 QByteArray asciiLowered(const QByteArray &text) {
     QByteArray out = text;

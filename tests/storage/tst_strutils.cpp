@@ -73,7 +73,8 @@ void TestStrUtils::formatThousands() {
 void TestStrUtils::titleCase_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("title");
-    QTest::newRow("punctuation collapses") << QByteArray("hello, WORLD.") << QByteArray("Hello World");
+    QTest::newRow("punctuation collapses")
+        << QByteArray("hello, WORLD.") << QByteArray("Hello World");
     QTest::newRow("line break") << QByteArray("a new\r\nDAY") << QByteArray("A New Day");
     QTest::newRow("single word") << QByteArray("wORD") << QByteArray("Word");
     QTest::newRow("only delimiters") << QByteArray(" ,.;\t") << QByteArray();
@@ -135,14 +136,14 @@ void TestStrUtils::replaceText_data() {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QByteArray>("result");
 
-    QTest::newRow("case kept without IgnoreCase") << QByteArray("aXbxc") << QByteArray("x")
-                                                  << QByteArray("-") << int(ReplaceAll)
-                                                  << QByteArray("aXb-c");
+    QTest::newRow("case kept without IgnoreCase")
+        << QByteArray("aXbxc") << QByteArray("x") << QByteArray("-") << int(ReplaceAll)
+        << QByteArray("aXb-c");
     QTest::newRow("first only") << QByteArray("x x x") << QByteArray("x") << QByteArray("y") << 0
                                 << QByteArray("y x x");
-    QTest::newRow("first only ignoring case") << QByteArray("aXbx") << QByteArray("x")
-                                              << QByteArray("-") << int(IgnoreCase)
-                                              << QByteArray("a-bx");
+    QTest::newRow("first only ignoring case")
+        << QByteArray("aXbx") << QByteArray("x") << QByteArray("-") << int(IgnoreCase)
+        << QByteArray("a-bx");
     QTest::newRow("empty find") << QByteArray("abc") << QByteArray() << QByteArray("Z")
                                 << int(ReplaceAll | IgnoreCase) << QByteArray("abc");
     QTest::newRow("empty source") << QByteArray() << QByteArray("a") << QByteArray("Z")
@@ -155,12 +156,15 @@ void TestStrUtils::replaceText_data() {
 
     // Characters whose upper case has another byte length must not shift later matches.
     const int all = ReplaceAll | IgnoreCase;
-    QTest::newRow("sharp s before match")
-        << QByteArray("stra\xC3\x9F" "e X") << QByteArray("x") << QByteArray("Y") << all
-        << QByteArray("stra\xC3\x9F" "e Y");
+    QTest::newRow("sharp s before match") << QByteArray("stra\xC3\x9F"
+                                                        "e X")
+                                          << QByteArray("x") << QByteArray("Y") << all
+                                          << QByteArray("stra\xC3\x9F"
+                                                        "e Y");
     QTest::newRow("sharp s matches SS")
-        << QByteArray("Stra\xC3\x9F" "e") << QByteArray("SS") << QByteArray("ss") << all
-        << QByteArray("Strasse");
+        << QByteArray("Stra\xC3\x9F"
+                      "e")
+        << QByteArray("SS") << QByteArray("ss") << all << QByteArray("Strasse");
     QTest::newRow("half of a sharp s never matches")
         << QByteArray("\xC3\x9F") << QByteArray("s") << QByteArray("t") << all
         << QByteArray("\xC3\x9F");
@@ -173,9 +177,13 @@ void TestStrUtils::replaceText_data() {
     QTest::newRow("non-ascii letters fold")
         << QByteArray("\xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89") << QByteArray("\xC3\x89t\xC3\xA9")
         << QByteArray("x") << all << QByteArray("x x");
-    QTest::newRow("invalid bytes survive")
-        << QByteArray("\xFF" "a\x80\xC3" "A\xFE") << QByteArray("a") << QByteArray("b") << all
-        << QByteArray("\xFF" "b\x80\xC3" "b\xFE");
+    QTest::newRow("invalid bytes survive") << QByteArray("\xFF"
+                                                         "a\x80\xC3"
+                                                         "A\xFE")
+                                           << QByteArray("a") << QByteArray("b") << all
+                                           << QByteArray("\xFF"
+                                                         "b\x80\xC3"
+                                                         "b\xFE");
     QTest::newRow("invalid byte matches only itself")
         << QByteArray("\xC3\xA9\xA9") << QByteArray("\xA9") << QByteArray("!") << all
         << QByteArray("\xC3\xA9!");
@@ -243,7 +251,8 @@ void TestStrUtils::cleanFileName() {
 
 void TestStrUtils::reverseText() {
     QCOMPARE(ReverseText("abc"), QByteArray("cba"));
-    QCOMPARE(ReverseText("a\xC3\xA9"), QByteArray("\xA9\xC3" "a"));
+    QCOMPARE(ReverseText("a\xC3\xA9"), QByteArray("\xA9\xC3"
+                                                  "a"));
     QCOMPARE(ReverseText(ReverseText("x\xC3\xA9y")), QByteArray("x\xC3\xA9y"));
 }
 
@@ -251,7 +260,8 @@ void TestStrUtils::urlEncode_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("encoded");
     QTest::newRow("blank and ampersand") << QByteArray("a b&c") << QByteArray("a+b%26c");
-    QTest::newRow("unreserved encoded too") << QByteArray("x-y.z_~") << QByteArray("x%2Dy%2Ez%5F%7E");
+    QTest::newRow("unreserved encoded too")
+        << QByteArray("x-y.z_~") << QByteArray("x%2Dy%2Ez%5F%7E");
     QTest::newRow("utf8") << QByteArray("\xC3\xA9") << QByteArray("%C3%A9");
     QTest::newRow("zero and plus") << QByteArray("\0+", 2) << QByteArray("%00%2B");
 }
