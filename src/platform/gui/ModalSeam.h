@@ -8,8 +8,8 @@ class QWidget;
 
 // Every modal interaction of the program passes through the current seam: questions,
 // messages, input boxes, file and folder dialogs and the exec() of the program's own
-// dialogs. The real seam shows them; tests install a scripted one (tests/.../ScriptedModal)
-// that answers from a queue and records what was asked.
+// dialogs. The real seam shows them; tests install a ScriptedModal (ScriptedModal.h) that
+// answers from queues and records what was asked.
 class ModalSeam {
 public:
     virtual ~ModalSeam() = default;
@@ -29,8 +29,8 @@ public:
     // File dialogs; an empty result means Cancel. `filter` is in Qt's form ("Text (*.txt)").
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
-    virtual QStringList openFileNames(QWidget *parent, const QString &caption,
-                                      const QString &dir, const QString &filter) = 0;
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
     virtual QString folderName(QWidget *parent, const QString &caption, const QString &dir) = 0;
@@ -42,9 +42,28 @@ public:
 ModalSeam &Modal();
 // Installs a seam (nullptr returns to the real one). The caller keeps ownership.
 void setModalSeam(ModalSeam *seam);
+// The seam a caller installed, or nullptr while the real one is in force.
+ModalSeam *installedModalSeam();
+
+// Installs a seam for the lifetime of the guard and then puts back whatever was installed
+// before, so guards nest.
+class ModalSeamGuard {
+public:
+    explicit ModalSeamGuard(ModalSeam *seam) : previous(installedModalSeam()) {
+        setModalSeam(seam);
+    }
+    ~ModalSeamGuard() { setModalSeam(previous); }
+    ModalSeamGuard(const ModalSeamGuard &) = delete;
+    ModalSeamGuard &operator=(const ModalSeamGuard &) = delete;
+
+private:
+    ModalSeam *previous;
+};
 
 // The two message dialogs used everywhere.
-inline int Ask(const QString &question) { return Modal().ask(question); }
+inline int Ask(const QString &question) {
+    return Modal().ask(question);
+}
 inline void Warning(const QString &caption, const QString &message) {
     Modal().warning(caption, message);
 }

@@ -1,0 +1,171 @@
+#include "dialogs/TfrmDLGCTDProperties.h"
+
+#include "documents/DocumentLayout.h"
+#include "documents/DocumentProperties.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList texts(const QByteArrayList &list) {
+    QStringList out;
+    for (const QByteArray &item : list)
+        out << QString::fromUtf8(item);
+    return out;
+}
+
+constexpr int RowHeight = 23;
+constexpr int LabelWidth = 128;
+
+QLabel *rowLabel(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setFixedSize(LabelWidth, RowHeight);
+    return label;
+}
+
+QComboBox *choiceBox(const QStringList &choices, QWidget *parent) {
+    auto *box = new QComboBox(parent);
+    box->setEditable(true); // a value outside the choices can be typed
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(choices);
+    box->setCurrentIndex(-1);
+    box->setFixedHeight(RowHeight);
+    return box;
+}
+
+} // namespace
+
+TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmDLGCTDProperties"));
+    setWindowTitle(QStringLiteral("CTD/STXT File Properties"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(441, 328);
+
+    pgProperties = new QTabWidget(this);
+    auto *general = new QWidget(pgProperties);
+    auto *grid = new QGridLayout(general);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(1);
+
+    auto edit = [general] {
+        auto *line = new QLineEdit(general);
+        line->setFixedHeight(RowHeight);
+        return line;
+    };
+    txtTitle = edit();
+    txtAuthor = edit();
+    txtWebsite = edit();
+    txtEmail = edit();
+    txtSubject = edit();
+    cboGenre = choiceBox(texts(GenreChoices()), general);
+    txtCategory = edit();
+    txtSummary = edit();
+    cboRating = choiceBox(texts(RatingChoices()), general);
+    txtTags = edit();
+    txtGUIID = edit();
+    txtGUIID->setReadOnly(true);
+    QPalette idPalette = txtGUIID->palette();
+    idPalette.setColor(QPalette::Base, idPalette.color(QPalette::Button));
+    txtGUIID->setPalette(idPalette);
+
+    btnRegenGUIID = new QToolButton(general);
+    btnRegenGUIID->setText(QStringLiteral("..."));
+    btnRegenGUIID->setFixedSize(RowHeight, RowHeight);
+    btnRegenGUIID->setCursor(Qt::PointingHandCursor);
+    connect(btnRegenGUIID, &QToolButton::clicked, this, &TfrmDLGCTDProperties::btnRegenGUIIDClick);
+
+    const QList<QPair<QString, QWidget *>> rows = {
+        {QStringLiteral("Title : "), txtTitle},       {QStringLiteral("Author : "), txtAuthor},
+        {QStringLiteral("Website : "), txtWebsite},   {QStringLiteral("E-Mail : "), txtEmail},
+        {QStringLiteral("Subject : "), txtSubject},   {QStringLiteral("Genre : "), cboGenre},
+        {QStringLiteral("Category : "), txtCategory}, {QStringLiteral("Summary : "), txtSummary},
+        {QStringLiteral("Rating : "), cboRating},     {QStringLiteral("Tags : "), txtTags},
+        {QStringLiteral("ID : "), txtGUIID}};
+    int row = 0;
+    for (const auto &[text, field] : rows) {
+        grid->addWidget(rowLabel(text, general), row, 0);
+        if (field == txtGUIID) {
+            auto *idRow = new QHBoxLayout;
+            idRow->setSpacing(0);
+            idRow->addWidget(txtGUIID, 1);
+            idRow->addWidget(btnRegenGUIID);
+            grid->addLayout(idRow, row, 1);
+        } else {
+            grid->addWidget(field, row, 1);
+        }
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    pgProperties->addTab(general, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                         QStringLiteral("General"));
+
+    auto *notesPage = new QWidget(pgProperties);
+    auto *notesLayout = new QVBoxLayout(notesPage);
+    notesLayout->setContentsMargins(4, 4, 4, 4);
+    auto *notesLabel = new QLabel(QStringLiteral("Notes : "), notesPage);
+    memNotes = new QPlainTextEdit(notesPage);
+    memNotes->setTabChangesFocus(false); // tab characters belong to the notes
+    memNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memNotes->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    notesLabel->setBuddy(memNotes);
+    notesLayout->addWidget(notesLabel);
+    notesLayout->addWidget(memNotes, 1);
+    pgProperties->addTab(notesPage, style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                         QStringLiteral("Notes"));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    btnOK = buttons->button(QDialogButtonBox::Ok);
+    btnCancel = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pgProperties, 1);
+    layout->addWidget(buttons);
+}
+
+void TfrmDLGCTDProperties::btnRegenGUIIDClick() {
+    txtGUIID->setText(QString::fromLatin1(NewGUIID()));
+}
+
+void TfrmDLGCTDProperties::setNotes(const QByteArrayList &lines) {
+    QStringList text;
+    text.reserve(lines.size());
+    for (const QByteArray &line : lines)
+        text << QString::fromUtf8(line);
+    memNotes->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+QByteArrayList TfrmDLGCTDProperties::notes() const {
+    // The raw text keeps non-breaking spaces, which the plain-text export turns into blanks.
+    QString text = memNotes->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QByteArrayList lines;
+    if (text.isEmpty())
+        return lines;
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    lines.reserve(parts.size());
+    for (const QString &part : parts)
+        lines << part.toUtf8();
+    return lines;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The program's version details, compiled in from the CMake project version rather than
+// read from a resource of the executable, so they are the same on every platform.
+namespace VersionInfo {
+
+// The file version as four numbers: major.minor.patch.build ("0.1.0.0").
+QString fileVersion();
+QString productVersion();
+QString fileDescription();
+QString comments();
+QString legalCopyright();
+// The product's web page, shown on the About dialog's Links page.
+QString homePage();
+
+} // namespace VersionInfo
