@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+class TBigIniFile;
+
+// Bookmarks of a sectioned document: the list "Favorites" of bookmarked section names, and
+// for each an INI section "Favorite_" + name that is only ever erased. The bookmark manager
+// works on the engine of an open DocumentSession: erasures act on it at once, the list is
+// written back only when the manager is confirmed.
+
+QByteArrayList ReadBookmarks(TBigIniFile &ini);
+void WriteBookmarks(TBigIniFile &ini, const QByteArrayList &bookmarks);
+
+// Removes the bookmark at `index` from the list and erases its data section.
+void RemoveBookmark(TBigIniFile &ini, QByteArrayList &bookmarks, int index);
+
+// Removes the bookmarks whose section no longer exists (names compared with "Sections"
+// without regard to letter case), erasing their data; returns how many were removed.
+int CheckBookmarks(TBigIniFile &ini, QByteArrayList &bookmarks);
+
+// The message after Check when it removed something: count + " items removed!".
+QString BookmarksRemovedMessage(int count);

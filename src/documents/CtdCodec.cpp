@@ -1,0 +1,111 @@
+#include "documents/CtdCodec.h"
+
+#include "documents/DocumentErrors.h"
+
+#include <zlib.h>
+
+namespace {
+
+// Frees the zlib state however the inflate loop ends.
+struct InflateGuard {
+    z_stream *zs;
+    ~InflateGuard() { inflateEnd(zs); }
+};
+
+struct DeflateGuard {
+    z_stream *zs;
+    ~DeflateGuard() { deflateEnd(zs); }
+};
+
+QString zlibReason(const z_stream &zs, int rc) {
+    if (zs.msg)
+        return QString::fromLatin1(zs.msg);
+    return QStringLiteral("zlib error %1").arg(rc);
+}
+
+} // namespace
+
+namespace CtdCodec {
+
+bool hasZlibHeader(const QByteArray &data) {
+    if (data.size() < 2)
+        return false;
+    const unsigned cmf = quint8(data[0]);
+    const unsigned flg = quint8(data[1]);
+    // Compression method 8 (deflate), window at most 32 KB, header divisible by 31.
+    return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
+}
+
+QByteArray deflateDocument(const QByteArray &plain) {
+    z_stream zs{};
+    if (deflateInit(&zs, 9) != Z_OK)
+        throw IoError(QStringLiteral("Cannot start the compressor"));
+    DeflateGuard guard{&zs};
+    // One pass into a buffer large enough for the worst case: no reallocation, no copying.
+    QByteArray out;
+    out.resize(qsizetype(deflateBound(&zs, uLong(plain.size()))));
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    zs.avail_in = uInt(plain.size());
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(out.size());
+    const int rc = deflate(&zs, Z_FINISH);
+    if (rc != Z_STREAM_END)
+        throw IoError(QStringLiteral("Cannot compress the document: %1").arg(zlibReason(zs, rc)));
+    out.resize(qsizetype(zs.total_out));
+    return out;
+}
+
+QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
+    if (!hasZlibHeader(stream))
+        throw CorruptDocument(QStringLiteral("not a zlib stream (the file is not a compressed "
+                                             "document, or it is damaged at its start)"));
+    z_stream zs{};
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
+    zs.avail_in = uInt(stream.size());
+    if (inflateInit(&zs) != Z_OK)
+        throw IoError(QStringLiteral("Cannot start the decompressor"));
+    InflateGuard guard{&zs};
+
+    // Text usually shrinks to a quarter or less; start there and double as needed, never
+    // past the cap (plus one byte, to tell "exactly the cap" from "more").
+    const qint64 limit = maxInflatedBytes + 1;
+    QByteArray out;
+    out.resize(qsizetype(qMin(limit, qMax<qint64>(64 * 1024, qint64(stream.size()) * 4))));
+    qint64 produced = 0;
+    for (;;) {
+        if (produced == out.size()) {
+            if (out.size() >= limit)
+                throw CorruptDocument(
+                    QStringLiteral("it inflates to more than %1 MB, larger than any document")
+                        .arg(maxInflatedBytes / (1024 * 1024)));
+            out.resize(qsizetype(qMin(limit, qint64(out.size()) * 2)));
+        }
+        zs.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
+        zs.avail_out = uInt(out.size() - produced);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        produced = out.size() - zs.avail_out;
+        if (rc == Z_STREAM_END)
+            break;
+        if (rc == Z_OK)
+            continue;
+        if (rc == Z_BUF_ERROR && zs.avail_out == 0)
+            continue; // only the output was full
+        if (rc == Z_BUF_ERROR)
+            throw CorruptDocument(QStringLiteral("the compressed stream is truncated"));
+        if (rc == Z_MEM_ERROR)
+            throw IoError(QStringLiteral("Not enough memory to decompress the document"));
+        throw CorruptDocument(
+            QStringLiteral("the compressed stream is damaged (%1)").arg(zlibReason(zs, rc)));
+    }
+    if (zs.avail_in != 0)
+        throw CorruptDocument(
+            QStringLiteral("unexpected bytes after the end of the compressed stream"));
+    if (produced > maxInflatedBytes)
+        throw CorruptDocument(
+            QStringLiteral("it inflates to more than %1 MB, larger than any document")
+                .arg(maxInflatedBytes / (1024 * 1024)));
+    out.resize(qsizetype(produced));
+    return out;
+}
+
+} // namespace CtdCodec

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+// The CTD container: the whole STXT text as one zlib stream (RFC 1950 header, deflate at
+// level 9, Adler-32 trailer), so a CTD file begins with the bytes 78 DA. No other header.
+namespace CtdCodec {
+
+// Inflating stops with an error past this size, so a small hostile file cannot exhaust
+// memory (a 2,000-chapter book is about 10 MB).
+constexpr qint64 kDefaultMaxInflatedBytes = qint64(256) * 1024 * 1024;
+
+// Deflates the whole array as one zlib stream at level 9.
+QByteArray deflateDocument(const QByteArray &plain);
+
+// Inflates one whole zlib stream. Throws CorruptDocument (DocumentErrors.h) with a reason
+// such as "not a zlib stream", "the compressed stream is truncated", "unexpected bytes after
+// the end of the compressed stream", "damaged (...)" or "larger than ... MB".
+QByteArray inflateDocument(const QByteArray &stream,
+                           qint64 maxInflatedBytes = kDefaultMaxInflatedBytes);
+
+// True when the first two bytes form a valid zlib header (deflate method, checksum right).
+bool hasZlibHeader(const QByteArray &data);
+
+} // namespace CtdCodec

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "documents/SectionedView.h"
+
+#include <QByteArrayList>
+
+class TBigIniFile;
+
+// Reading and writing the parts of a document through an open INI engine (usually the one
+// of a DocumentSession). Shared by the document operations, importers and templates.
+
+QByteArrayList ReadList(TBigIniFile &ini, const QByteArray &section);
+QByteArrayList ReadSectionNames(TBigIniFile &ini);
+QByteArrayList ReadSectionText(TBigIniFile &ini, const QByteArray &name);
+void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArrayList &lines);
+
+// Writes a new identifier when "Header"/"GUIID" is missing or empty; true when it did.
+bool EnsureIdentifier(TBigIniFile &ini);
+
+// True when the user has a section named "Empty" (any letter case): it then owns the INI
+// section "Section_Empty", and the copy of the editor's text is not written.
+bool HasUserEmptySection(const QByteArrayList &sections);
+
+// What every save writes from the window: with a current section, its text as
+// "Section_" + name, the list "Sections" and "Options" (LastSection, LastPos, PanelWidth);
+// then the editor's text as "Section_Empty" unless a user section owns that name.
+void WriteViewState(TBigIniFile &ini, const SectionedView &view);

@@ -1,0 +1,148 @@
+#include "documents/SectionOps.h"
+
+#include "documents/DocumentIni.h"
+#include "documents/DocumentSession.h"
+#include "storage/BigIniFile.h"
+#include "storage/IoError.h"
+
+#include <algorithm>
+
+using namespace DocumentLayout;
+
+SectionNameCheck CheckNewSectionName(const QByteArrayList &sections, const QByteArray &name) {
+    if (name.isEmpty())
+        return SectionNameCheck::Blank;
+    if (name.contains('\r') || name.contains('\n'))
+        return SectionNameCheck::LineBreak;
+    if (IndexOfSectionName(sections, name) >= 0)
+        return SectionNameCheck::Duplicate;
+    return SectionNameCheck::Ok;
+}
+
+SectionNameCheck CheckSectionRename(const SectionedView &view, const QByteArray &newName) {
+    if (!view.hasCurrentSection())
+        return SectionNameCheck::NoSelection;
+    if (newName.isEmpty())
+        return SectionNameCheck::Blank;
+    if (newName == view.currentName())
+        return SectionNameCheck::Unchanged;
+    // A change of letter case alone is refused too: the old name is still in the list.
+    return CheckNewSectionName(view.sections, newName);
+}
+
+QString AddSectionMessage(SectionNameCheck check) {
+    switch (check) {
+    case SectionNameCheck::Duplicate:
+        return QStringLiteral("Cannot have two section names with the same name!");
+    case SectionNameCheck::LineBreak:
+        return QStringLiteral("Section names cannot contain line breaks!");
+    default:
+        return QString();
+    }
+}
+
+QString RenameSectionMessage(SectionNameCheck check) {
+    switch (check) {
+    case SectionNameCheck::NoSelection:
+        return QStringLiteral("Please select a section first!");
+    case SectionNameCheck::Blank:
+    case SectionNameCheck::Unchanged:
+        return QStringLiteral("Section name is either not changed or blank, cannot be either!");
+    case SectionNameCheck::Duplicate:
+        return QStringLiteral("Section names must be unique!");
+    case SectionNameCheck::LineBreak:
+        return QStringLiteral("Section names cannot contain line breaks!");
+    case SectionNameCheck::Ok:
+        break;
+    }
+    return QString();
+}
+
+void SwitchSection(const QString &path, SectionedView &view, int entering) {
+    if (entering < 0 || entering >= view.sections.size())
+        throw IoError(
+            QStringLiteral("There is no section number %1 in \"%2\"").arg(entering + 1).arg(path));
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    if (view.hasCurrentSection())
+        WriteSectionText(session.ini(), view.currentName(), view.text);
+    QByteArrayList text = ReadSectionText(session.ini(), view.sections[entering]);
+    session.commit();
+    view.currentSection = entering;
+    view.text = std::move(text);
+}
+
+SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByteArray &name) {
+    const SectionNameCheck check = CheckNewSectionName(view.sections, name);
+    if (check != SectionNameCheck::Ok)
+        return check;
+    SectionedView next = view;
+    next.sections.append(name);
+    next.currentSection = int(next.sections.size()) - 1;
+    next.text.clear();
+    next.caretPos = 1;
+
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    if (view.hasCurrentSection())
+        WriteSectionText(session.ini(), view.currentName(), view.text);
+    WriteViewState(session.ini(), next); // the new section's empty text, list and options
+    EnsureIdentifier(session.ini());
+    session.commit();
+    view = std::move(next);
+    return check;
+}
+
+SectionNameCheck RenameSection(const QString &path, SectionedView &view,
+                               const QByteArray &newName) {
+    const SectionNameCheck check = CheckSectionRename(view, newName);
+    if (check != SectionNameCheck::Ok)
+        return check;
+    SectionedView next = view;
+    const QByteArray oldName = view.currentName();
+    next.sections[next.currentSection] = newName;
+
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    TBigIniFile &ini = session.ini();
+    WriteSectionText(ini, newName, next.text);
+    ini.WriteStringList(kSections, next.sections);
+    ini.EraseSection(sectionKey(oldName));
+    session.commit();
+    view = std::move(next);
+    return check;
+}
+
+QString DeleteSectionsQuestion(int count) {
+    return QStringLiteral("Are you sure?\n\r%1 sections will be deleted!").arg(count);
+}
+
+int DeleteSections(const QString &path, SectionedView &view, const QList<int> &indices) {
+    QList<int> doomed;
+    for (int i : indices)
+        if (i >= 0 && i < view.sections.size() && !doomed.contains(i))
+            doomed.append(i);
+    std::sort(doomed.begin(), doomed.end(), std::greater<int>());
+
+    SectionedView next = view;
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    TBigIniFile &ini = session.ini();
+    for (int i : doomed) {
+        ini.EraseSection(sectionKey(next.sections[i]));
+        next.sections.removeAt(i);
+    }
+    ini.WriteStringList(kSections, next.sections);
+    session.commit();
+    next.currentSection = -1;
+    next.text.clear();
+    view = std::move(next);
+    return int(doomed.size());
+}
+
+bool MoveSection(SectionedView &view, int delta) {
+    if (!view.hasCurrentSection() || (delta != -1 && delta != 1))
+        return false;
+    const int to = view.currentSection + delta;
+    if (to < 0 || to >= view.sections.size())
+        return false;
+    view.sections.move(view.currentSection, to);
+    view.currentSection = to;
+    return true;
+}

@@ -1,0 +1,212 @@
+#include "documents/SectionedDocument.h"
+
+#include "documents/CtdCodec.h"
+#include "documents/DocumentErrors.h"
+#include "documents/DocumentIni.h"
+#include "documents/DocumentSession.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Environment.h"
+#include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <functional>
+
+using namespace DocumentLayout;
+
+namespace {
+
+// Writes the STXT text of a whole document to `path`, deflated for a ".ctd".
+void writeDocumentText(const QString &path, const QByteArray &stxtText) {
+    switch (DocumentKindOf(path)) {
+    case DocumentKind::Stxt:
+        AtomicFile::write(path, stxtText);
+        return;
+    case DocumentKind::Ctd:
+        AtomicFile::write(path, CtdCodec::deflateDocument(stxtText));
+        return;
+    case DocumentKind::Plain:
+        break;
+    }
+    throw IoError(
+        QStringLiteral("\"%1\" is not a sectioned document name (.stxt or .ctd)").arg(path));
+}
+
+// Builds a new document in a private scratch file and only then writes it to `path` in one
+// atomic step, so a failure half-way leaves no half-made document behind.
+QByteArray composeNewDocument(const std::function<void(TBigIniFile &)> &fill) {
+    const QString folder = Environment::TempFolder();
+    if (folder.isEmpty())
+        throw IoError(QStringLiteral("There is no private temporary folder for working copies"));
+    QTemporaryFile scratch(folder + QStringLiteral("new-XXXXXX.stxt"));
+    if (!scratch.open())
+        throw IoError(QStringLiteral("Cannot create a scratch file in \"%1\": %2")
+                          .arg(folder, scratch.errorString()));
+    const QByteArray start = NewDocumentText();
+    if (scratch.write(start) != start.size() || !scratch.flush())
+        throw IoError(QStringLiteral("Cannot write a scratch file in \"%1\": %2")
+                          .arg(folder, scratch.errorString()));
+    scratch.close();
+    {
+        TBigIniFile ini(scratch.fileName());
+        fill(ini);
+        ini.UpdateFile();
+    }
+    return AtomicFile::read(scratch.fileName());
+}
+
+void preserveModificationTime(const QString &path, const QDateTime &stamp) {
+    QFile file(path);
+    if (stamp.isValid() && file.open(QIODevice::ReadWrite)) // best effort, as a copy would
+        file.setFileTime(stamp, QFileDevice::FileModificationTime);
+}
+
+bool sameFile(const QString &a, const QString &b) {
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+QByteArray withoutLineBreaks(QByteArray name) {
+    name.replace('\r', ' ').replace('\n', ' ');
+    return name;
+}
+
+} // namespace
+
+QByteArray NewDocumentText() {
+    return QByteArray("[Properties]\r\n") + kCreated + '=' + Clock::shortDateText().toUtf8() +
+           "\r\n";
+}
+
+void CreateDocument(const QString &path) {
+    writeDocumentText(path, NewDocumentText());
+}
+
+OpenedDocument OpenDocument(const QString &path) {
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    TBigIniFile &ini = session.ini();
+    OpenedDocument opened;
+    SectionedView &view = opened.view;
+    view.sections = ReadSectionNames(ini);
+    view.panelWidth = ini.ReadInteger(kOptions, kPanelWidth, kDefaultPanelWidth);
+    opened.identifierAdded = EnsureIdentifier(ini);
+    opened.identifier = ini.ReadString(kHeader, kIdentifier, QByteArray());
+
+    // A LastSection outside the list (left by deleting sections) shows the first section,
+    // like a document that never stored one.
+    const int last = ini.ReadInteger(kOptions, kLastSection, -1);
+    if (last >= 0 && last < view.sections.size()) {
+        view.currentSection = last;
+        view.caretPos = ini.ReadInteger(kOptions, kLastPos, 0);
+        opened.restoreCaret = true;
+    } else if (!view.sections.isEmpty()) {
+        view.currentSection = 0;
+    }
+    if (view.hasCurrentSection())
+        view.text = ReadSectionText(ini, view.currentName());
+    opened.rewritten = session.commit();
+    return opened;
+}
+
+SaveOutcome SaveDocument(const QString &path, const SectionedView &view) {
+    if (!QFileInfo::exists(path))
+        return RecreateDocument(path, view);
+    SaveOutcome outcome;
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    WriteViewState(session.ini(), view);
+    outcome.identifierAdded = EnsureIdentifier(session.ini());
+    outcome.rewritten = session.commit();
+    return outcome;
+}
+
+SaveOutcome RecreateDocument(const QString &path, const SectionedView &view) {
+    const QByteArray text = composeNewDocument([&](TBigIniFile &ini) {
+        WriteViewState(ini, view);
+        ini.WriteStringList(kSections, view.sections);
+        EnsureIdentifier(ini);
+    });
+    writeDocumentText(path, text);
+    SaveOutcome outcome;
+    outcome.rewritten = true;
+    outcome.identifierAdded = true;
+    outcome.recreated = true;
+    for (int i = 0; i < view.sections.size(); ++i)
+        if (i != view.currentSection)
+            outcome.lostSections.append(view.sections[i]);
+    return outcome;
+}
+
+void ConvertDocument(const QString &fromPath, const QString &toPath) {
+    const DocumentKind from = DocumentKindOf(fromPath);
+    const DocumentKind to = DocumentKindOf(toPath);
+    auto problem = [&](const QString &why) {
+        return IoError(QString::fromLatin1(kSaveProblemText) + toPath + QStringLiteral("\n\r") +
+                       why);
+    };
+    if (from == DocumentKind::Plain || to == DocumentKind::Plain)
+        throw problem(QStringLiteral("Only .stxt and .ctd documents convert into each other."));
+    if (sameFile(fromPath, toPath))
+        return;
+    if (!QFileInfo::exists(fromPath))
+        throw problem(QStringLiteral("\"%1\" does not exist.").arg(fromPath));
+    try {
+        const QByteArray content = AtomicFile::read(fromPath);
+        if (from == to) {
+            AtomicFile::write(toPath, content);
+            preserveModificationTime(toPath, QFileInfo(fromPath).lastModified());
+        } else if (to == DocumentKind::Ctd) {
+            AtomicFile::write(toPath, CtdCodec::deflateDocument(content));
+        } else {
+            QByteArray text;
+            try {
+                text = CtdCodec::inflateDocument(content);
+            } catch (const CorruptDocument &e) {
+                throw CorruptDocument(
+                    QStringLiteral("Cannot open \"%1\": %2.").arg(fromPath, e.message()));
+            }
+            AtomicFile::write(toPath, WithCrLfLineEnds(text));
+        }
+    } catch (const CorruptDocument &) {
+        throw;
+    } catch (const IoError &e) {
+        throw problem(e.message());
+    }
+}
+
+SaveOutcome SaveDocumentAs(const QString &fromPath, const QString &toPath,
+                           const SectionedView &view) {
+    if (!QFileInfo::exists(fromPath))
+        return RecreateDocument(toPath, view);
+    ConvertDocument(fromPath, toPath);
+    return SaveDocument(toPath, view);
+}
+
+QByteArray DefaultSectionNameFor(const QString &plainPath) {
+    QByteArray name = withoutLineBreaks(QFileInfo(plainPath).completeBaseName().toUtf8());
+    return name.trimmed().isEmpty() ? QByteArray("Text") : name;
+}
+
+OpenedDocument CreateDocumentFromText(const QString &path, const QByteArrayList &lines,
+                                      const QByteArray &sectionName, int panelWidth) {
+    OpenedDocument opened;
+    SectionedView &view = opened.view;
+    const QByteArray name = withoutLineBreaks(sectionName);
+    view.sections = {name.isEmpty() ? DefaultSectionNameFor(path) : name};
+    view.currentSection = 0;
+    view.text = lines;
+    view.panelWidth = panelWidth;
+    const QByteArray text = composeNewDocument([&](TBigIniFile &ini) {
+        WriteViewState(ini, view);
+        EnsureIdentifier(ini);
+        opened.identifier = ini.ReadString(kHeader, kIdentifier, QByteArray());
+    });
+    writeDocumentText(path, text);
+    opened.identifierAdded = true;
+    opened.rewritten = true;
+    return opened;
+}
