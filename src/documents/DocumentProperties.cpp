@@ -44,7 +44,10 @@ QByteArrayList RatingChoices() {
 
 DocumentProperties ReadProperties(const QString &path, const QByteArray &userName) {
     DocumentSession session(path, DocumentSession::ReadOnly);
-    TBigIniFile &ini = session.ini();
+    return ReadProperties(session.ini(), userName);
+}
+
+DocumentProperties ReadProperties(TBigIniFile &ini, const QByteArray &userName) {
     DocumentProperties props;
     for (const Field &f : kFields)
         props.*f.member = ini.ReadString(kProperties, f.key,

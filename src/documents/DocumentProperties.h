@@ -4,6 +4,8 @@
 #include <QByteArrayList>
 #include <QString>
 
+class TBigIniFile;
+
 // The descriptive properties of a sectioned document ("Properties", the identifier in
 // "Header"/"GUIID" and the notes list "Properties_Notes"). Values are single lines, written
 // as typed, without trimming.
@@ -30,6 +32,8 @@ QByteArrayList RatingChoices();
 // Reads the properties without changing the document. A missing "Author" reads as
 // `userName` (so that ApplyPropertyDefaults replaces it by the window's default).
 DocumentProperties ReadProperties(const QString &path, const QByteArray &userName);
+// The same through the engine of an open session.
+DocumentProperties ReadProperties(TBigIniFile &ini, const QByteArray &userName);
 
 // Fills what the dialog shows: an empty author, or one equal to the user's name in any letter
 // case, takes the default author; an empty web site, or exactly "http://" in any letter case,
