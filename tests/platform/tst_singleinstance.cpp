@@ -1,0 +1,261 @@
+#include "platform/core/InstanceMessage.h"
+#include "platform/gui/SingleInstance.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+#include <cstdio>
+#include <cstdlib>
+
+// The same executable doubles as the later start: with QUILLET_SI_CHILD set, main() runs
+// one of these instead of the tests.
+static int runChild(const QString &mode, const QStringList &arguments) {
+    SingleInstance instance;
+    if (mode == QLatin1String("handover")) {
+        if (instance.tryToBecomePrimary())
+            return 2;
+        if (!instance.sendToPrimary(arguments)) {
+            std::fprintf(stderr, "%s\n", qPrintable(instance.errorString()));
+            return 3;
+        }
+        return 0;
+    }
+    if (mode == QLatin1String("die") || mode == QLatin1String("die-locked")) {
+        if (!instance.tryToBecomePrimary() || !instance.isListening())
+            return 2;
+        if (mode == QLatin1String("die-locked")) {
+            static QLockFile lock(instance.lockFileName());
+            if (!lock.tryLock(0))
+                return 4;
+        }
+        std::_Exit(0); // crash-like: no destructor removes the socket or the lock
+    }
+    return 5;
+}
+
+namespace {
+
+QByteArray framed(const QByteArray &payload) {
+    QByteArray prefix(4, '\0');
+    qToBigEndian(quint32(payload.size()), prefix.data());
+    return prefix + payload;
+}
+
+QByteArray payload(quint32 magic, quint16 version, quint32 count, const QStringList &items) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << magic << version << count;
+    for (const QString &item : items)
+        out << item;
+    return bytes;
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString runFolder() const { return m_root.filePath(QStringLiteral("run")); }
+
+    // Starts this executable as a later start and waits for it while the event loop runs,
+    // so the primary in this process can answer it.
+    int runChildProcess(const QString &mode, const QStringList &arguments,
+                        const QString &workingFolder = QString()) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLET_SI_CHILD"), mode);
+        env.insert(QStringLiteral("QUILLET_RUNTIME_DIR"), runFolder());
+        child.setProcessEnvironment(env);
+        if (!workingFolder.isEmpty())
+            child.setWorkingDirectory(workingFolder);
+        QSignalSpy finished(&child, &QProcess::finished);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForStarted())
+            return -1;
+        if (!finished.wait(20000) && finished.isEmpty())
+            return -2;
+        if (child.exitStatus() != QProcess::NormalExit)
+            return -3;
+        const QByteArray errors = child.readAllStandardError();
+        if (!errors.isEmpty())
+            qInfo("child said: %s", errors.constData());
+        return child.exitCode();
+    }
+
+    // Sends raw bytes to the primary; returns what it answered before closing the line.
+    static QByteArray sendRaw(const QString &serverName, const QByteArray &bytes) {
+        QLocalSocket socket;
+        socket.connectToServer(serverName);
+        if (!socket.waitForConnected(5000))
+            return "no connection";
+        socket.write(bytes);
+        QByteArray answer;
+        QObject::connect(&socket, &QLocalSocket::readyRead, [&] { answer += socket.readAll(); });
+        if (!QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; },
+                             10000))
+            return "still open";
+        return answer + socket.readAll();
+    }
+
+private slots:
+    void init() { QDir(runFolder()).removeRecursively(); }
+
+    void onlyTheFirstStartBecomesPrimary() {
+        {
+            SingleInstance first;
+            first.setRuntimeFolder(runFolder());
+            QVERIFY(first.tryToBecomePrimary());
+            QVERIFY(first.isListening());
+            QVERIFY(first.serverName().contains(QLatin1String("250775")));
+            const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+            QVERIFY(!(QFileInfo(runFolder()).permissions() & others));
+
+            SingleInstance second;
+            second.setRuntimeFolder(runFolder());
+            QVERIFY(!second.tryToBecomePrimary());
+            QVERIFY(!second.isListening());
+            QVERIFY(first.isListening()); // the name was not taken over
+        }
+        // A primary that ended cleanly leaves the place free for the next start.
+        SingleInstance next;
+        next.setRuntimeFolder(runFolder());
+        QVERIFY(next.tryToBecomePrimary());
+        QVERIFY(next.isListening());
+    }
+
+    void aLaterProcessHandsOverItsParametersInOrder() {
+        SingleInstance primary;
+        primary.setRuntimeFolder(runFolder());
+        QVERIFY(primary.tryToBecomePrimary());
+        QSignalSpy received(&primary, &SingleInstance::otherInstance);
+
+        // The later start works in another folder: its relative names must reach the
+        // primary as the files it meant.
+        const QString work = m_root.filePath(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(work));
+        const QString absolute = m_root.filePath(QStringLiteral("elsewhere/ä file.txt"));
+        const QStringList arguments{QStringLiteral("zeta.txt"), absolute,
+                                    QStringLiteral("sub/alpha.txt")};
+        QCOMPARE(runChildProcess(QStringLiteral("handover"), arguments, work), 0);
+
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(),
+                 QStringList({QDir(work).filePath(QStringLiteral("zeta.txt")), absolute,
+                              QDir(work).filePath(QStringLiteral("sub/alpha.txt"))}));
+    }
+
+    void aLaterStartWithNothingToSayHandsOverAnEmptyList() {
+        SingleInstance primary;
+        primary.setRuntimeFolder(runFolder());
+        QVERIFY(primary.tryToBecomePrimary());
+        QSignalSpy received(&primary, &SingleInstance::otherInstance);
+        QCOMPARE(runChildProcess(QStringLiteral("handover"), {}), 0);
+        QTRY_COMPARE(received.size(), 1);
+        QVERIFY(received.first().first().toStringList().isEmpty());
+    }
+
+    // A primary that died left its socket (and perhaps its lock) behind.
+    void whatADeadPrimaryLeftIsRecovered_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("socket file") << QStringLiteral("die");
+        QTest::newRow("socket file and lock") << QStringLiteral("die-locked");
+    }
+    void whatADeadPrimaryLeftIsRecovered() {
+        QFETCH(QString, mode);
+        QCOMPARE(runChildProcess(mode, {}), 0);
+        const QStringList left = QDir(runFolder()).entryList(QDir::System | QDir::Files);
+        QVERIFY2(left.size() == (mode == QLatin1String("die") ? 1 : 2), qPrintable(left.join(' ')));
+
+        SingleInstance primary;
+        primary.setRuntimeFolder(runFolder());
+        QVERIFY(primary.tryToBecomePrimary());
+        QVERIFY(primary.isListening());
+        QVERIFY(!QFileInfo::exists(primary.lockFileName())); // taken over, then released
+        QSignalSpy received(&primary, &SingleInstance::otherInstance);
+        QCOMPARE(runChildProcess(QStringLiteral("handover"), {QStringLiteral("/a")}), 0);
+        QTRY_COMPARE(received.size(), 1);
+    }
+
+    void aLaterStartWithoutPrimaryReportsFailure() {
+        SingleInstance lonely;
+        lonely.setRuntimeFolder(runFolder());
+        QVERIFY(!lonely.sendToPrimary({QStringLiteral("/a")}, 1000));
+        QVERIFY(!lonely.errorString().isEmpty());
+    }
+
+    // Whatever a peer sends, the primary drops the line without an answer, delivers
+    // nothing, and goes on serving.
+    void badMessagesAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        using namespace InstanceMessage;
+        const QStringList two{QStringLiteral("/a"), QStringLiteral("/b")};
+        QByteArray huge(4, '\xff');
+        QTest::newRow("length past the cap") << huge;
+        QTest::newRow("wrong magic") << framed(payload(0x12345678, Version, 2, two));
+        QTest::newRow("unknown version") << framed(payload(Magic, Version + 1, 2, two));
+        QTest::newRow("forged count") << framed(payload(Magic, Version, 0xffffffff, two));
+        QTest::newRow("count too small") << framed(payload(Magic, Version, 1, two));
+        QTest::newRow("count too large") << framed(payload(Magic, Version, 3, two));
+        QByteArray cut = payload(Magic, Version, 2, two);
+        cut.chop(1);
+        QTest::newRow("string cut short") << framed(cut);
+        QTest::newRow("odd string length")
+            << framed(payload(Magic, Version, 1, {}) + QByteArray("\0\0\0\3abc", 7));
+        QTest::newRow("empty frame") << framed({});
+    }
+    void badMessagesAreRefused() {
+        QFETCH(QByteArray, bytes);
+        SingleInstance primary;
+        primary.setRuntimeFolder(runFolder());
+        QVERIFY(primary.tryToBecomePrimary());
+        QSignalSpy received(&primary, &SingleInstance::otherInstance);
+
+        QCOMPARE(sendRaw(primary.serverName(), bytes), QByteArray());
+        QCOMPARE(sendRaw(primary.serverName(), InstanceMessage::encode({QStringLiteral("/ok")})),
+                 InstanceMessage::acknowledgement());
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), QStringList{QStringLiteral("/ok")});
+    }
+
+    // The message may arrive in any pieces; the split must not change what is read.
+    void aMessageArrivingByteByByteIsReadWhole() {
+        const QStringList parameters{QStringLiteral("/x/ü.txt"), QString(), QStringLiteral("y")};
+        const QByteArray bytes = InstanceMessage::encode(parameters);
+        InstanceMessage::Reader reader;
+        for (int i = 0; i < bytes.size() - 1; ++i)
+            QCOMPARE(reader.feed(bytes.mid(i, 1)), InstanceMessage::Reader::State::NeedMore);
+        QCOMPARE(reader.feed(bytes.right(1)), InstanceMessage::Reader::State::Complete);
+        QCOMPARE(reader.parameters(), parameters);
+    }
+
+    void aCommandLinePastTheCapIsNotSent() {
+        const QString longName(int(InstanceMessage::MaxPayloadSize / 2), QLatin1Char('a'));
+        QVERIFY(InstanceMessage::encode({longName}).isEmpty());
+        SingleInstance later;
+        later.setRuntimeFolder(runFolder());
+        QVERIFY(!later.sendToPrimary({longName}, 1000));
+    }
+};
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsSet("QUILLET_SI_CHILD")) {
+        QCoreApplication app(argc, argv);
+        return runChild(qEnvironmentVariable("QUILLET_SI_CHILD"), app.arguments().mid(1));
+    }
+    QCoreApplication app(argc, argv);
+    TestSingleInstance test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
