@@ -3,13 +3,16 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +28,21 @@ static int runChild(const QString &mode, const QStringList &arguments) {
             return 3;
         }
         return 0;
+    }
+    if (mode == QLatin1String("race")) {
+        // Started twice at once: one must become primary and receive the other's list.
+        if (!instance.tryToBecomePrimary())
+            return instance.sendToPrimary(arguments, 15000) ? 0 : 3;
+        QStringList received;
+        QEventLoop loop;
+        QObject::connect(&instance, &SingleInstance::otherInstance, &loop,
+                         [&](const QStringList &parameters) {
+                             received = parameters;
+                             loop.quit();
+                         });
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return received == arguments ? 10 : 11;
     }
     if (mode == QLatin1String("die") || mode == QLatin1String("die-locked")) {
         if (!instance.tryToBecomePrimary() || !instance.isListening())
@@ -184,6 +202,23 @@ private slots:
         QSignalSpy received(&primary, &SingleInstance::otherInstance);
         QCOMPARE(runChildProcess(QStringLiteral("handover"), {QStringLiteral("/a")}), 0);
         QTRY_COMPARE(received.size(), 1);
+    }
+
+    void twoStartsAtOnceAgreeOnOnePrimary() {
+        const QStringList arguments{QStringLiteral("/one"), QStringLiteral("/two")};
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLET_SI_CHILD"), QStringLiteral("race"));
+        env.insert(QStringLiteral("QUILLET_RUNTIME_DIR"), runFolder());
+        QProcess a, b;
+        for (QProcess *p : {&a, &b}) {
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(), arguments);
+        }
+        for (QProcess *p : {&a, &b})
+            QVERIFY(p->waitForFinished(30000));
+        QList<int> codes{a.exitCode(), b.exitCode()};
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, QList<int>({0, 10}));
     }
 
     void aLaterStartWithoutPrimaryReportsFailure() {
