@@ -14,6 +14,19 @@
 
 namespace {
 
+// Remembers whether the engine ever wrote the working copy, so that a caller who runs
+// UpdateFile itself in the middle of a session still gets the document compressed.
+class SessionIni : public TBigIniFile {
+public:
+    using TBigIniFile::TBigIniFile;
+    void UpdateFile() override {
+        if (HasChanged())
+            wroteChanges = true;
+        TBigIniFile::UpdateFile();
+    }
+    bool wroteChanges = false;
+};
+
 // A private copy for reading: the engine never sees the document's own file.
 std::unique_ptr<QTemporaryFile> makePrivateCopy(const QByteArray &content) {
     const QString folder = Environment::TempFolder();
@@ -63,7 +76,7 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
         m_workingCopy = wc.fileName;
     }
     try {
-        m_ini = std::make_unique<TBigIniFile>(m_workingCopy);
+        m_ini = std::make_unique<SessionIni>(m_workingCopy);
     } catch (...) {
         discardWorkingCopy();
         throw;
@@ -88,7 +101,7 @@ bool DocumentSession::commit() {
         return false;
     }
     // Remembered across a failed attempt, so that a retry still compresses.
-    m_changed = m_changed || m_ini->HasChanged();
+    m_changed = m_changed || m_ini->HasChanged() || static_cast<SessionIni &>(*m_ini).wroteChanges;
     const bool changed = m_changed;
     m_ini->UpdateFile(); // throws; the document (or the CTD) is still the old one
     if (!m_isCtd) {
