@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
@@ -110,63 +111,86 @@ void appendUpper(char32_t cp, std::vector<char32_t> &out) {
     }
 }
 
-struct FoldedText {
-    std::vector<char32_t> symbols;
-    std::vector<qsizetype> unitByteStart; // per unit, plus the end of the text
-    std::vector<qsizetype> unitSymStart;  // per unit, plus symbols.size()
-    std::vector<int> unitAtSym;           // unit that starts at a symbol position, or -1
-};
-
-FoldedText fold(const QByteArray &text) {
-    FoldedText f;
-    f.symbols.reserve(size_t(text.size()));
-    qsizetype i = 0;
-    while (i < text.size()) {
-        f.unitByteStart.push_back(i);
-        f.unitSymStart.push_back(qsizetype(f.symbols.size()));
+// Folds one unit at a time. Non-ASCII foldings are remembered, since asking Qt for each
+// character again would dominate the time spent on long texts.
+class UnitFolder {
+public:
+    // Folds the unit at byte `i`; returns its length. The folding is in unit().
+    int fold(const QByteArray &text, qsizetype i) {
+        m_unit.clear();
         char32_t cp = 0;
         const int len = decodeUtf8(text, i, &cp);
         if (len == 0) {
-            f.symbols.push_back(kStrayByteBase + quint8(text[i]));
-            ++i;
-        } else {
-            appendUpper(cp, f.symbols);
-            i += len;
+            m_unit.push_back(kStrayByteBase + quint8(text[i]));
+            return 1;
         }
+        if (cp < 0x80) {
+            m_unit.push_back(char32_t(asciiUpper(char(cp))));
+            return 1;
+        }
+        auto it = m_cache.find(cp);
+        if (it == m_cache.end()) {
+            std::vector<char32_t> upper;
+            appendUpper(cp, upper);
+            it = m_cache.emplace(cp, std::move(upper)).first;
+        }
+        m_unit = it->second;
+        return len;
     }
-    f.unitByteStart.push_back(text.size());
-    f.unitSymStart.push_back(qsizetype(f.symbols.size()));
-    f.unitAtSym.assign(f.symbols.size() + 1, -1);
-    for (size_t u = 0; u < f.unitSymStart.size(); ++u)
-        f.unitAtSym[size_t(f.unitSymStart[u])] = int(u);
-    return f;
+    const std::vector<char32_t> &unit() const { return m_unit; }
+
+private:
+    std::vector<char32_t> m_unit;
+    std::unordered_map<char32_t, std::vector<char32_t>> m_cache;
+};
+
+// The byte just past a case-insensitive match of `pattern` starting at unit `i`, or -1.
+qsizetype matchEnd(const QByteArray &source, qsizetype i, const std::vector<char32_t> &pattern,
+                   UnitFolder &folder) {
+    size_t matched = 0;
+    while (matched < pattern.size()) {
+        if (i >= source.size())
+            return -1;
+        i += folder.fold(source, i);
+        const std::vector<char32_t> &unit = folder.unit();
+        // A unit must match whole: "s" never matches half of the "SS" that "ß" folds to.
+        if (unit.size() > pattern.size() - matched ||
+            !std::equal(unit.begin(), unit.end(), pattern.begin() + qsizetype(matched)))
+            return -1;
+        matched += unit.size();
+    }
+    return i;
 }
 
 QByteArray replaceIgnoringCase(const QByteArray &source, const QByteArray &find,
                                const QByteArray &replacement, bool all) {
-    const FoldedText src = fold(source);
-    const std::vector<char32_t> pattern = fold(find).symbols;
-    const size_t m = pattern.size();
-    const size_t unitCount = src.unitByteStart.size() - 1;
+    UnitFolder folder;
+    std::vector<char32_t> pattern;
+    for (qsizetype i = 0; i < find.size();) {
+        i += folder.fold(find, i);
+        pattern.insert(pattern.end(), folder.unit().begin(), folder.unit().end());
+    }
 
     QByteArray result;
-    qsizetype copied = 0; // source bytes up to here are already in the result
-    size_t u = 0;
-    while (u < unitCount) {
-        const size_t p = size_t(src.unitSymStart[u]);
-        if (p + m <= src.symbols.size() && src.symbols[p] == pattern[0] &&
-            src.unitAtSym[p + m] >= 0 &&
-            std::equal(pattern.begin(), pattern.end(), src.symbols.begin() + qsizetype(p))) {
-            const auto end = size_t(src.unitAtSym[p + m]);
-            result += source.mid(copied, src.unitByteStart[u] - copied);
-            result += replacement;
-            copied = src.unitByteStart[end];
-            u = end;
-            if (!all)
-                break;
-        } else {
-            ++u;
+    qsizetype copied = 0; // source bytes before this are already in the result
+    qsizetype i = 0;
+    while (i < source.size()) {
+        const char c = source[i];
+        if (quint8(c) < 0x80 && char32_t(asciiUpper(c)) != pattern[0]) {
+            ++i; // quick rejection of an ASCII byte, the common case
+            continue;
         }
+        const qsizetype end = matchEnd(source, i, pattern, folder);
+        if (end < 0) {
+            char32_t cp = 0;
+            i += qMax(1, decodeUtf8(source, i, &cp));
+            continue;
+        }
+        result += source.mid(copied, i - copied);
+        result += replacement;
+        copied = i = end;
+        if (!all)
+            break;
     }
     result += source.mid(copied);
     return result;
