@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+
+class QMenu;
+class QsciScintilla;
+class QWidget;
+
+// How an editor window sets up its text editor: UTF-8, Courier New 13 px without
+// antialiasing, right edge at column 120, a gutter with line numbers, bookmarks, change
+// marks and folding, visible blanks, bold matching brackets, CR LF for new lines.
+namespace EditorSetup {
+
+// A colour as the settings store it (00BBGGRR) as a QColor.
+QColor fromTColor(quint32 color);
+
+// The modified-line and saved-line colours of the change marks.
+QColor modifiedLineColor();
+QColor savedLineColor();
+
+void configure(QsciScintilla *editor);
+// The parts of the look a highlighter change or the user's settings reset: bold brackets,
+// the gutter width for the line count.
+void refreshLook(QsciScintilla *editor);
+
+// Bookmarks 0-9: Shift+Ctrl+digit sets (or, on its own line, removes) one at the caret's
+// line, Ctrl+digit goes to it. Alt+Shift+digit folds to that level (0 unfolds all).
+void installKeys(QsciScintilla *editor);
+void toggleBookmark(QsciScintilla *editor, int number);
+void gotoBookmark(QsciScintilla *editor, int number);
+void foldToLevel(QsciScintilla *editor, int level);
+
+} // namespace EditorSetup

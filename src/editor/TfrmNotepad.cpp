@@ -1,0 +1,484 @@
+#include "editor/TfrmNotepad.h"
+
+#include "editor/ChangeMarks.h"
+#include "editor/EditorSetup.h"
+#include "editor/WordListHighlighter.h"
+#include "platform/core/Environment.h"
+#include "platform/gui/FileIcons.h"
+#include "platform/gui/ModalSeam.h"
+#include "platform/gui/Ribbon.h"
+#include "shell/TfrmMain.h"
+#include "storage/BigIniFile.h"
+
+#include <Qsci/qscilexerproperties.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small picture drawn in code: a rounded square with a letter.
+QIcon letterIcon(const QString &letter, const QColor &color) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(150));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}
+
+const QByteArray kDefaultsSection = "CTDDefault";
+
+} // namespace
+
+TfrmNotepad::TfrmNotepad(QWidget *parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmNotepad"));
+    setWindowTitle(QStringLiteral("Quillet"));
+    // The shell tells editor windows from its other forms by this tag.
+    setProperty("tag", 2);
+
+    synNotepad = new QsciScintilla;
+    synNotepad->setObjectName(QStringLiteral("synNotepad"));
+    EditorSetup::configure(synNotepad);
+    EditorSetup::installKeys(synNotepad);
+    m_changeMarks = new ChangeMarks(synNotepad);
+
+    createActions();
+    createMenus();
+    createRibbon();
+    createLayout();
+    createStatusBar();
+    createTimers();
+
+    connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::synNotepadChange);
+    connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::tmrUpdateTimer);
+    connect(synNotepad, &QsciScintilla::linesChanged, this,
+            [this] { EditorSetup::refreshLook(synNotepad); });
+    connect(synNotepad, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { popEditor->popup(synNotepad->mapToGlobal(at)); });
+    synNotepad->installEventFilter(this);
+    synNotepad->viewport()->installEventFilter(this);
+
+    showSectionedParts(false);
+    FormCreate();
+}
+
+TfrmNotepad::~TfrmNotepad() = default;
+
+void TfrmNotepad::FormCreate() {
+    IsCTD = false;
+    CurrentSection = -1;
+    if (!frmMain)
+        return;
+    TBigIniFile ini(frmMain->SettingsFile);
+    auto read = [&](const char *key, const QString &def) {
+        return QString::fromUtf8(ini.ReadString(kDefaultsSection, key, def.toUtf8()));
+    };
+    Defaults.Author = read("Author", CurrentUserName());
+    Defaults.Website = read("Website", QString());
+    Defaults.Email = read("Email", QString());
+    Defaults.Category = read("Category", QString());
+    Defaults.Genre = read("Genre", QString());
+    Defaults.Rating = read("Rating", QString());
+}
+
+void TfrmNotepad::createActions() {
+    auto make = [this](const char *name, const QString &caption, const QKeySequence &keys,
+                       const QIcon &icon, void (TfrmNotepad::*handler)()) {
+        auto *action = new QAction(icon, caption, this);
+        action->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty())
+            action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    QStyle *s = style();
+    actAppExit =
+        make("actAppExit", QStringLiteral("Close"), {},
+             s->standardIcon(QStyle::SP_DialogCloseButton), &TfrmNotepad::actAppExitExecute);
+    actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                      s->standardIcon(QStyle::SP_FileIcon), &TfrmNotepad::actFileNewExecute);
+    actFileOpen =
+        make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             s->standardIcon(QStyle::SP_DialogOpenButton), &TfrmNotepad::actFileOpenExecute);
+    actFileSave =
+        make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             s->standardIcon(QStyle::SP_DialogSaveButton), &TfrmNotepad::actFileSaveExecute);
+    actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
+                         letterIcon(QStringLiteral("A"), QColor(0x30, 0x60, 0xa0)),
+                         &TfrmNotepad::actFileSaveAsExecute);
+    actFileExport =
+        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12), {},
+             &TfrmNotepad::actFileExportExecute);
+    actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                      letterIcon(QStringLiteral("X"), QColor(0xa0, 0x40, 0x30)),
+                      &TfrmNotepad::actEditCutExecute);
+    actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                       letterIcon(QStringLiteral("C"), QColor(0x30, 0x80, 0x40)),
+                       &TfrmNotepad::actEditCopyExecute);
+    actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                        letterIcon(QStringLiteral("V"), QColor(0x80, 0x60, 0x20)),
+                        &TfrmNotepad::actEditPasteExecute);
+    actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                       s->standardIcon(QStyle::SP_ArrowBack), &TfrmNotepad::actEditUndoExecute);
+    actEditRedo =
+        make("actEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+             s->standardIcon(QStyle::SP_ArrowForward), &TfrmNotepad::actEditRedoExecute);
+    actSelectAll = make("actSelectAll", QStringLiteral("Select All"),
+                        QKeySequence(Qt::CTRL | Qt::Key_A), {}, &TfrmNotepad::actSelectAllExecute);
+    actHelpAbout =
+        make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+             s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
+    actHelpContents =
+        make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
+             s->standardIcon(QStyle::SP_DialogHelpButton), &TfrmNotepad::actHelpContentsExecute);
+    // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
+    // ribbon and the rest of the window.
+    for (QAction *a :
+         {actEditCut, actEditCopy, actEditPaste, actEditUndo, actEditRedo, actSelectAll})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void TfrmNotepad::createMenus() {
+    popNew = new QMenu(this);
+    popNew->setObjectName(QStringLiteral("popNew"));
+    popNew->addAction(actFileNew);
+
+    popMRU = new QMenu(this);
+    popMRU->setObjectName(QStringLiteral("popMRU"));
+    connect(popMRU, &QMenu::aboutToShow, this, &TfrmNotepad::popMRUPopup);
+
+    popSaveAs = new QMenu(this);
+    popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
+    popSaveAs->addAction(actFileSaveAs);
+
+    popEditor = new QMenu(this);
+    popEditor->setObjectName(QStringLiteral("popEditor"));
+    popEditor->addAction(actEditUndo);
+    popEditor->addAction(actEditRedo);
+    popEditor->addSeparator();
+    popEditor->addAction(actEditCut);
+    popEditor->addAction(actEditCopy);
+    popEditor->addAction(actEditPaste);
+    popEditor->addSeparator();
+    popEditor->addAction(actSelectAll);
+}
+
+void TfrmNotepad::createRibbon() {
+    tbNotepad = new Ribbon(this);
+    tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
+    tbNotepad->setFixedHeight(112);
+    tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
+
+    RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
+    app->addLargeButton(actAppExit);
+    if (frmMain && !frmMain->hasTray()) {
+        // Without a tray the tray menu's commands are reached from here.
+        btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
+                                          FileIcons::appIcon());
+        btnTrayMenu->setObjectName(QStringLiteral("btnTrayMenu"));
+        connect(btnTrayMenu, &QToolButton::clicked, this, &TfrmNotepad::btnTrayMenuClick);
+    }
+
+    RibbonPane *file = tabGeneral->addPane(QStringLiteral("File"));
+    file->addLargeButton(actFileNew, popNew);
+    file->addLargeButton(actFileOpen, popMRU);
+    file->addLargeButton(actFileSave);
+    file->addLargeButton(actFileSaveAs, popSaveAs);
+
+    RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
+    edit->addSmallButton(actEditCut);
+    edit->addSmallButton(actEditCopy);
+    edit->addSmallButton(actEditPaste);
+
+    // Shown in sectioned mode only; its commands come with the sectioned mode.
+    pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
+    pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
+
+    tabGeneral->addPane(QStringLiteral("Tools"));
+
+    RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
+    help->addLargeButton(actHelpAbout);
+
+    // The sectioned mode's tab; hidden in plain modes.
+    tabCTD = tbNotepad->addRibbonTab(QStringLiteral("CTD"));
+    setMenuWidget(tbNotepad);
+}
+
+void TfrmNotepad::createLayout() {
+    pnlCTD = new QWidget;
+    pnlCTD->setObjectName(QStringLiteral("pnlCTD"));
+    auto *panelLayout = new QVBoxLayout(pnlCTD);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    stCTDSection = new QLabel;
+    stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
+    stCTDSection->setAutoFillBackground(true);
+    stCTDSection->setFrameShape(QFrame::Box);
+    stCTDSection->setStyleSheet(
+        QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
+    stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
+
+    pnlSearchResults = new QWidget;
+    pnlSearchResults->setObjectName(QStringLiteral("pnlSearchResults"));
+    spltSearchResults = new QSplitter(Qt::Vertical);
+    spltSearchResults->setObjectName(QStringLiteral("spltSearchResults"));
+    spltSearchResults->setHandleWidth(5);
+    spltSearchResults->addWidget(synNotepad);
+    spltSearchResults->addWidget(pnlSearchResults);
+    spltSearchResults->setStretchFactor(0, 1);
+    pnlSearchResults->hide();
+
+    auto *editorArea = new QWidget;
+    auto *areaLayout = new QVBoxLayout(editorArea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->setSpacing(0);
+    areaLayout->addWidget(stCTDSection);
+    areaLayout->addWidget(spltSearchResults, 1);
+
+    spltCTD = new QSplitter(Qt::Horizontal);
+    spltCTD->setObjectName(QStringLiteral("spltCTD"));
+    spltCTD->addWidget(pnlCTD);
+    spltCTD->addWidget(editorArea);
+    spltCTD->setStretchFactor(1, 1);
+    spltCTD->setSizes({225, 800});
+    setCentralWidget(spltCTD);
+}
+
+void TfrmNotepad::createStatusBar() {
+    QStatusBar *sbar = statusBar();
+    sbar->setObjectName(QStringLiteral("sbar"));
+    const int widths[4] = {50, 50, 150, 255};
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(i < 2 ? QStringLiteral("00") : QString());
+        m_panels[i]->setFixedWidth(widths[i]);
+        if (i < 2)
+            m_panels[i]->setAlignment(Qt::AlignCenter);
+        sbar->addWidget(m_panels[i]);
+    }
+}
+
+void TfrmNotepad::createTimers() {
+    tmrUpdate = new QTimer(this);
+    tmrUpdate->setInterval(250);
+    connect(tmrUpdate, &QTimer::timeout, this, &TfrmNotepad::tmrUpdateTimer);
+    tmrUpdate->start();
+
+    tmrFileWatch = new QTimer(this);
+    tmrFileWatch->setInterval(1000);
+    connect(tmrFileWatch, &QTimer::timeout, this, &TfrmNotepad::tmrFileWatchTimer);
+    tmrFileWatch->start();
+
+    tmrClear = new QTimer(this);
+    tmrClear->setInterval(5000);
+    tmrClear->setSingleShot(true);
+    connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
+}
+
+QString TfrmNotepad::statusText(int panel) const {
+    return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
+}
+
+void TfrmNotepad::ShowStatus(const QString &text) {
+    m_panels[3]->setText(text);
+    tmrClear->start();
+}
+
+void TfrmNotepad::tmrClearTimer() {
+    tmrClear->stop();
+    m_panels[3]->clear();
+}
+
+void TfrmNotepad::tmrUpdateTimer() {
+    const long pos = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long column = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN,
+                                                  static_cast<unsigned long>(pos));
+    const long line = synNotepad->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                static_cast<unsigned long>(pos));
+    m_panels[0]->setText(QString::number(column + 1));
+    m_panels[1]->setText(QString::number(line + 1));
+    m_panels[2]->setText(IsModified ? QStringLiteral("MODIFIED") : QString());
+
+    showSectionedParts(IsCTD);
+    // Sectioned: the caption names the section selected in the section list.
+    stCTDSection->setVisible(false);
+
+    actFileSave->setEnabled(!FileName.isEmpty());
+    if (FileName.isEmpty()) {
+        setWindowTitle(QStringLiteral("Quillet - Untitled"));
+    } else {
+        QString title =
+            QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');
+        if (IsModified)
+            title += QStringLiteral(" - MODIFIED");
+        setWindowTitle(title);
+    }
+}
+
+void TfrmNotepad::showSectionedParts(bool sectioned) {
+    pnlCTD->setVisible(sectioned);
+    pnlCTD->setEnabled(sectioned);
+    pnlCTDStuff->setVisible(sectioned);
+    tbNotepad->setRibbonTabVisible(tabCTD, sectioned);
+}
+
+void TfrmNotepad::setDocumentMode(DocumentMode mode) {
+    if (!m_highlighter || m_mode != mode) {
+        QsciLexer *next = nullptr;
+        switch (mode) {
+        case DocumentMode::Configuration: {
+            auto *ini = new QsciLexerProperties(this);
+            ini->setObjectName(QStringLiteral("synHLINIFile"));
+            next = ini;
+            break;
+        }
+        case DocumentMode::Template:
+            next = CreateTemplateHighlighter(this);
+            break;
+        case DocumentMode::Sectioned:
+            next = CreateSectionedHighlighter(this);
+            break;
+        case DocumentMode::PlainText:
+            break;
+        }
+        synNotepad->setLexer(next);
+        delete m_highlighter;
+        m_highlighter = next;
+    }
+    m_mode = mode;
+    IsCTD = mode == DocumentMode::Sectioned;
+}
+
+void TfrmNotepad::applyEditorSettings() {
+    // The shell's settings keep each highlighter style's own colour and emphasis.
+    if (frmMain)
+        frmMain->ApplyEditorSettings(synNotepad);
+    EditorSetup::refreshLook(synNotepad);
+}
+
+void TfrmNotepad::focusEditor() {
+    if (isVisible())
+        synNotepad->setFocus();
+}
+
+void TfrmNotepad::markModifiedAndFocus() {
+    IsModified = true;
+    synNotepad->setFocus();
+    tmrUpdateTimer();
+}
+
+void TfrmNotepad::actEditCutExecute() {
+    synNotepad->cut();
+    markModifiedAndFocus();
+}
+
+void TfrmNotepad::actEditCopyExecute() {
+    synNotepad->copy();
+    synNotepad->setFocus();
+}
+
+void TfrmNotepad::actEditPasteExecute() {
+    synNotepad->paste();
+    markModifiedAndFocus();
+}
+
+void TfrmNotepad::actEditUndoExecute() {
+    synNotepad->undo();
+    markModifiedAndFocus();
+}
+
+void TfrmNotepad::actEditRedoExecute() {
+    synNotepad->redo();
+    markModifiedAndFocus();
+}
+
+void TfrmNotepad::actSelectAllExecute() {
+    synNotepad->selectAll();
+    synNotepad->setFocus();
+}
+
+void TfrmNotepad::actFileExportExecute() {
+    synNotepad->setFocus();
+}
+
+void TfrmNotepad::actHelpAboutExecute() {
+    if (frmMain)
+        frmMain->actHelpAboutExecute();
+}
+
+void TfrmNotepad::btnTrayMenuClick() {
+    if (!frmMain || !frmMain->trayMenu())
+        return;
+    frmMain->popTrayPopup();
+    frmMain->trayMenu()->popup(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
+}
+
+void TfrmNotepad::synNotepadChange() {
+    IsModified = synNotepad->isModified();
+    tmrUpdateTimer();
+}
+
+bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == synNotepad && event->type() == QEvent::KeyPress) {
+        // A key that types (text, Backspace, Enter, Tab) counts as an edit at once; moving
+        // the caret or a shortcut does not.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!command && !key->text().isEmpty() && !synNotepad->isReadOnly() &&
+            key->key() != Qt::Key_Escape) {
+            IsModified = true;
+            tmrUpdateTimer();
+        }
+    } else if (watched == synNotepad->viewport() && event->type() == QEvent::MouseButtonPress) {
+        QTimer::singleShot(0, this, [this] {
+            IsModified = synNotepad->isModified() || IsModified;
+            tmrUpdateTimer();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmNotepad::closeEvent(QCloseEvent *event) {
+    if (IsModified && !m_closeAsked) {
+        if (Ask(QStringLiteral("Save first?")) == ModalSeam::Yes && !SaveFile(FileName)) {
+            // The text is not on disk: keep the window rather than lose it.
+            event->ignore();
+            return;
+        }
+    }
+    m_closeAsked = false;
+    tmrFileWatch->stop();
+    tmrUpdate->stop();
+    if (frmMain) {
+        TBigIniFile ini(frmMain->SettingsFile);
+        ini.WriteString(kDefaultsSection, "Author", Defaults.Author.toUtf8());
+        ini.WriteString(kDefaultsSection, "Website", Defaults.Website.toUtf8());
+        ini.WriteString(kDefaultsSection, "Email", Defaults.Email.toUtf8());
+        ini.WriteString(kDefaultsSection, "Category", Defaults.Category.toUtf8());
+        ini.WriteString(kDefaultsSection, "Genre", Defaults.Genre.toUtf8());
+        ini.WriteString(kDefaultsSection, "Rating", Defaults.Rating.toUtf8());
+    }
+    event->accept();
+}

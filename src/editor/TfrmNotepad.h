@@ -1,0 +1,141 @@
+#pragma once
+
+#include "editor/DocumentMode.h"
+#include "editor/SectionHost.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class ChangeMarks;
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class QsciLexer;
+class QsciScintilla;
+class Ribbon;
+class RibbonPane;
+class RibbonTab;
+
+// The editor window: one file at a time in the editor synNotepad, its document mode chosen
+// by the extension, file commands, a ribbon, a status bar and a watch on the file.
+// The sectioned mode (STXT/CTD) plugs in through SectionHost; its branches of loading and
+// saving are kept apart in NotepadFileCommands.cpp.
+class TfrmNotepad : public QMainWindow, public SectionHost {
+    Q_OBJECT
+public:
+    explicit TfrmNotepad(QWidget *parent = nullptr);
+    ~TfrmNotepad() override;
+
+    // Window state.
+    DocumentDefaults Defaults; // DefaultAuthor .. DefaultRating ("CTDDefault")
+    bool IsCTD = false;
+    int CurrentSection = -1;
+    QString FileName;        // empty: untitled
+    bool IsModified = false; // the window's own flag (title, status, "save first?")
+    qint64 FileStamp = -1;   // the file's modification time in ms; -1 when missing
+
+    // The file's modification time at full resolution (ms since the epoch); -1 if missing.
+    static qint64 FileStampOf(const QString &path);
+
+    // Opens a file, replacing what the window showed. Returns false, with the window as it
+    // was, when the file cannot be read (the user has been told).
+    bool LoadFile(const QString &name);
+    // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
+    // (cancelled or failed: the window's text, name and modified state are kept).
+    bool SaveFile(const QString &name);
+    void ShowStatus(const QString &text);
+    QString statusText(int panel) const;
+    DocumentMode documentMode() const { return m_mode; }
+    QsciLexer *highlighter() const { return m_highlighter; }
+    ChangeMarks *changeMarks() const { return m_changeMarks; }
+
+    // Components.
+    QsciScintilla *synNotepad;
+    Ribbon *tbNotepad;
+    RibbonTab *tabGeneral, *tabCTD;
+    RibbonPane *pnlCTDStuff;
+    QWidget *pnlCTD;    // the section panel's place; the section controller fills it
+    QSplitter *spltCTD; // section panel | editor area
+    QLabel *stCTDSection;
+    QSplitter *spltSearchResults;
+    QWidget *pnlSearchResults;
+    QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
+    QMenu *popNew, *popMRU, *popSaveAs, *popEditor;
+    QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
+
+    // Commands.
+    QAction *actAppExit, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
+        *actEditCut, *actEditCopy, *actEditPaste, *actEditUndo, *actEditRedo, *actSelectAll,
+        *actHelpAbout, *actHelpContents;
+
+    // SectionHost.
+    QWidget *hostWidget() override { return this; }
+    QsciScintilla *hostEditor() override { return synNotepad; }
+    QString hostFileName() const override { return FileName; }
+    void setHostFileName(const QString &name) override { FileName = name; }
+    bool hostIsModified() const override { return IsModified; }
+    void setHostIsModified(bool modified) override { IsModified = modified; }
+    void refreshHostFileStamp() override { FileStamp = FileStampOf(FileName); }
+    void hostSave() override { actFileSaveExecute(); }
+    void hostSaveFile(const QString &name) override { SaveFile(name); }
+    void hostLoadFile(const QString &name) override { LoadFile(name); }
+    void hostShowStatus(const QString &text) override { ShowStatus(text); }
+    DocumentDefaults &hostDefaults() override { return Defaults; }
+
+public slots:
+    void tmrUpdateTimer();
+    void tmrFileWatchTimer();
+    void tmrClearTimer();
+
+    void actAppExitExecute();
+    void actFileNewExecute();
+    void actFileOpenExecute();
+    void actFileSaveExecute();
+    void actFileSaveAsExecute();
+    void actFileExportExecute();
+    void actEditCutExecute();
+    void actEditCopyExecute();
+    void actEditPasteExecute();
+    void actEditUndoExecute();
+    void actEditRedoExecute();
+    void actSelectAllExecute();
+    void actHelpAboutExecute();
+    void actHelpContentsExecute();
+    void popMRUPopup();
+    void mnuOpenMRUClick(const QString &path);
+    void btnTrayMenuClick();
+    void synNotepadChange();
+
+protected:
+    void closeEvent(QCloseEvent *event) override; // FormClose
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void createActions();
+    void createMenus();
+    void createRibbon();
+    void createLayout();
+    void createStatusBar();
+    void createTimers();
+
+    void setDocumentMode(DocumentMode mode);
+    void applyEditorSettings();
+    void showSectionedParts(bool sectioned);
+    void focusEditor();
+    void markModifiedAndFocus();
+    // The sectioned branches of LoadFile and SaveFile.
+    bool openSectionedDocument(const QString &name);
+    bool saveSectionedDocument(const QString &oldName, const QString &newName);
+    bool savePlainText(const QString &name);
+    bool runSaveAs(); // Save As; false when cancelled or not saved
+
+    DocumentMode m_mode = DocumentMode::PlainText;
+    QsciLexer *m_highlighter = nullptr;
+    ChangeMarks *m_changeMarks = nullptr;
+    QLabel *m_panels[4] = {};
+    bool m_closeAsked = false;
+};
