@@ -21,6 +21,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+// The resources live in a static library; the linker keeps them only when referenced.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace {
 // Page 3 has no entry; the numbers are the ones the entries carry.
 constexpr int PageAbout = 0, PageDetails = 1, PageThanks = 2, PageUnused = 3, PageLinks = 4;
@@ -41,6 +46,7 @@ const Thanks ThanksRows[] = {
 
 TfrmDLGAbout::TfrmDLGAbout(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("About Quillet Version ") + VersionInfo::fileVersion());
+    initResources();
 
     pnlTop = new QWidget(this);
     pnlTop->setAutoFillBackground(true);

@@ -16,6 +16,8 @@ public:
     void setMinValue(int value);
     void setMaxValue(int value);
     bool limited() const { return maxLimit > minLimit; }
+    // The text field, for callers and tests that type into the box.
+    using QAbstractSpinBox::lineEdit;
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;
