@@ -23,19 +23,40 @@ struct Section {
     qsizetype removed = 0;
     IniKeyIndex keys;
 
-    qsizetype findKey(QByteArrayView key) { return keys.find(lines, key); }
+    qsizetype lastHit = -1;
+
+    // Lists are read and written in key order, and their lines mostly stand in that order:
+    // where keys are unique, the line after the previous hit is tried before the index.
+    qsizetype findKey(QByteArrayView key) {
+        const qsizetype next = lastHit + 1;
+        if (next < lines.size() && !key.contains('=') &&
+            IniKeyIndex::lineHasKey(lines.at(next), key) && keys.uniqueKeys(lines))
+            return lastHit = next;
+        const qsizetype found = keys.find(lines, key);
+        if (found >= 0)
+            lastHit = found;
+        return found;
+    }
 
     void append(QByteArray line) {
         lines.append(std::move(line));
         keys.lineAppended(lines, lines.size() - 1);
     }
 
-    void remove(qsizetype index) {
+    // `compact` false defers dropping removed entries (and so rebuilding the index) to a
+    // later compactIfSparse(), for callers that remove many lines in a row.
+    void remove(qsizetype index, bool compact = true) {
         lines[index] = QByteArray();
         ++removed;
+        if (compact)
+            compactIfSparse();
+    }
+
+    void compactIfSparse() {
         if (removed > 32 && removed * 2 > lines.size()) {
             lines.removeIf([](const QByteArray &line) { return line.isEmpty(); });
             removed = 0;
+            lastHit = -1;
             keys.invalidate();
         }
     }
@@ -487,7 +508,7 @@ void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayLis
         for (qint32 k = 1; k <= oldCount; ++k) {
             const qsizetype index = s->findKey(decimalKey(k, buffer));
             if (index >= 0) {
-                s->remove(index);
+                s->remove(index, false);
                 m_hasChanged = true;
             }
         }
@@ -500,18 +521,25 @@ void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayLis
                 keys.append(key.toByteArray());
         }
         for (const QByteArray &key : keys) {
-            s->remove(s->findKey(key));
+            s->remove(s->findKey(key), false);
             m_hasChanged = true;
         }
     }
 
+    // Where keys are unique, none of the keys 1 to the old count has a line left now, so
+    // only the numbers above it need looking up.
+    const qint64 goneUpTo = s->keys.uniqueKeys(s->lines) ? qMax<qint64>(oldCount, 0) : 0;
+    s->compactIfSparse(); // the appends below then skip the index until it is next needed
+    s->lines.reserve(s->lines.size() + list.size());
     for (qsizetype k = 0; k < list.size(); ++k) {
         const QByteArrayView key = decimalKey(k + 1, buffer);
         const QByteArray &value = list.at(k);
-        QByteArray line;
-        line.reserve(key.size() + 1 + value.size());
-        line.append(key).append('=').append(value);
-        const qsizetype index = s->findKey(key);
+        QByteArray line(key.size() + 1 + value.size(), Qt::Uninitialized);
+        char *w = line.data();
+        std::memcpy(w, key.data(), size_t(key.size()));
+        w[key.size()] = '=';
+        std::memcpy(w + key.size() + 1, value.constData(), size_t(value.size()));
+        const qsizetype index = k + 1 <= goneUpTo ? -1 : s->findKey(key);
         if (index < 0) {
             s->append(std::move(line));
             m_hasChanged = true;

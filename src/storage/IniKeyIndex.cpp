@@ -2,7 +2,15 @@
 
 #include "storage/IniText.h"
 
+bool IniKeyIndex::lineHasKey(const QByteArray &line, QByteArrayView key) {
+    const qsizetype n = key.size();
+    return line.size() > n && line.at(n) == '=' &&
+           IniText::sameText(QByteArrayView(line.constData(), n), key);
+}
+
 qsizetype IniKeyIndex::find(const QByteArrayList &lines, QByteArrayView key) {
+    if (key.contains('='))
+        return -1; // a line's key ends at its first "="
     if (!m_valid)
         rebuild(lines);
     const quint32 hash = IniText::foldedHash(key);
@@ -10,16 +18,18 @@ qsizetype IniKeyIndex::find(const QByteArrayList &lines, QByteArrayView key) {
     // Lines are entered in line order, so along one probe sequence the lines of one key
     // appear in line order: the first live match is the key's first line.
     for (qsizetype s = slotOf(hash);; s = (s + 1) & mask) {
-        const qint32 index = m_slots[size_t(s)];
-        if (index < 0)
+        const Slot &slot = m_slots[size_t(s)];
+        if (slot.line < 0)
             return -1;
-        if (m_hashes[size_t(s)] != hash)
-            continue;
-        const QByteArray &line = lines.at(index);
-        QByteArrayView lineKey;
-        if (!line.isEmpty() && IniText::keyOf(line, &lineKey) && IniText::sameText(lineKey, key))
-            return index;
+        if (slot.hash == hash && lineHasKey(lines.at(slot.line), key))
+            return slot.line;
     }
+}
+
+bool IniKeyIndex::uniqueKeys(const QByteArrayList &lines) {
+    if (!m_valid)
+        rebuild(lines);
+    return m_unique;
 }
 
 void IniKeyIndex::lineAppended(const QByteArrayList &lines, qsizetype index) {
@@ -31,34 +41,37 @@ void IniKeyIndex::lineAppended(const QByteArrayList &lines, qsizetype index) {
     if ((m_used + 1) * 2 > qsizetype(m_slots.size()))
         rebuild(lines);
     else
-        insert(qint32(index), IniText::foldedHash(key));
+        insert(lines, qint32(index), key);
 }
 
 void IniKeyIndex::rebuild(const QByteArrayList &lines) {
     qsizetype capacity = 16;
     int bits = 4;
-    while (capacity < 4 * (lines.size() + 1)) {
+    while (capacity < 2 * (lines.size() + 1)) {
         capacity *= 2;
         ++bits;
     }
-    m_slots.assign(size_t(capacity), -1);
-    m_hashes.assign(size_t(capacity), 0);
+    m_slots.assign(size_t(capacity), Slot{-1, 0});
     m_shift = 32 - bits;
     m_used = 0;
     m_valid = true;
+    m_unique = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArrayView key;
         if (!lines.at(i).isEmpty() && IniText::keyOf(lines.at(i), &key))
-            insert(qint32(i), IniText::foldedHash(key));
+            insert(lines, qint32(i), key);
     }
 }
 
-void IniKeyIndex::insert(qint32 index, quint32 hash) {
+void IniKeyIndex::insert(const QByteArrayList &lines, qint32 index, QByteArrayView key) {
+    const quint32 hash = IniText::foldedHash(key);
     const qsizetype mask = qsizetype(m_slots.size()) - 1;
     qsizetype s = slotOf(hash);
-    while (m_slots[size_t(s)] >= 0)
-        s = (s + 1) & mask;
-    m_slots[size_t(s)] = index;
-    m_hashes[size_t(s)] = hash;
+    for (; m_slots[size_t(s)].line >= 0; s = (s + 1) & mask) {
+        const Slot &slot = m_slots[size_t(s)];
+        if (m_unique && slot.hash == hash && lineHasKey(lines.at(slot.line), key))
+            m_unique = false;
+    }
+    m_slots[size_t(s)] = Slot{index, hash};
     ++m_used;
 }
