@@ -406,6 +406,9 @@ private slots:
             << QByteArray("[S]\nCount=4\n1=a\n3=c\n") << QByteArrayList{"x", "a", "-", "c", "-"};
         QTest::newRow("keys beyond the count ignored")
             << QByteArray("[S]\nCount=1\n1=a\n2=b\n") << QByteArrayList{"x", "a"};
+        QTest::newRow("repeated key read from its first line, not the next one")
+            << QByteArray("[S]\nCount=2\n2=early\n1=a\n2=late\n")
+            << QByteArrayList{"x", "a", "early"};
         QTest::newRow("bad count") << QByteArray("[S]\nCount=many\n1=a\n") << QByteArrayList{"x"};
         QTest::newRow("negative count")
             << QByteArray("[S]\nCount=-3\n1=a\n") << QByteArrayList{"x"};
@@ -419,6 +422,28 @@ private slots:
         QByteArrayList list{"x"};
         ini.ReadStringList("S", list, "-");
         QCOMPARE(list, expected);
+    }
+
+    void manyDeletesKeepLookupsRight() {
+        TBigIniFile ini(path());
+        for (int i = 0; i < 1000; ++i)
+            ini.WriteString("S", "k" + QByteArray::number(i), QByteArray::number(i));
+        ini.WriteString("S", "K5", "again"); // replaces k5 in place
+        for (int i = 0; i < 1000; ++i) {
+            if (i % 7 != 0)
+                ini.DeleteKey("S", "K" + QByteArray::number(i));
+            const int j = i / 2 * 2; // deleted already, unless a multiple of 7
+            QCOMPARE(ini.ReadString("S", "k" + QByteArray::number(j), "-"),
+                     j % 7 == 0 ? QByteArray::number(j) : QByteArray("-"));
+        }
+        ini.WriteString("S", "k1", "new");
+        QByteArrayList expected;
+        for (int i = 0; i < 1000; i += 7)
+            expected.append("k" + QByteArray::number(i) + "=" + QByteArray::number(i));
+        expected.append("k1=new");
+        QByteArrayList values;
+        ini.ReadSectionValues("S", values);
+        QCOMPARE(values, expected);
     }
 
     void readStringListRefusesDamagedCount() {
