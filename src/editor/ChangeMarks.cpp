@@ -14,8 +14,11 @@ void ChangeMarks::clear() {
 void ChangeMarks::markSaved() {
     for (int line = m_editor->markerFindNext(0, 1 << ModifiedMarker); line >= 0;
          line = m_editor->markerFindNext(line + 1, 1 << ModifiedMarker)) {
-        m_editor->markerDelete(line, ModifiedMarker);
-        m_editor->markerAdd(line, SavedMarker);
+        // A marker added twice needs deleting twice.
+        while (isModifiedLine(line))
+            m_editor->markerDelete(line, ModifiedMarker);
+        if (!isSavedLine(line))
+            m_editor->markerAdd(line, SavedMarker);
     }
 }
 
@@ -36,7 +39,9 @@ void ChangeMarks::onModified(int position, int modificationType, const char *, i
         int(m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
     const int last = first + qMax(0, linesAdded);
     for (int line = first; line <= last; ++line) {
-        m_editor->markerDelete(line, SavedMarker);
-        m_editor->markerAdd(line, ModifiedMarker);
+        while (isSavedLine(line))
+            m_editor->markerDelete(line, SavedMarker);
+        if (!isModifiedLine(line))
+            m_editor->markerAdd(line, ModifiedMarker);
     }
 }

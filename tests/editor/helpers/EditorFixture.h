@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/gui/ScriptedModal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class TfrmNotepad;
+
+// One test case's world: a throw-away home (data, documents, executable and temporary
+// folders), the tray shell living in it, a scripted modal seam and one editor window.
+class EditorFixture {
+public:
+    EditorFixture();
+    ~EditorFixture();
+
+    bool isValid() const { return root.isValid() && window; }
+    QString path(const QString &name) const { return root.filePath(name); }
+    QString workPath(const QString &name) const; // a file in the "work" folder
+
+    static void writeFile(const QString &path, const QByteArray &content);
+    static QByteArray readFile(const QString &path); // "<missing>" when it cannot be read
+    // Gives a file a modification time that differs from any it had.
+    static void touch(const QString &path, int secondsAhead);
+
+    QTemporaryDir root;
+    ScriptedModal modal;
+    std::unique_ptr<ModalSeamGuard> guard;
+    TfrmNotepad *window = nullptr;
+};

@@ -1,0 +1,298 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/EditorText.h"
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+#include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <Qsci/qscilexer.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(DocumentMode)
+
+class TestEditorFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { AtomicFile::setFailAfterBytesForTests(-1); }
+
+    // Bytes reach the editor unchanged and come back with every line ended by CR LF.
+    void roundTrip_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray crlf("alpha\r\nbeta\r\n");
+        QTest::newRow("CR LF text") << crlf << crlf;
+        const QByteArray invalid("caf\xc3\xa9 \xff\xfe \xc0\xaf \x80 \xc3\x28 \xed\xa0\x80\r\n");
+        QTest::newRow("invalid UTF-8") << invalid << invalid;
+        const QByteArray nul("a\0b\r\n\0\r\n", 8);
+        QTest::newRow("NUL bytes") << nul << nul;
+        QTest::newRow("LF ends") << QByteArray("one\ntwo\n") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("CR ends") << QByteArray("one\rtwo\r") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("mixed, blank lines")
+            << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
+        QTest::newRow("last line unended")
+            << QByteArray("a\r\nlast") << QByteArray("a\r\nlast\r\n");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void roundTrip() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, saved);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
+        fx.writeFile(source, content);
+        QVERIFY(fx.window->LoadFile(source));
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
+        QVERIFY(!fx.window->IsModified);
+        QVERIFY(!fx.window->synNotepad->isModified());
+        QCOMPARE(fx.window->synNotepad->isUndoAvailable(), false);
+
+        QVERIFY(fx.window->SaveFile(target));
+        QCOMPARE(fx.readFile(target), saved);
+        QCOMPARE(fx.window->FileName, target);
+        // Saving what was loaded changes nothing more: the saved file loads and saves alike.
+        QVERIFY(fx.window->LoadFile(target));
+        QVERIFY(fx.window->SaveFile(target));
+        QCOMPARE(fx.readFile(target), saved);
+        QVERIFY(fx.modal.warnings().isEmpty());
+    }
+
+    void modeByExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<DocumentMode>("mode");
+        QTest::addColumn<QString>("highlighter");
+        QTest::newRow("txt") << "notes.txt" << DocumentMode::PlainText << "";
+        QTest::newRow("no extension") << "README" << DocumentMode::PlainText << "";
+        QTest::newRow("other") << "page.html" << DocumentMode::PlainText << "";
+        QTest::newRow("ini") << "app.ini" << DocumentMode::Configuration << "synHLINIFile";
+        QTest::newRow("CFG upper") << "notes.CFG" << DocumentMode::Configuration << "synHLINIFile";
+        QTest::newRow("config") << "web.config" << DocumentMode::Configuration << "synHLINIFile";
+        QTest::newRow("settings") << "x.Settings" << DocumentMode::Configuration << "synHLINIFile";
+        QTest::newRow("template") << "letter.Template" << DocumentMode::Template << "synHLTemplate";
+        QTest::newRow("last dot counts") << "a.ini.txt" << DocumentMode::PlainText << "";
+        QTest::newRow("dot only in folder") << "dir.ini/plain" << DocumentMode::PlainText << "";
+    }
+    void modeByExtension() {
+        QFETCH(QString, name);
+        QFETCH(DocumentMode, mode);
+        QFETCH(QString, highlighter);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        fx.writeFile(file, "[Section]\r\nkey=value\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        QCOMPARE(fx.window->documentMode(), mode);
+        QVERIFY(!fx.window->IsCTD);
+        QCOMPARE(fx.window->highlighter() ? fx.window->highlighter()->objectName() : QString(),
+                 highlighter);
+        QCOMPARE(fx.window->synNotepad->lexer(), fx.window->highlighter());
+        QCOMPARE(ModeForFileName(name), mode);
+    }
+
+    void sectionedNamesAreSectioned() {
+        QCOMPARE(ModeForFileName("notes.Stxt"), DocumentMode::Sectioned);
+        QCOMPARE(ModeForFileName("/a/b/book.CTD"), DocumentMode::Sectioned);
+    }
+
+    // What cannot be opened is reported and leaves the window as it was. Sectioned
+    // documents are refused while the sectioned mode is not part of the build, never shown
+    // as text.
+    void unopenableFileLeavesWindowAlone_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("create");
+        QTest::newRow("missing") << "gone.txt" << false;
+        QTest::newRow("folder") << "folder.txt" << false;
+        QTest::newRow("stxt") << "book.stxt" << true;
+        QTest::newRow("ctd") << "book.CTD" << true;
+    }
+    void unopenableFileLeavesWindowAlone() {
+        QFETCH(QString, name);
+        QFETCH(bool, create);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString current = fx.workPath("current.ini");
+        fx.writeFile(current, "[a]\r\n");
+        QVERIFY(fx.window->LoadFile(current));
+        fx.window->synNotepad->append("edited");
+        fx.window->IsModified = true;
+        const QByteArray text = EditorText::bytes(fx.window->synNotepad);
+        if (name == "folder.txt")
+            QDir().mkpath(fx.workPath(name));
+        if (create)
+            fx.writeFile(fx.workPath(name), "[Sections]\r\nCount=0\r\n");
+
+        QVERIFY(!fx.window->LoadFile(fx.workPath(name)));
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+        QCOMPARE(fx.window->FileName, current);
+        QCOMPARE(fx.window->documentMode(), DocumentMode::Configuration);
+        QVERIFY(!fx.window->IsCTD);
+        QVERIFY(fx.window->IsModified);
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
+        if (create) // the document on disk is untouched
+            QCOMPARE(fx.readFile(fx.workPath(name)), QByteArray("[Sections]\r\nCount=0\r\n"));
+    }
+
+    void saveAsNaming_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<DocumentMode>("mode");
+        QTest::newRow("no extension") << "notes"
+                                      << "notes.txt" << DocumentMode::PlainText;
+        QTest::newRow("own extension") << "notes.md"
+                                       << "notes.md" << DocumentMode::PlainText;
+        QTest::newRow("configuration") << "app.CFG"
+                                       << "app.CFG" << DocumentMode::Configuration;
+        QTest::newRow("dotted folder") << "v1.2/notes"
+                                       << "v1.2/notes.txt" << DocumentMode::PlainText;
+    }
+    void saveAsNaming() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QFETCH(DocumentMode, mode);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        QDir().mkpath(fx.workPath("v1.2"));
+        fx.window->synNotepad->append("hello");
+        fx.modal.queueFileName(fx.workPath(chosen));
+        fx.window->actFileSaveAsExecute();
+        QCOMPARE(fx.window->FileName, fx.workPath(saved));
+        QCOMPARE(fx.readFile(fx.workPath(saved)), QByteArray("hello\r\n"));
+        QCOMPARE(fx.window->documentMode(), mode);
+        QCOMPARE(fx.modal.last().filter,
+                 QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.template)"));
+        QVERIFY(fx.modal.allAnswered());
+    }
+
+    // Save with no name runs Save As; cancelling it saves nothing and keeps the text.
+    void saveUntitledCancelled() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        fx.window->synNotepad->append("draft");
+        QVERIFY(fx.window->IsModified);
+        fx.modal.queueFileName(QString());
+        QVERIFY(!fx.window->SaveFile(QString()));
+        QVERIFY(fx.window->FileName.isEmpty());
+        QVERIFY(fx.window->IsModified);
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
+    }
+
+    // A save that fails says so and loses nothing: the file on disk, the window's text,
+    // name and modified state stay; no "File Saved", no recent-file entry.
+    void failedSaveLosesNothing_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<bool>("newName");
+        QTest::newRow("write fault, same file") << false << false;
+        QTest::newRow("write fault, new name") << false << true;
+        QTest::newRow("read-only folder, same file") << true << false;
+        QTest::newRow("read-only folder, new name") << true << true;
+    }
+    void failedSaveLosesNothing() {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(bool, newName);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        frmMain->BlackBox = false;
+        const QString file = fx.workPath("keep.txt");
+        const QByteArray old("old content\r\n");
+        fx.writeFile(file, old);
+        QVERIFY(fx.window->LoadFile(file));
+        fx.window->synNotepad->append("new words");
+        QVERIFY(fx.window->IsModified);
+        const QByteArray text = EditorText::bytes(fx.window->synNotepad);
+        fx.window->tmrClearTimer();
+
+        const QString folder = fx.workPath(QString());
+        if (readOnlyFolder) {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (QFileInfo(folder).isWritable()) {
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+                QSKIP("running with rights that ignore folder permissions");
+            }
+        } else {
+            AtomicFile::setFailAfterBytesForTests(4);
+        }
+        const QString target = newName ? fx.workPath("other.txt") : file;
+        const bool saved = fx.window->SaveFile(target);
+        AtomicFile::setFailAfterBytesForTests(-1);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+
+        QVERIFY(!saved);
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+        QCOMPARE(fx.readFile(file), old);
+        QVERIFY(!QFile::exists(fx.workPath("other.txt")));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
+        QCOMPARE(fx.window->FileName, file);
+        QVERIFY(fx.window->IsModified);
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
+        QVERIFY(!fx.window->statusText(3).contains("File Saved"));
+        TBigIniFile ini(frmMain->SettingsFile);
+        QByteArrayList mru;
+        ini.ReadStringList("FileMRU", mru, QByteArray());
+        QVERIFY(!mru.contains(target.toUtf8()) || !newName);
+    }
+
+    // The window makes a backup copy only while the setting is on; off, the backup folder
+    // is left exactly as it was.
+    void backupCopyFollowsSetting_data() {
+        QTest::addColumn<bool>("blackBox");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void backupCopyFollowsSetting() {
+        QFETCH(bool, blackBox);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        frmMain->BlackBox = blackBox;
+        const QString box = frmMain->BlackboxDir;
+        fx.writeFile(box + "fresh.txt", "older copy of another fresh.txt");
+        const QString file = fx.workPath("notes.txt");
+        fx.writeFile(file, "before\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        fx.window->synNotepad->append("after");
+        QVERIFY(fx.window->SaveFile(file));
+        QVERIFY(fx.window->SaveFile(fx.workPath("fresh.txt")));
+        if (blackBox) {
+            QCOMPARE(fx.readFile(box + "notes.txt"), QByteArray("before\r\n"));
+            QVERIFY(!QFile::exists(box + "fresh.txt")); // a new file keeps no copy
+        } else {
+            QCOMPARE(QDir(box).entryList(QDir::Files | QDir::Hidden), QStringList{"fresh.txt"});
+            QCOMPARE(fx.readFile(box + "fresh.txt"), QByteArray("older copy of another fresh.txt"));
+        }
+        QCOMPARE(fx.readFile(file), QByteArray("before\r\nafter\r\n"));
+    }
+
+    // Opening and saving report in the status bar and put the file on the recent list.
+    void statusAndRecentFiles() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("r.txt");
+        fx.writeFile(file, "x\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        QVERIFY(fx.window->statusText(3).endsWith(" - File Opened (r.txt)"));
+        QCOMPARE(QDir(frmMain->CurrentDir).absolutePath(), QDir(fx.workPath(".")).absolutePath());
+        QVERIFY(fx.window->SaveFile(fx.workPath("s.txt")));
+        QVERIFY(fx.window->statusText(3).endsWith(" - File Saved (s.txt)"));
+        TBigIniFile ini(frmMain->SettingsFile);
+        QByteArrayList mru;
+        ini.ReadStringList("FileMRU", mru, QByteArray());
+        QCOMPARE(mru, (QByteArrayList{fx.workPath("s.txt").toUtf8(), file.toUtf8()}));
+        fx.window->popMRUPopup();
+        QStringList captions;
+        for (QAction *a : fx.window->popMRU->actions())
+            captions << a->text();
+        QCOMPARE(captions, (QStringList{"s.txt", "r.txt"}));
+    }
+};
+
+QTEST_MAIN(TestEditorFiles)
+#include "tst_editor_files.moc"

@@ -1,0 +1,320 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/ChangeMarks.h"
+#include "editor/EditorText.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/core/Environment.h"
+#include "platform/gui/Ribbon.h"
+#include "shell/TfrmMain.h"
+#include "storage/BigIniFile.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+#include <QtTest>
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestEditorWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialState() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        QCOMPARE(w->property("tag").toInt(), 2);
+        QCOMPARE(w->statusText(0), QString("00"));
+        QCOMPARE(w->statusText(1), QString("00"));
+        QVERIFY(!w->IsCTD);
+        QCOMPARE(w->CurrentSection, -1);
+        QCOMPARE(w->FileStamp, qint64(-1));
+        QCOMPARE(w->tmrUpdate->interval(), 250);
+        QCOMPARE(w->tmrFileWatch->interval(), 1000);
+        QCOMPARE(w->tmrClear->interval(), 5000);
+        QVERIFY(w->tmrClear->isSingleShot());
+        QVERIFY(w->tmrUpdate->isActive() && w->tmrFileWatch->isActive());
+        QVERIFY(!w->tmrClear->isActive());
+        QCOMPARE(w->actFileSaveAs->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(w->actEditRedo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+        QVERIFY(w->synNotepad->isUtf8());
+        QCOMPARE(w->synNotepad->edgeColumn(), 120);
+        w->tmrUpdateTimer();
+        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled"));
+        QVERIFY(!w->actFileSave->isEnabled());
+        QCOMPARE(w->statusText(0), QString("1"));
+        QCOMPARE(w->statusText(1), QString("1"));
+    }
+
+    // The ribbon as laid out today; the tray menu button appears where there is no tray.
+    void ribbonLayout() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        QStringList panes;
+        for (auto *p : w->tabGeneral->findChildren<RibbonPane *>())
+            panes << p->title();
+        QCOMPARE(panes, (QStringList{"Application", "File", "Edit", "CTD", "Tools", "Help"}));
+        QVERIFY(w->pnlCTDStuff->isHidden());
+        QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
+        QVERIFY(w->pnlCTD->isHidden());
+        QCOMPARE(w->btnTrayMenu != nullptr, !frmMain->hasTray());
+        const auto open = w->findChildren<QToolButton *>();
+        bool mruOnOpen = false;
+        for (QToolButton *b : open)
+            mruOnOpen |= b->defaultAction() == w->actFileOpen && b->menu() == w->popMRU;
+        QVERIFY(mruOnOpen);
+    }
+
+    // Copy and Select All leave the window unmodified; Cut, Paste, Undo and Redo mark it.
+    void commandsAndModified_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("Copy") << "actEditCopy" << false;
+        QTest::newRow("Select All") << "actSelectAll" << false;
+        QTest::newRow("Paste") << "actEditPaste" << true;
+        QTest::newRow("Cut") << "actEditCut" << true;
+        QTest::newRow("Undo") << "actEditUndo" << true;
+        QTest::newRow("Redo") << "actEditRedo" << true;
+    }
+    void commandsAndModified() {
+        QFETCH(QString, command);
+        QFETCH(bool, modified);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("t.txt");
+        fx.writeFile(file, "some text\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        fx.window->synNotepad->selectAll();
+        QApplication::clipboard()->setText("pasted");
+        fx.window->tmrUpdateTimer();
+        QCOMPARE(fx.window->windowTitle(), QString("Quillet [t.txt]"));
+
+        fx.window->findChild<QAction *>(command)->trigger();
+        fx.window->tmrUpdateTimer();
+        QCOMPARE(fx.window->IsModified, modified);
+        QCOMPARE(fx.window->windowTitle(),
+                 modified ? QString("Quillet [t.txt] - MODIFIED") : QString("Quillet [t.txt]"));
+        QCOMPARE(fx.window->statusText(2), modified ? QString("MODIFIED") : QString());
+    }
+
+    void typingMarksAndSavingClears() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("k.txt");
+        fx.writeFile(file, "line one\r\nline two\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        fx.window->synNotepad->setCursorPosition(1, 0);
+        QTest::keyClicks(fx.window->synNotepad, "new ");
+        QVERIFY(fx.window->IsModified);
+        QVERIFY(fx.window->changeMarks()->isModifiedLine(1));
+        QVERIFY(!fx.window->changeMarks()->isModifiedLine(0));
+        QVERIFY(fx.window->SaveFile(file));
+        QVERIFY(!fx.window->IsModified);
+        QVERIFY(fx.window->changeMarks()->isSavedLine(1));
+        QVERIFY(!fx.window->changeMarks()->isModifiedLine(1));
+        QCOMPARE(fx.readFile(file), QByteArray("line one\r\nnew line two\r\n"));
+    }
+
+    // The window asks once per outside change, never while nothing changed; a file that
+    // disappears is reported once in the status bar and never reloaded; its return counts
+    // as a change.
+    void fileWatch() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        frmMain->MonitorFiles = true;
+        const QString file = fx.workPath("w.txt");
+        fx.writeFile(file, "mine\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        const QString question = QStringLiteral("w.txt\n\rFile has changed, reload?");
+
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 0);
+
+        fx.writeFile(file, "theirs\r\n");
+        fx.touch(file, 10);
+        fx.modal.queueNo();
+        fx.window->tmrFileWatchTimer();
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.questions(), QStringList{question});
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("mine\r\n"));
+
+        fx.touch(file, 20);
+        fx.modal.queueYes();
+        fx.window->tmrFileWatchTimer();
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.questions(), (QStringList{question, question}));
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
+
+        QVERIFY(QFile::remove(file));
+        fx.window->tmrFileWatchTimer();
+        fx.window->tmrFileWatchTimer();
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 2);
+        QCOMPARE(fx.window->FileStamp, qint64(-1));
+        QVERIFY(fx.window->statusText(3).endsWith(" - File Missing (w.txt)"));
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
+
+        fx.writeFile(file, "back\r\n");
+        fx.modal.queueNo();
+        fx.window->tmrFileWatchTimer();
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 3);
+        QVERIFY(fx.modal.allAnswered());
+    }
+
+    void fileWatchOffAsksNothing() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        frmMain->MonitorFiles = false;
+        const QString file = fx.workPath("w.txt");
+        fx.writeFile(file, "mine\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        fx.touch(file, 10);
+        fx.window->tmrFileWatchTimer();
+        QVERIFY(QFile::remove(file));
+        fx.window->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.interactions().size(), 0);
+    }
+
+    // The "save first?" questions, their texts, and that No goes on without saving.
+    void saveQuestions_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("New") << 0 << "File is modified, save first?";
+        QTest::newRow("recent file") << 1 << "Save current file first?";
+        QTest::newRow("Close") << 2 << "Save file first?";
+        QTest::newRow("window close") << 3 << "Save first?";
+    }
+    void saveQuestions() {
+        QFETCH(int, command);
+        QFETCH(QString, question);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("q.txt"), other = fx.workPath("o.txt");
+        fx.writeFile(file, "saved\r\n");
+        fx.writeFile(other, "other\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        fx.window->synNotepad->append("unsaved");
+        fx.modal.queueNo();
+        switch (command) {
+        case 0:
+            fx.window->actFileNewExecute();
+            QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray());
+            QVERIFY(fx.window->FileName.isEmpty());
+            QVERIFY(fx.window->statusText(3).endsWith(" - File Created"));
+            break;
+        case 1:
+            fx.window->mnuOpenMRUClick(other);
+            QCOMPARE(fx.window->FileName, other);
+            break;
+        case 2:
+            fx.window->actAppExitExecute();
+            break;
+        case 3:
+            fx.window->close();
+            break;
+        }
+        QCOMPARE(fx.modal.questions(), QStringList{question});
+        QCOMPARE(fx.readFile(file), QByteArray("saved\r\n"));
+    }
+
+    // Yes saves first; a save that fails keeps the window and its text.
+    void closeAfterFailedSaveKeepsWindow() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        fx.window->synNotepad->append("untitled work");
+        fx.modal.queueYes();
+        fx.modal.queueFileName(QString()); // Save As cancelled
+        fx.window->show();
+        fx.window->actAppExitExecute();
+        QVERIFY(fx.window->isVisible());
+        QVERIFY(fx.window->IsModified);
+        QCOMPARE(fx.modal.questions(), QStringList{"Save file first?"});
+    }
+
+    void documentDefaultsReadAndWritten() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        QCOMPARE(fx.window->Defaults.Author, CurrentUserName());
+        QVERIFY(fx.window->Defaults.Website.isEmpty());
+        {
+            TBigIniFile ini(frmMain->SettingsFile);
+            ini.WriteString("CTDDefault", "Author", "Ada");
+            ini.WriteString("CTDDefault", "Genre", "Notes");
+        }
+        TfrmNotepad w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(w.Defaults.Author, QString("Ada"));
+        QCOMPARE(w.Defaults.Genre, QString("Notes"));
+        w.Defaults.Rating = "5";
+        w.Defaults.Email = "ada@example.org";
+        w.close();
+        TBigIniFile ini(frmMain->SettingsFile);
+        QCOMPARE(ini.ReadString("CTDDefault", "Rating", ""), QByteArray("5"));
+        QCOMPARE(ini.ReadString("CTDDefault", "Email", ""), QByteArray("ada@example.org"));
+        QCOMPARE(ini.ReadString("CTDDefault", "Author", ""), QByteArray("Ada"));
+    }
+
+    void statusMessageClears() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        fx.window->ShowStatus("hello");
+        QCOMPARE(fx.window->statusText(3), QString("hello"));
+        QVERIFY(fx.window->tmrClear->isActive());
+        fx.window->tmrClearTimer();
+        QVERIFY(fx.window->statusText(3).isEmpty());
+        QVERIFY(!fx.window->tmrClear->isActive());
+    }
+
+    void bookmarks() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        QsciScintilla *ed = fx.window->synNotepad;
+        EditorText::load(ed, "a\r\nb\r\nc\r\nd\r\n");
+        fx.window->show();
+        fx.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.window));
+        ed->setFocus();
+        ed->setCursorPosition(2, 0);
+        QTest::keyClick(ed, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+        ed->setCursorPosition(0, 0);
+        QTest::keyClick(ed, Qt::Key_3, Qt::ControlModifier);
+        int line = -1, index = -1;
+        ed->getCursorPosition(&line, &index);
+        QCOMPARE(line, 2);
+        QVERIFY(!fx.window->IsModified);
+    }
+
+    void helpOpensShippedPage() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        fx.window->actHelpContentsExecute();
+        QCOMPARE(catcher.urls.size(), 0);
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+        const QString help = fx.path("exe/quillet-help.html");
+        QVERIFY(QFile::copy(QUILLET_BINARY_DIR "/quillet-help.html", help) ||
+                QFile::copy(QStringLiteral(QUILLET_TEST_DATA "/../../resources/help/"
+                                                             "quillet-help.html"),
+                            help));
+        fx.window->actHelpContentsExecute();
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
+    }
+};
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editor_window.moc"
