@@ -193,6 +193,7 @@ private slots:
         QTest::newRow("write fault, new name") << false << true;
         QTest::newRow("read-only folder, same file") << true << false;
         QTest::newRow("read-only folder, new name") << true << true;
+        QTest::newRow("missing folder, new name") << false << true;
     }
     void failedSaveLosesNothing() {
         QFETCH(bool, readOnlyFolder);
@@ -217,10 +218,13 @@ private slots:
                                                   QFileDevice::ExeOwner);
                 QSKIP("running with rights that ignore folder permissions");
             }
-        } else {
+        } else if (QTest::currentDataTag() != QByteArray("missing folder, new name")) {
             AtomicFile::setFailAfterBytesForTests(4);
         }
-        const QString target = newName ? fx.workPath("other.txt") : file;
+        const QString target = QTest::currentDataTag() == QByteArray("missing folder, new name")
+                                   ? fx.workPath("no/such/folder/other.txt")
+                               : newName ? fx.workPath("other.txt")
+                                         : file;
         const bool saved = fx.window->SaveFile(target);
         AtomicFile::setFailAfterBytesForTests(-1);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
