@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QString>
 
@@ -7,6 +8,8 @@ class QAction;
 class QTimer;
 class SectionHost;
 class SectionPanel;
+struct OpenedDocument;
+struct SectionedView;
 
 // The sectioned mode of an editor window (STXT and CTD documents): the section panel and
 // its list, switching sections, Add, Edit, Delete, Move Up/Down with the delayed write,
@@ -26,6 +29,8 @@ public:
     int selectedIndex() const;
     QString selectedName() const;
     int panelWidth() const;
+    // The section names in display order, bytes as the document stores them.
+    QByteArrayList sections() const;
 
     // The sectioned branch of LoadFile: fills the list and the editor from the document
     // named by the host's file name. Throws IoError for a corrupt or unreadable document,
@@ -37,6 +42,13 @@ public:
     bool saveDocument(const QString &oldName, const QString &newName);
     // Empties the list and forgets the current section (Save As to a plain file, New Blank).
     void clear();
+
+    // Selects the entry and switches the editor to it, as a click on it would (search
+    // results, importers and templates use this after changing the document).
+    void selectSection(int index);
+    // Runs a pending delayed write now (the window calls this before it closes, so a
+    // section moved less than two seconds ago keeps its place).
+    void flushDelayedWrite();
 
     // Commands.
     QAction *actCTDAddSection, *actCTDEditSection, *actCTDDeleteSection, *actCTDUp, *actCTDDown,
@@ -57,6 +69,21 @@ public:
     QTimer *tmrDelayedWrite;
 
 private:
+    // What the window holds of the document, as the core's operations take it.
+    SectionedView view() const;
+    // Shows a view the core returned: list, current section, editor text (when asked).
+    void showView(const SectionedView &view, bool loadText);
+    void showOpened(const OpenedDocument &opened);
+    void fillList(const QByteArrayList &names);
+    void selectRow(int row);
+    // Writes the text being left and loads the entering section; false (after telling the
+    // user) when the document could not be written, everything then as it was.
+    bool switchTo(int entering);
+    void moveSelected(int delta);
+    bool isSectioned() const;
+    void createActions();
+    void connectList();
+
     struct Impl;
     Impl *d;
     SectionHost *host;

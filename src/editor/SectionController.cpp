@@ -1,0 +1,272 @@
+#include "editor/SectionController.h"
+
+#include "documents/SectionOps.h"
+#include "documents/SectionedDocument.h"
+#include "editor/SectionControllerImpl.h"
+#include "editor/SectionControllerText.h"
+#include "editor/SectionHost.h"
+#include "editor/SectionPanel.h"
+#include "platform/gui/ModalSeam.h"
+#include "shell/TfrmMain.h"
+#include "storage/IoError.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <Qsci/qsciscintilla.h>
+
+namespace SectionUi {
+
+void reportError(const QString &message) {
+    Warning(QStringLiteral("Quillet"), message);
+}
+
+void showNotice(const QString &text) {
+    if (frmMain)
+        frmMain->ShowBalloon(text);
+}
+
+} // namespace SectionUi
+
+SectionController::SectionController(SectionHost *host, QObject *parent)
+    : QObject(parent), d(new Impl), host(host) {
+    d->panel = new SectionPanel(host->hostWidget());
+    tmrDelayedWrite = new QTimer(this);
+    tmrDelayedWrite->setObjectName(QStringLiteral("tmrDelayedWrite"));
+    tmrDelayedWrite->setInterval(2000);
+    tmrDelayedWrite->setSingleShot(true);
+    connect(tmrDelayedWrite, &QTimer::timeout, this, &SectionController::tmrDelayedWriteTimer);
+    createActions();
+    connectList();
+}
+
+SectionController::~SectionController() {
+    delete d;
+}
+
+void SectionController::createActions() {
+    QStyle *style = QApplication::style();
+    auto make = [this](const QString &name, const QString &caption, const QIcon &icon) {
+        auto *action = new QAction(icon, caption, this);
+        action->setObjectName(name);
+        return action;
+    };
+    actCTDAddSection = make(QStringLiteral("actCTDAddSection"), QStringLiteral("Add"),
+                            style->standardIcon(QStyle::SP_FileDialogNewFolder));
+    actCTDEditSection = make(QStringLiteral("actCTDEditSection"), QStringLiteral("Edit"),
+                             style->standardIcon(QStyle::SP_FileDialogDetailedView));
+    actCTDDeleteSection = make(QStringLiteral("actCTDDeleteSection"), QStringLiteral("Delete"),
+                               style->standardIcon(QStyle::SP_TrashIcon));
+    actCTDUp = make(QStringLiteral("actCTDUp"), QStringLiteral("Move Up"),
+                    style->standardIcon(QStyle::SP_ArrowUp));
+    actCTDUp->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Up));
+    actCTDDown = make(QStringLiteral("actCTDDown"), QStringLiteral("Move Down"),
+                      style->standardIcon(QStyle::SP_ArrowDown));
+    actCTDDown->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Down));
+    actCTDProperties = make(QStringLiteral("actCTDProperties"), QStringLiteral("Properties"),
+                            style->standardIcon(QStyle::SP_FileDialogInfoView));
+    actCTDBookmarkManager =
+        make(QStringLiteral("actCTDBookmarkManager"), QStringLiteral("Bookmarks Manager"),
+             style->standardIcon(QStyle::SP_DirLinkIcon));
+
+    connect(actCTDAddSection, &QAction::triggered, this,
+            &SectionController::actCTDAddSectionExecute);
+    connect(actCTDEditSection, &QAction::triggered, this,
+            &SectionController::actCTDEditSectionExecute);
+    connect(actCTDDeleteSection, &QAction::triggered, this,
+            &SectionController::actCTDDeleteSectionExecute);
+    connect(actCTDUp, &QAction::triggered, this, &SectionController::actCTDUpExecute);
+    connect(actCTDDown, &QAction::triggered, this, &SectionController::actCTDDownExecute);
+    connect(actCTDProperties, &QAction::triggered, this,
+            &SectionController::actCTDPropertiesExecute);
+    connect(actCTDBookmarkManager, &QAction::triggered, this,
+            &SectionController::actCTDBookmarkManagerExecute);
+
+    QToolBar *bar = d->panel->tbCTD;
+    bar->addAction(actCTDAddSection);
+    bar->addSeparator();
+    bar->addAction(actCTDEditSection);
+    // The Edit button first re-reads the current section, so the rename starts from what the
+    // document holds (the action itself runs when the button is released).
+    if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(actCTDEditSection)))
+        connect(button, &QToolButton::pressed, this, &SectionController::lbCTDClick);
+    bar->addAction(actCTDDeleteSection);
+    bar->addSeparator();
+    bar->addAction(actCTDUp);
+    bar->addAction(actCTDDown);
+    bar->addSeparator();
+    bar->addAction(actCTDBookmarkManager);
+}
+
+void SectionController::connectList() {
+    SectionList *list = d->panel->lbCTD;
+    // The mouse switches when the click is complete; the keyboard when the focus moves.
+    connect(list, &SectionList::entryClicked, this, &SectionController::lbCTDClick);
+    connect(list, &QListWidget::currentRowChanged, this, [this](int) {
+        if (d->updatingList == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
+            lbCTDClick();
+    });
+}
+
+SectionPanel *SectionController::panel() const {
+    return d->panel;
+}
+int SectionController::CurrentSection() const {
+    return d->currentSection;
+}
+int SectionController::selectedIndex() const {
+    return d->panel->lbCTD->currentRow();
+}
+QByteArrayList SectionController::sections() const {
+    return d->sections;
+}
+
+QString SectionController::selectedName() const {
+    const int row = selectedIndex();
+    return row >= 0 && row < d->sections.size() ? QString::fromUtf8(d->sections[row]) : QString();
+}
+
+int SectionController::panelWidth() const {
+    // The width the user gave the panel, while it is shown; else the document's.
+    return d->panel->isVisible() && d->panel->width() > 0 ? d->panel->width() : d->panelWidth;
+}
+
+bool SectionController::isSectioned() const {
+    const QString name = host->hostFileName();
+    return !name.isEmpty() && IsSectionedDocument(name);
+}
+
+SectionedView SectionController::view() const {
+    SectionedView v;
+    v.sections = d->sections;
+    v.currentSection = d->currentSection;
+    v.text = SectionText::editorLines(host->hostEditor());
+    v.caretPos = SectionText::caretOffset(host->hostEditor());
+    v.panelWidth = panelWidth();
+    return v;
+}
+
+void SectionController::fillList(const QByteArrayList &names) {
+    ListUpdateGuard guard(d->updatingList);
+    QListWidget *list = d->panel->lbCTD;
+    list->clear();
+    for (const QByteArray &name : names)
+        list->addItem(QString::fromUtf8(name));
+    d->sections = names;
+}
+
+void SectionController::selectRow(int row) {
+    ListUpdateGuard guard(d->updatingList);
+    QListWidget *list = d->panel->lbCTD;
+    if (row < 0 || row >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+void SectionController::showView(const SectionedView &v, bool loadText) {
+    if (v.sections != d->sections)
+        fillList(v.sections);
+    d->currentSection = v.hasCurrentSection() ? v.currentSection : -1;
+    selectRow(d->currentSection);
+    if (loadText)
+        SectionText::loadEditorLines(host->hostEditor(), v.text);
+}
+
+void SectionController::showOpened(const OpenedDocument &opened) {
+    fillList(opened.view.sections); // always refilled: a reopened document starts afresh
+    d->panelWidth =
+        opened.view.panelWidth > 0 ? opened.view.panelWidth : DocumentLayout::kDefaultPanelWidth;
+    d->panel->resize(d->panelWidth, d->panel->height());
+    showView(opened.view, true);
+    if (opened.restoreCaret)
+        SectionText::setCaretOffset(host->hostEditor(), opened.view.caretPos);
+}
+
+void SectionController::openDocument() {
+    // A pending delayed write belongs to the document being replaced; its callers have
+    // asked about saving first.
+    tmrDelayedWrite->stop();
+    const OpenedDocument opened = OpenDocument(host->hostFileName()); // throws, nothing shown
+    showOpened(opened);
+    host->refreshHostFileStamp();
+}
+
+bool SectionController::saveDocument(const QString &oldName, const QString &newName) {
+    if (newName.isEmpty() || !IsSectionedDocument(newName))
+        return false;
+    // Any save writes the list in its current order: a pending delayed write is covered.
+    tmrDelayedWrite->stop();
+
+    SaveOutcome outcome;
+    if (oldName.isEmpty() || !IsSectionedDocument(oldName)) {
+        // A window without a sectioned document saving to a document name: a new document.
+        // The save dialog confirmed the name, so an existing file is replaced; text in the
+        // editor becomes the first section rather than being dropped.
+        const QByteArrayList lines = SectionText::editorLines(host->hostEditor());
+        if (lines.isEmpty()) {
+            CreateDocument(newName);
+            showView(SectionedView(), false);
+        } else {
+            const QByteArray name = DefaultSectionNameFor(oldName.isEmpty() ? newName : oldName);
+            showOpened(CreateDocumentFromText(newName, lines, name, panelWidth()));
+        }
+    } else if (oldName != newName) {
+        outcome = SaveDocumentAs(oldName, newName, view());
+    } else {
+        outcome = SaveDocument(newName, view());
+    }
+    host->refreshHostFileStamp();
+    if (outcome.recreated && !outcome.lostSections.isEmpty()) {
+        QStringList names;
+        for (const QByteArray &name : outcome.lostSections)
+            names << QString::fromUtf8(name);
+        SectionUi::reportError(
+            QStringLiteral("The document file had been removed by another program and was "
+                           "written anew from this window.\n\rThe texts of these sections "
+                           "were lost with it:\n\r") +
+            names.join(QStringLiteral(", ")));
+    }
+    return true;
+}
+
+void SectionController::clear() {
+    tmrDelayedWrite->stop();
+    fillList({});
+    d->currentSection = -1;
+}
+
+bool SectionController::switchTo(int entering) {
+    SectionedView v = view();
+    try {
+        SwitchSection(host->hostFileName(), v, entering);
+    } catch (const IoError &e) {
+        selectRow(d->currentSection); // the editor still holds this section
+        SectionUi::reportError(e.message());
+        return false;
+    }
+    d->currentSection = v.currentSection;
+    SectionText::loadEditorLines(host->hostEditor(), v.text);
+    host->setHostIsModified(true);
+    host->refreshHostFileStamp();
+    return true;
+}
+
+void SectionController::lbCTDClick() {
+    const int entering = selectedIndex();
+    if (entering < 0 || !isSectioned())
+        return;
+    host->hostCloseSearchDialogs();
+    switchTo(entering);
+}
+
+void SectionController::selectSection(int index) {
+    selectRow(index);
+    lbCTDClick();
+}

@@ -1,0 +1,135 @@
+// The two dialogs of the sectioned mode: document properties and the bookmarks manager.
+#include "editor/SectionController.h"
+
+#include "dialogs/TfrmDLGBookmarks.h"
+#include "dialogs/TfrmDLGCTDProperties.h"
+#include "documents/Bookmarks.h"
+#include "documents/DocumentProperties.h"
+#include "documents/DocumentSession.h"
+#include "editor/SectionControllerImpl.h"
+#include "editor/SectionHost.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Environment.h"
+#include "platform/gui/ModalSeam.h"
+#include "storage/IoError.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+QString text(const QByteArray &bytes) {
+    return QString::fromUtf8(bytes);
+}
+
+// A field left as shown keeps the stored bytes, so values that are not valid UTF-8 survive.
+QByteArray bytesOf(const QString &typed, const QByteArray &shown) {
+    return typed == text(shown) ? shown : typed.toUtf8();
+}
+
+void fill(TfrmDLGCTDProperties &dialog, const DocumentProperties &p) {
+    dialog.txtTitle->setText(text(p.title));
+    dialog.txtAuthor->setText(text(p.author));
+    dialog.txtWebsite->setText(text(p.website));
+    dialog.txtEmail->setText(text(p.email));
+    dialog.txtSubject->setText(text(p.subject));
+    dialog.cboGenre->setEditText(text(p.genre));
+    dialog.txtCategory->setText(text(p.category));
+    dialog.txtSummary->setText(text(p.summary));
+    dialog.cboRating->setEditText(text(p.rating));
+    dialog.txtTags->setText(text(p.tags));
+    dialog.txtGUIID->setText(text(p.identifier));
+    dialog.setNotes(p.notes);
+}
+
+DocumentProperties fieldsOf(const TfrmDLGCTDProperties &dialog, const DocumentProperties &shown) {
+    DocumentProperties p = shown;
+    p.title = bytesOf(dialog.txtTitle->text(), shown.title);
+    p.author = bytesOf(dialog.txtAuthor->text(), shown.author);
+    p.website = bytesOf(dialog.txtWebsite->text(), shown.website);
+    p.email = bytesOf(dialog.txtEmail->text(), shown.email);
+    p.subject = bytesOf(dialog.txtSubject->text(), shown.subject);
+    p.genre = bytesOf(dialog.cboGenre->currentText(), shown.genre);
+    p.category = bytesOf(dialog.txtCategory->text(), shown.category);
+    p.summary = bytesOf(dialog.txtSummary->text(), shown.summary);
+    p.rating = bytesOf(dialog.cboRating->currentText(), shown.rating);
+    p.tags = bytesOf(dialog.txtTags->text(), shown.tags);
+    p.identifier = bytesOf(dialog.txtGUIID->text(), shown.identifier);
+    const QByteArrayList typedNotes = dialog.notes();
+    // Compare with the notes as the memo showed them; unchanged notes keep their bytes.
+    TfrmDLGCTDProperties probe;
+    probe.setNotes(shown.notes);
+    p.notes = typedNotes == probe.notes() ? shown.notes : typedNotes;
+    return p;
+}
+
+} // namespace
+
+void SectionController::actCTDPropertiesExecute() {
+    const QString path = host->hostFileName();
+    if (!isSectioned()) {
+        host->setHostIsModified(true);
+        return;
+    }
+    DocumentDefaults &defaults = host->hostDefaults();
+    const PropertyDefaults fallback{defaults.Author.toUtf8(),  defaults.Website.toUtf8(),
+                                    defaults.Email.toUtf8(),   defaults.Category.toUtf8(),
+                                    defaults.Genre.toUtf8(),   defaults.Rating.toUtf8(),
+                                    CurrentUserName().toUtf8()};
+    DocumentProperties shown;
+    try {
+        shown = ApplyPropertyDefaults(ReadProperties(path, fallback.userName), fallback);
+    } catch (const IoError &e) {
+        SectionUi::reportError(e.message());
+        return;
+    }
+    TfrmDLGCTDProperties dialog(host->hostWidget());
+    fill(dialog, shown);
+    if (Modal().execDialog(&dialog) == QDialog::Accepted) {
+        // Values confirmed for this document are offered for the next one.
+        defaults.Author = dialog.txtAuthor->text();
+        defaults.Website = dialog.txtWebsite->text();
+        defaults.Email = dialog.txtEmail->text();
+        defaults.Category = dialog.txtCategory->text();
+        defaults.Genre = dialog.cboGenre->currentText();
+        defaults.Rating = dialog.cboRating->currentText();
+        try {
+            WriteProperties(path, fieldsOf(dialog, shown));
+            host->refreshHostFileStamp();
+        } catch (const IoError &e) {
+            SectionUi::reportError(e.message());
+        }
+    }
+    host->setHostIsModified(true);
+}
+
+void SectionController::actCTDBookmarkManagerExecute() {
+    const QString path = host->hostFileName();
+    if (!isSectioned())
+        return;
+    // The manager keeps the document open while it is shown: moves still waiting to be
+    // written go first, so the two writes cannot overlap.
+    flushDelayedWrite();
+    if (host->hostIsModified() &&
+        Ask(QStringLiteral("File is modified, would you like to save first?")) == ModalSeam::Yes)
+        host->hostSave();
+    try {
+        DocumentSession session(path, DocumentSession::ReadWrite);
+        TfrmDLGBookmarks dialog(host->hostWidget());
+        dialog.setDocument(&session.ini());
+        dialog.setBookmarks(ReadBookmarks(session.ini()));
+        if (Modal().execDialog(&dialog) == QDialog::Accepted)
+            WriteBookmarks(session.ini(), dialog.bookmarks());
+        // Removals act on the document at once, so the document is written after Cancel too.
+        session.commit();
+    } catch (const IoError &e) {
+        SectionUi::reportError(e.message());
+        return;
+    }
+    Clock::delay(750);
+    // Reopening shows the document afresh; changes the user chose not to save stay in the
+    // window instead of being discarded by the reload.
+    if (!host->hostIsModified())
+        host->hostLoadFile(path);
+}

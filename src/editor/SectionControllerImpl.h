@@ -1,0 +1,40 @@
+#pragma once
+
+#include "documents/DocumentLayout.h"
+
+#include <QByteArrayList>
+#include <QString>
+
+class SectionPanel;
+
+// The state of the sectioned mode. The names are the authority (bytes as stored, so a name
+// that is not valid UTF-8 is written back unchanged); the list widget only shows them.
+struct SectionController::Impl {
+    SectionPanel *panel = nullptr;
+    QByteArrayList sections;
+    int currentSection = -1;
+    int panelWidth = DocumentLayout::kDefaultPanelWidth;
+    // Set while the controller itself changes the list, so that its own changes of the
+    // focused entry are not taken for the user's.
+    int updatingList = 0;
+};
+
+// Small helpers shared by the controller's source files.
+namespace SectionUi {
+// Failures of the document core inside a command: shown, the command ends.
+void reportError(const QString &message);
+// A passing notice through the tray shell (nothing when there is no shell, as in tests).
+void showNotice(const QString &text);
+} // namespace SectionUi
+
+// Marks the list as being changed by the controller for the lifetime of the guard.
+class ListUpdateGuard {
+public:
+    explicit ListUpdateGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~ListUpdateGuard() { --m_depth; }
+    ListUpdateGuard(const ListUpdateGuard &) = delete;
+    ListUpdateGuard &operator=(const ListUpdateGuard &) = delete;
+
+private:
+    int &m_depth;
+};
