@@ -217,9 +217,11 @@ void TfrmNotepad::popMRUPopup() {
     if (!frmMain)
         return;
     QByteArrayList files;
-    {
+    try {
         TBigIniFile ini(frmMain->SettingsFile);
         ini.ReadStringList("FileMRU", files, QByteArray());
+    } catch (const IoError &) {
+        return; // an unreadable settings file lists nothing
     }
     for (const QByteArray &entry : files) {
         const QString path = QString::fromUtf8(entry);

@@ -9,6 +9,7 @@
 #include "platform/gui/Ribbon.h"
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
+#include "storage/IoError.h"
 
 #include <Qsci/qscilexerproperties.h>
 #include <Qsci/qsciscintilla.h>
@@ -91,16 +92,21 @@ void TfrmNotepad::FormCreate() {
     CurrentSection = -1;
     if (!frmMain)
         return;
-    TBigIniFile ini(frmMain->SettingsFile);
-    auto read = [&](const char *key, const QString &def) {
-        return QString::fromUtf8(ini.ReadString(kDefaultsSection, key, def.toUtf8()));
-    };
-    Defaults.Author = read("Author", CurrentUserName());
-    Defaults.Website = read("Website", QString());
-    Defaults.Email = read("Email", QString());
-    Defaults.Category = read("Category", QString());
-    Defaults.Genre = read("Genre", QString());
-    Defaults.Rating = read("Rating", QString());
+    Defaults.Author = CurrentUserName();
+    try {
+        TBigIniFile ini(frmMain->SettingsFile);
+        auto read = [&](const char *key, const QString &def) {
+            return QString::fromUtf8(ini.ReadString(kDefaultsSection, key, def.toUtf8()));
+        };
+        Defaults.Author = read("Author", Defaults.Author);
+        Defaults.Website = read("Website", QString());
+        Defaults.Email = read("Email", QString());
+        Defaults.Category = read("Category", QString());
+        Defaults.Genre = read("Genre", QString());
+        Defaults.Rating = read("Rating", QString());
+    } catch (const IoError &) {
+        // An unreadable settings file gives the defaults; the window still opens.
+    }
 }
 
 void TfrmNotepad::createActions() {
@@ -472,13 +478,19 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
     tmrFileWatch->stop();
     tmrUpdate->stop();
     if (frmMain) {
-        TBigIniFile ini(frmMain->SettingsFile);
-        ini.WriteString(kDefaultsSection, "Author", Defaults.Author.toUtf8());
-        ini.WriteString(kDefaultsSection, "Website", Defaults.Website.toUtf8());
-        ini.WriteString(kDefaultsSection, "Email", Defaults.Email.toUtf8());
-        ini.WriteString(kDefaultsSection, "Category", Defaults.Category.toUtf8());
-        ini.WriteString(kDefaultsSection, "Genre", Defaults.Genre.toUtf8());
-        ini.WriteString(kDefaultsSection, "Rating", Defaults.Rating.toUtf8());
+        try {
+            TBigIniFile ini(frmMain->SettingsFile);
+            const QPair<const char *, QString> keys[] = {
+                {"Author", Defaults.Author}, {"Website", Defaults.Website},
+                {"Email", Defaults.Email},   {"Category", Defaults.Category},
+                {"Genre", Defaults.Genre},   {"Rating", Defaults.Rating}};
+            for (const auto &[key, value] : keys)
+                ini.WriteString(kDefaultsSection, key, value.toUtf8());
+            ini.UpdateFile();
+        } catch (const IoError &error) {
+            // The window closes anyway; the defaults keep their stored values.
+            frmMain->ShowWarningBalloon(error.message());
+        }
     }
     event->accept();
 }
