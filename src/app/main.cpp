@@ -23,6 +23,7 @@ const char kUsage[] =
 } // namespace
 
 int main(int argc, char **argv) {
+    Q_INIT_RESOURCE(resources);
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--help" || arg == "-h") {
@@ -45,8 +46,15 @@ int main(int argc, char **argv) {
 
     SingleInstance instance;
     if (!instance.tryToBecomePrimary()) {
-        instance.sendToPrimary(args);
-        return 0;
+        if (instance.sendToPrimary(args))
+            return 0;
+        // The running instance vanished or hung while we spoke: rather than drop the
+        // user's files, take over if it is gone, or say why nothing happened.
+        if (!instance.tryToBecomePrimary()) {
+            std::fprintf(stderr, "quillet: the running instance did not answer: %s\n",
+                         qPrintable(instance.errorString()));
+            return 1;
+        }
     }
 
     TfrmMain shell;

@@ -23,8 +23,12 @@
 
 TfrmMain *frmMain = nullptr;
 
+// The icons live in the static GUI library, whose resources must be registered by hand.
+static void registerResources() { Q_INIT_RESOURCE(resources); }
+
 TfrmMain::TfrmMain() {
     frmMain = this;
+    registerResources();
     setUpFolders();
     seedFromDefault();
     readRunTimeSettings();

@@ -13,7 +13,9 @@ constexpr qint64 kChunk = 1 << 20;
 
 namespace AtomicFile {
 
-void setFailAfterBytesForTests(qint64 bytes) { g_failAfterBytes = bytes; }
+void setFailAfterBytesForTests(qint64 bytes) {
+    g_failAfterBytes = bytes;
+}
 
 bool tryWrite(const QString &path, const QByteArray &content, QString *error) {
     auto fail = [&](const QString &why) {

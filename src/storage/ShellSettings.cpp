@@ -12,7 +12,8 @@ ShellSettings ShellSettings::read(const QString &settingsFile) {
     s.MonitorFiles = ini.ReadBool("Settings", "MonitorFiles", true);
     s.Seperator = QString::fromUtf8(ini.ReadString("Settings", "Seperator", "* * *"));
     s.BlackBox = ini.ReadBool("Settings", "BlackBox", true);
-    const QByteArray documents = AddTrailingBackslash(ShellFolder(QStringLiteral("Documents"))).toUtf8();
+    const QByteArray documents =
+        AddTrailingBackslash(ShellFolder(QStringLiteral("Documents"))).toUtf8();
     s.CurrentDir = QString::fromUtf8(ini.ReadString("Settings", "CurrentDir", documents));
     s.QuickDir = QString::fromUtf8(
         ini.ReadString("Settings", "QuickDir", AddTrailingBackslash(s.CurrentDir).toUtf8()));

@@ -1,0 +1,109 @@
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/ScriptedModal.h"
+#include "shell/TfrmMain.h"
+#include "storage/BigIniFile.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The tray menu is rebuilt at every opening: recent files pruned and listed, the Desktop
+// submenu listing the open windows.
+class TestTrayMenu : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<TfrmMain> shell;
+
+    QString makeFile(const QString &name) {
+        const QString path = root->filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("text\r\n");
+        return path;
+    }
+    QMenu *submenu(const char *name) { return shell->trayMenu()->findChild<QMenu *>(name); }
+    QStringList captions(QMenu *menu) {
+        QStringList list;
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator())
+                list << a->text();
+        return list;
+    }
+
+private slots:
+    void init() {
+        root.reset(new QTemporaryDir);
+        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
+        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
+        qputenv("HOME", root->filePath("home").toUtf8());
+        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+        shell.reset(new TfrmMain);
+    }
+    void cleanup() {
+        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            w->setHostIsModified(false);
+            delete w;
+        }
+        shell.reset();
+    }
+
+    void recentFilesFollowOpenedFilesAndDropDeletedOnes() {
+        shell->popTrayPopup();
+        QVERIFY(!submenu("mnuRecentFiles")->menuAction()->isEnabled());
+
+        const QString a = makeFile("a.txt"), b = makeFile("b.ini");
+        QVERIFY(shell->openInNewWindow(a));
+        QVERIFY(shell->openInNewWindow(b));
+        shell->popTrayPopup();
+        QVERIFY(submenu("mnuRecentFiles")->menuAction()->isEnabled());
+        QCOMPARE(captions(submenu("mnuRecentFiles")), QStringList({"b.ini", "a.txt"}));
+        QCOMPARE(submenu("mnuRecentFiles")->actions().first()->data().toString(), b);
+
+        // A file deleted on disk leaves the settings file at the next opening.
+        QFile::remove(b);
+        shell->popTrayPopup();
+        QCOMPARE(captions(submenu("mnuRecentFiles")), QStringList({"a.txt"}));
+        TBigIniFile ini(shell->SettingsFile);
+        QCOMPARE(ini.ReadInteger("FileMRU", "Count", 0), 1);
+    }
+
+    void desktopListsOpenWindowsAndSwitchesToThem() {
+        shell->popTrayPopup();
+        QVERIFY(!submenu("mnuDesktop")->menuAction()->isEnabled());
+        const QString a = makeFile("notes.txt");
+        TfrmNotepad *window = shell->openInNewWindow(a);
+        QVERIFY(window);
+        TfrmNotepad *untitled = shell->actFileNewExecute();
+        shell->popTrayPopup();
+        QMenu *desktop = submenu("mnuDesktop");
+        QVERIFY(desktop->menuAction()->isEnabled());
+        QStringList items = captions(desktop);
+        items.sort();
+        QStringList expected{window->windowTitle(), untitled->windowTitle()};
+        expected.sort();
+        QCOMPARE(items, expected);
+        for (QAction *item : desktop->actions())
+            if (item->data().toString() == a)
+                item->trigger(); // brings the window forward without error
+    }
+
+    void openUsesTheDialogAndCancelDoesNothing() {
+        ScriptedModal modal;
+        ModalSeamGuard guard(&modal);
+        modal.queueFileName(QString());
+        shell->actFileOpenExecute();
+        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        const QString a = makeFile("x.txt");
+        modal.queueFileName(a);
+        const QString startDir = shell->CurrentDir;
+        shell->actFileOpenExecute();
+        QCOMPARE(TfrmMain::editorWindows().size(), 1);
+        QCOMPARE(modal.last().initial, startDir);
+        // Opening a file moves the current folder to it.
+        QCOMPARE(shell->CurrentDir, root->path() + "/");
+    }
+};
+
+QTEST_MAIN(TestTrayMenu)
+#include "tst_traymenu.moc"
