@@ -161,6 +161,13 @@ QList<TfrmNotepad *> TfrmMain::editorWindows() {
     return windows;
 }
 
+void TfrmMain::showEditorWindow(TfrmNotepad *window) {
+    // Editor windows open maximized; the size below is what they get where no window
+    // manager maximizes them, and what they return to when restored.
+    window->resize(1000, 700);
+    window->showMaximized();
+}
+
 TfrmNotepad *TfrmMain::createEditorWindow() {
     auto *window = new TfrmNotepad;
     ApplyEditorSettings(window->synNotepad);
@@ -173,7 +180,7 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
         delete window;
         return nullptr;
     }
-    window->show();
+    showEditorWindow(window);
     return window;
 }
 
@@ -220,7 +227,7 @@ bool TfrmMain::handleCommandLine(const QStringList &args) {
     }
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    window->show();
+    showEditorWindow(window);
     return true;
 }
 
@@ -237,7 +244,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &params) {
 
 TfrmNotepad *TfrmMain::actFileNewExecute() {
     TfrmNotepad *window = createEditorWindow();
-    window->show();
+    showEditorWindow(window);
     window->raise();
     window->activateWindow();
     return window;

@@ -61,6 +61,7 @@ public:
     TfrmNotepad *createEditorWindow();
     // Opens a file in a new window and shows it; nullptr when loading failed.
     TfrmNotepad *openInNewWindow(const QString &path);
+    static void showEditorWindow(TfrmNotepad *window);
 
     // The tray menu, rebuilt at every opening; also offered by editor windows where the
     // desktop has no tray.
