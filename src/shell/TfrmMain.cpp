@@ -253,7 +253,8 @@ TfrmNotepad *TfrmMain::actFileNewExecute() {
 void TfrmMain::actFileOpenExecute() {
     const QString path = Modal().openFileName(
         nullptr, QStringLiteral("Open"), CurrentDir,
-        QStringLiteral("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.template)"));
+        QStringLiteral(
+            "Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template *.ctd)"));
     if (!path.isEmpty())
         openInNewWindow(path);
 }
