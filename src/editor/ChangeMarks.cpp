@@ -35,6 +35,12 @@ void ChangeMarks::onModified(int position, int modificationType, const char *, i
     if (m_suspended || !(modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT |
                                              QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
+    // A whole text replaced with undo collection off (EditorText::load: a file or a section
+    // loaded) is no edit: it starts without marks.
+    if (!m_editor->SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION)) {
+        clear();
+        return;
+    }
     const int first =
         int(m_editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
     const int last = first + qMax(0, linesAdded);

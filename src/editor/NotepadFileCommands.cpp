@@ -4,6 +4,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
+#include "editor/SectionController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
@@ -21,16 +22,20 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
 
-// Until sectioned documents are offered, the dialogs list the plain kinds only.
 const QString kFileFilter =
-    QStringLiteral("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.template)");
+    QStringLiteral("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template *.ctd)");
+const QString kSwitchingNotice =
+    QStringLiteral("Switching from CTD/STXT mode, so editor is being cleared!");
 
 QString nameOnly(const QString &path) {
     return QFileInfo(path).fileName();
@@ -58,10 +63,15 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     tmrFileWatch->stop();
     const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
     const DocumentMode mode = ModeForFileName(name);
+    // A section moved in the last two seconds belongs to the document being replaced.
+    sections->flushDelayedWrite();
 
     if (mode == DocumentMode::Sectioned) {
         if (!openSectionedDocument(name))
             return false;
+        pnlSearchResults->hide();
+        setDocumentMode(mode);
+        m_changeMarks->clear();
     } else {
         // Read first: a file that cannot be read leaves the window exactly as it was.
         QByteArray bytes;
@@ -76,8 +86,7 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         }
         pnlSearchResults->hide();
         setDocumentMode(mode);
-        // Sectioned: the section list is emptied here (the controller's clear()).
-        CurrentSection = -1;
+        sections->clear();
         m_changeMarks->setSuspended(true);
         EditorText::load(synNotepad, bytes);
         m_changeMarks->setSuspended(false);
@@ -96,34 +105,50 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         frmMain->CurrentDir = folderOf(name);
     }
     showSectionedParts(IsCTD);
+    if (IsCTD)
+        applyPanelWidth();
     focusEditor();
     tmrUpdateTimer();
     return true;
 }
 
+void TfrmNotepad::applyPanelWidth() {
+    const int width = sections->panelWidth();
+    const int rest = spltCTD->width() - width - spltCTD->handleWidth();
+    spltCTD->setSizes({width, qMax(rest, 1)});
+}
+
 bool TfrmNotepad::openSectionedDocument(const QString &name) {
-    // The section controller fills the list and the editor from the document here
-    // (openDocument, IoError reported through Warning); until it is part of the build a
-    // sectioned document is refused, never opened as text.
-    Warning(QStringLiteral("Open"),
-            nameOnly(name) + QStringLiteral("\n\rSectioned documents (STXT, CTD) are not "
-                                            "available in this build yet."));
-    return false;
+    // The controller reads the document named by FileName; a document that cannot be read
+    // leaves the window (and the file) exactly as they were.
+    const QString previous = FileName;
+    FileName = name;
+    m_changeMarks->setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_changeMarks->setSuspended(false); });
+    try {
+        sections->openDocument();
+    } catch (const IoError &error) {
+        FileName = previous;
+        Warning(QStringLiteral("Quillet"), error.message());
+        return false;
+    }
+    return true;
 }
 
 bool TfrmNotepad::saveSectionedDocument(const QString &oldName, const QString &newName) {
-    Q_UNUSED(oldName);
-    // The section controller saves the document here (saveDocument); until it is part of
-    // the build nothing is written and the window keeps its name and state.
-    Warning(QStringLiteral("Save"),
-            nameOnly(newName) + QStringLiteral("\n\rSectioned documents (STXT, CTD) are not "
-                                               "available in this build yet."));
+    const QString previous = FileName;
+    FileName = newName;
+    try {
+        if (sections->saveDocument(oldName, newName))
+            return true;
+    } catch (const IoError &error) {
+        Warning(QStringLiteral("Quillet"), error.message());
+    }
+    FileName = previous;
     return false;
 }
 
 bool TfrmNotepad::savePlainText(const QString &name) {
-    if (frmMain && frmMain->BlackBox)
-        MakeBlackboxCopy(name, frmMain->BlackboxDir);
     QString error;
     if (!AtomicFile::tryWrite(name, EditorText::bytesForFile(synNotepad), &error)) {
         Warning(QStringLiteral("Save"), error);
@@ -140,6 +165,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
 
     const QString oldName = FileName;
     const DocumentMode mode = ModeForFileName(name);
+    if (frmMain && frmMain->BlackBox && !m_keepBackup)
+        MakeBlackboxCopy(name, frmMain->BlackboxDir);
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : savePlainText(name);
     if (!saved)
@@ -148,7 +175,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     FileName = name;
     FileStamp = FileStampOf(FileName);
     if (mode != DocumentMode::Sectioned)
-        CurrentSection = -1; // Sectioned: the controller's list is cleared here
+        sections->clear();
     setDocumentMode(mode);
     applyEditorSettings();
     IsModified = false;
@@ -164,14 +191,19 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     return true;
 }
 
-void TfrmNotepad::actFileNewExecute() {
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
-        return; // not saved: keep the text
+void TfrmNotepad::clearEditor() {
     m_changeMarks->setSuspended(true);
     EditorText::load(synNotepad, QByteArray());
     m_changeMarks->setSuspended(false);
     m_changeMarks->clear();
+}
+
+void TfrmNotepad::actFileNewExecute() {
+    sections->flushDelayedWrite(); // a pending move is saved to the document it belongs to
+    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
+        !SaveFile(FileName))
+        return; // not saved: keep the text
+    clearEditor();
     FileName.clear();
     FileStamp = -1;
     synNotepad->setModified(false);
@@ -207,9 +239,74 @@ bool TfrmNotepad::runSaveAs() {
         return false;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
         name += QStringLiteral(".txt");
-    // Sectioned: leaving a sectioned document for a plain name clears the window first
-    // ("Switching from CTD/STXT mode, so editor is being cleared!", Save As step 3).
-    return SaveFile(name);
+    const QString oldName = FileName;
+    const bool leaving =
+        !oldName.isEmpty() && IsSectionedFileName(oldName) && !IsSectionedFileName(name);
+    if (leaving && !leaveSectionedMode())
+        return false;
+    if (SaveFile(name))
+        return true;
+    if (leaving)
+        LoadFile(oldName); // the plain file was not written: back to the document
+    return false;
+}
+
+bool TfrmNotepad::leaveSectionedMode() {
+    // The new plain file starts empty. The text of the section being left is written back
+    // first, as leaving a section always does, so clearing the editor loses nothing.
+    if (IsModified && !saveSectionedDocument(FileName, FileName))
+        return false;
+    if (frmMain)
+        frmMain->ShowBalloon(kSwitchingNotice);
+    IsCTD = false;
+    pnlCTD->hide();
+    stCTDSection->hide();
+    sections->clear();
+    clearEditor();
+    return true;
+}
+
+void TfrmNotepad::actFileNewSTXTExecute() {
+    newBlankDocument(QStringLiteral("Sectioned TXT Document (*.stxt)"), QStringLiteral(".stxt"));
+}
+
+void TfrmNotepad::actFileNewCTDExecute() {
+    newBlankDocument(QStringLiteral("Compressed TXT Document (*.ctd)"), QStringLiteral(".ctd"));
+}
+
+void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extension) {
+    // The window's text is replaced: unsaved changes are offered a save first, as New does.
+    sections->flushDelayedWrite();
+    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
+        !SaveFile(FileName))
+        return;
+    QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
+                                        frmMain ? frmMain->CurrentDir : QString(), filter);
+    if (name.isEmpty())
+        return;
+    // The command makes a document of its own kind whatever was typed.
+    if (!name.endsWith(extension, Qt::CaseInsensitive))
+        name += extension;
+    // An existing file was confirmed for overwriting by the dialog: it is replaced by a new
+    // document (SaveFile keeps a backup copy of it first when BlackBox is on).
+    const QString oldName = FileName;
+    sections->clear();
+    clearEditor();
+    FileName.clear();
+    IsModified = false;
+    if (!SaveFile(name)) {
+        // Nothing was created (the user has been told): show the old file again.
+        if (!oldName.isEmpty() && QFileInfo::exists(oldName))
+            LoadFile(oldName);
+        return;
+    }
+    {
+        // The backup copy now holds the replaced file: the save that stores the first
+        // section must not replace it with the blank document.
+        const QScopedValueRollback<bool> keep(m_keepBackup, true);
+        sections->actCTDAddSectionExecute();
+    }
+    tmrUpdateTimer();
 }
 
 void TfrmNotepad::popMRUPopup() {

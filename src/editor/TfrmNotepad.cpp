@@ -2,6 +2,8 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
+#include "editor/SectionController.h"
+#include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
@@ -64,6 +66,7 @@ TfrmNotepad::TfrmNotepad(QWidget *parent) : QMainWindow(parent) {
     EditorSetup::configure(synNotepad);
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
+    sections = new SectionController(this, this);
 
     createActions();
     createMenus();
@@ -89,7 +92,6 @@ TfrmNotepad::~TfrmNotepad() = default;
 
 void TfrmNotepad::FormCreate() {
     IsCTD = false;
-    CurrentSection = -1;
     if (!frmMain)
         return;
     Defaults.Author = CurrentUserName();
@@ -157,6 +159,12 @@ void TfrmNotepad::createActions() {
     actHelpAbout =
         make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
              s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
+    actFileNewSTXT = make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
+                          letterIcon(QStringLiteral("S"), QColor(0x20, 0x70, 0x90)),
+                          &TfrmNotepad::actFileNewSTXTExecute);
+    actFileNewCTD = make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"),
+                         {}, letterIcon(QStringLiteral("C"), QColor(0x60, 0x40, 0x90)),
+                         &TfrmNotepad::actFileNewCTDExecute);
     actHelpContents =
         make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
              s->standardIcon(QStyle::SP_DialogHelpButton), &TfrmNotepad::actHelpContentsExecute);
@@ -171,6 +179,12 @@ void TfrmNotepad::createMenus() {
     popNew = new QMenu(this);
     popNew->setObjectName(QStringLiteral("popNew"));
     popNew->addAction(actFileNew);
+    popNew->addSeparator();
+    popNew->addAction(actFileNewSTXT);
+    popNew->addSeparator();
+    QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
+    ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
+    ctdFiles->addAction(actFileNewCTD);
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
@@ -219,9 +233,10 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
 
-    // Shown in sectioned mode only; its commands come with the sectioned mode.
+    // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
+    pnlCTDStuff->addLargeButton(sections->actCTDProperties);
 
     tabGeneral->addPane(QStringLiteral("Tools"));
 
@@ -230,6 +245,17 @@ void TfrmNotepad::createRibbon() {
 
     // The sectioned mode's tab; hidden in plain modes.
     tabCTD = tbNotepad->addRibbonTab(QStringLiteral("CTD"));
+    RibbonPane *ctdFile = tabCTD->addPane(QStringLiteral("File"));
+    ctdFile->addLargeButton(actFileSave);
+    ctdFile->addLargeButton(actFileSaveAs);
+    ctdFile->addLargeButton(sections->actCTDProperties);
+    ctdFile->addLargeButton(sections->actCTDBookmarkManager);
+    RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
+    ctdSection->addLargeButton(sections->actCTDAddSection);
+    ctdSection->addLargeButton(sections->actCTDEditSection);
+    ctdSection->addLargeButton(sections->actCTDDeleteSection);
+    ctdSection->addSmallButton(sections->actCTDUp);
+    ctdSection->addSmallButton(sections->actCTDDown);
     setMenuWidget(tbNotepad);
 }
 
@@ -238,6 +264,7 @@ void TfrmNotepad::createLayout() {
     pnlCTD->setObjectName(QStringLiteral("pnlCTD"));
     auto *panelLayout = new QVBoxLayout(pnlCTD);
     panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(sections->panel());
 
     stCTDSection = new QLabel;
     stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
@@ -268,8 +295,9 @@ void TfrmNotepad::createLayout() {
     spltCTD->setObjectName(QStringLiteral("spltCTD"));
     spltCTD->addWidget(pnlCTD);
     spltCTD->addWidget(editorArea);
+    spltCTD->setStretchFactor(0, 0);
     spltCTD->setStretchFactor(1, 1);
-    spltCTD->setSizes({225, 800});
+    spltCTD->setSizes({SectionPanel::DefaultWidth, 800});
     setCentralWidget(spltCTD);
 }
 
@@ -328,8 +356,17 @@ void TfrmNotepad::tmrUpdateTimer() {
     m_panels[2]->setText(IsModified ? QStringLiteral("MODIFIED") : QString());
 
     showSectionedParts(IsCTD);
-    // Sectioned: the caption names the section selected in the section list.
-    stCTDSection->setVisible(false);
+    for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
+                       sections->actCTDDeleteSection, sections->actCTDProperties})
+        a->setEnabled(IsCTD);
+    // The caption names the section selected in the list; "&" in a name is no accelerator.
+    const bool named = IsCTD && sections->selectedIndex() >= 0;
+    if (named) {
+        QString name = sections->selectedName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        stCTDSection->setText(QStringLiteral("&Section: ") + name);
+    }
+    stCTDSection->setVisible(named);
 
     actFileSave->setEnabled(!FileName.isEmpty());
     if (FileName.isEmpty()) {
@@ -467,6 +504,8 @@ bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfrmNotepad::closeEvent(QCloseEvent *event) {
+    // A section moved in the last two seconds keeps its place.
+    sections->flushDelayedWrite();
     if (IsModified && !m_closeAsked) {
         if (Ask(QStringLiteral("Save first?")) == ModalSeam::Yes && !SaveFile(FileName)) {
             // The text is not on disk: keep the window rather than lose it.

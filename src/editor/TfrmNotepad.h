@@ -18,11 +18,13 @@ class QsciScintilla;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
+class SectionController;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
-// The sectioned mode (STXT/CTD) plugs in through SectionHost; its branches of loading and
-// saving are kept apart in NotepadFileCommands.cpp.
+// The sectioned mode (STXT/CTD) is the SectionController the window holds (`sections`),
+// which reaches the window through SectionHost; the window calls its branches of loading
+// and saving (NotepadFileCommands.cpp) and lays out its panel and commands.
 class TfrmNotepad : public QMainWindow, public SectionHost {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ public:
     // Window state.
     DocumentDefaults Defaults; // DefaultAuthor .. DefaultRating ("CTDDefault")
     bool IsCTD = false;
-    int CurrentSection = -1;
+    // The current section (-1 none) is the section controller's: sections->CurrentSection().
     QString FileName;        // empty: untitled
     bool IsModified = false; // the window's own flag (title, status, "save first?")
     qint64 FileStamp = -1;   // the file's modification time in ms; -1 when missing
@@ -54,10 +56,11 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
+    SectionController *sections; // the sectioned mode: panel, list, section commands
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
-    QWidget *pnlCTD;    // the section panel's place; the section controller fills it
+    QWidget *pnlCTD;    // holds the section controller's panel
     QSplitter *spltCTD; // section panel | editor area
     QLabel *stCTDSection;
     QSplitter *spltSearchResults;
@@ -68,8 +71,8 @@ public:
 
     // Commands.
     QAction *actAppExit, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
-        *actEditCut, *actEditCopy, *actEditPaste, *actEditUndo, *actEditRedo, *actSelectAll,
-        *actHelpAbout, *actHelpContents;
+        *actFileNewSTXT, *actFileNewCTD, *actEditCut, *actEditCopy, *actEditPaste, *actEditUndo,
+        *actEditRedo, *actSelectAll, *actHelpAbout, *actHelpContents;
 
     // SectionHost.
     QWidget *hostWidget() override { return this; }
@@ -96,6 +99,8 @@ public slots:
     void actFileSaveExecute();
     void actFileSaveAsExecute();
     void actFileExportExecute();
+    void actFileNewSTXTExecute();
+    void actFileNewCTDExecute();
     void actEditCutExecute();
     void actEditCopyExecute();
     void actEditPasteExecute();
@@ -132,10 +137,19 @@ private:
     bool saveSectionedDocument(const QString &oldName, const QString &newName);
     bool savePlainText(const QString &name);
     bool runSaveAs(); // Save As; false when cancelled or not saved
+    // Save As from a sectioned document to a plain name: the window leaves sectioned mode
+    // with an empty editor. False (nothing changed) when the current section's text could
+    // not be written back first.
+    bool leaveSectionedMode();
+    // New Blank Sectioned Text Document / Compressed Text Document File.
+    void newBlankDocument(const QString &filter, const QString &extension);
+    void clearEditor();
+    void applyPanelWidth();
 
     DocumentMode m_mode = DocumentMode::PlainText;
     QsciLexer *m_highlighter = nullptr;
     ChangeMarks *m_changeMarks = nullptr;
     QLabel *m_panels[4] = {};
     bool m_closeAsked = false;
+    bool m_keepBackup = false; // saves make no backup copy (New Blank's first section)
 };

@@ -1,6 +1,8 @@
 #include "helpers/EditorFixture.h"
 
+#include "documents/CtdCodec.h"
 #include "editor/EditorText.h"
+#include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
@@ -102,20 +104,25 @@ private slots:
         QCOMPARE(ModeForFileName("/a/b/book.CTD"), DocumentMode::Sectioned);
     }
 
-    // What cannot be opened is reported and leaves the window as it was. Sectioned
-    // documents are refused while the sectioned mode is not part of the build, never shown
-    // as text.
+    // What cannot be opened is reported and leaves the window, and the file, as they were.
     void unopenableFileLeavesWindowAlone_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("create");
-        QTest::newRow("missing") << "gone.txt" << false;
-        QTest::newRow("folder") << "folder.txt" << false;
-        QTest::newRow("stxt") << "book.stxt" << true;
-        QTest::newRow("ctd") << "book.CTD" << true;
+        QTest::addColumn<QByteArray>("content"); // null: no file is written
+        QTest::newRow("missing") << "gone.txt" << QByteArray();
+        QTest::newRow("folder") << "folder.txt" << QByteArray();
+        QTest::newRow("missing stxt") << "gone.stxt" << QByteArray();
+        QTest::newRow("ctd not compressed")
+            << "book.CTD" << QByteArray("[Sections]\r\nCount=0\r\n");
+        const QByteArray ctd = CtdCodec::deflateDocument("[Sections]\r\nCount=1\r\n1=A\r\n");
+        QTest::newRow("ctd cut short") << "book.ctd" << ctd.left(ctd.size() / 2);
+        QByteArray flipped = ctd;
+        flipped[flipped.size() - 1] = char(flipped.back() ^ 0x55); // Adler-32 no longer fits
+        QTest::newRow("ctd bad checksum") << "book.ctd" << flipped;
     }
     void unopenableFileLeavesWindowAlone() {
         QFETCH(QString, name);
-        QFETCH(bool, create);
+        QFETCH(QByteArray, content);
+        const bool create = !content.isNull();
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString current = fx.workPath("current.ini");
@@ -127,7 +134,7 @@ private slots:
         if (name == "folder.txt")
             QDir().mkpath(fx.workPath(name));
         if (create)
-            fx.writeFile(fx.workPath(name), "[Sections]\r\nCount=0\r\n");
+            fx.writeFile(fx.workPath(name), content);
 
         QVERIFY(!fx.window->LoadFile(fx.workPath(name)));
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
@@ -136,8 +143,11 @@ private slots:
         QVERIFY(!fx.window->IsCTD);
         QVERIFY(fx.window->IsModified);
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
-        if (create) // the document on disk is untouched
-            QCOMPARE(fx.readFile(fx.workPath(name)), QByteArray("[Sections]\r\nCount=0\r\n"));
+        QVERIFY(fx.window->sections->sections().isEmpty());
+        QVERIFY(fx.window->pnlCTD->isHidden());
+        if (create) // the document on disk is untouched, and no working copy is left
+            QCOMPARE(fx.readFile(fx.workPath(name)), content);
+        QCOMPARE(QDir(fx.path("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void saveAsNaming_data() {
@@ -167,7 +177,8 @@ private slots:
         QCOMPARE(fx.readFile(fx.workPath(saved)), QByteArray("hello\r\n"));
         QCOMPARE(fx.window->documentMode(), mode);
         QCOMPARE(fx.modal.last().filter,
-                 QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.template)"));
+                 QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template "
+                         "*.ctd)"));
         QVERIFY(fx.modal.allAnswered());
     }
 

@@ -2,6 +2,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
+#include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/Ribbon.h"
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(w->statusText(0), QString("00"));
         QCOMPARE(w->statusText(1), QString("00"));
         QVERIFY(!w->IsCTD);
-        QCOMPARE(w->CurrentSection, -1);
+        QCOMPARE(w->sections->CurrentSection(), -1);
         QCOMPARE(w->FileStamp, qint64(-1));
         QCOMPARE(w->tmrUpdate->interval(), 250);
         QCOMPARE(w->tmrFileWatch->interval(), 1000);

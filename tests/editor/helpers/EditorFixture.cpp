@@ -1,5 +1,9 @@
 #include "EditorFixture.h"
 
+#include "documents/CtdCodec.h"
+#include "documents/DocumentIni.h"
+#include "documents/DocumentLayout.h"
+#include "documents/DocumentSession.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
@@ -49,4 +53,33 @@ void EditorFixture::touch(const QString &path, int secondsAhead) {
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(secondsAhead),
                           QFileDevice::FileModificationTime));
+}
+
+void EditorFixture::writeDocument(const QString &path, const QList<Section> &sections,
+                                  const QByteArray &options) {
+    QByteArray text = "[Properties]\r\nCreated=01/02/2026\r\n\r\n[Sections]\r\nCount=" +
+                      QByteArray::number(sections.size()) + "\r\n";
+    for (int i = 0; i < sections.size(); ++i)
+        text += QByteArray::number(i + 1) + '=' + sections[i].first + "\r\n";
+    for (const Section &section : sections) {
+        text += "\r\n[Section_" + section.first +
+                "]\r\nCount=" + QByteArray::number(section.second.size()) + "\r\n";
+        for (int i = 0; i < section.second.size(); ++i)
+            text += QByteArray::number(i + 1) + '=' + section.second[i] + "\r\n";
+    }
+    if (!options.isEmpty())
+        text += "\r\n[Options]\r\n" + options;
+    text += "\r\n[Header]\r\nGUIID={11111111-2222-3333-4444-555555555555}\r\n";
+    writeFile(path,
+              DocumentKindOf(path) == DocumentKind::Ctd ? CtdCodec::deflateDocument(text) : text);
+}
+
+QByteArrayList EditorFixture::documentSections(const QString &path) {
+    DocumentSession session(path, DocumentSession::ReadOnly);
+    return ReadSectionNames(session.ini());
+}
+
+QByteArrayList EditorFixture::documentText(const QString &path, const QByteArray &section) {
+    DocumentSession session(path, DocumentSession::ReadOnly);
+    return ReadSectionText(session.ini(), section);
 }

@@ -3,6 +3,9 @@
 #include "platform/gui/ScriptedModal.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -24,6 +27,14 @@ public:
     static QByteArray readFile(const QString &path); // "<missing>" when it cannot be read
     // Gives a file a modification time that differs from any it had.
     static void touch(const QString &path, int secondsAhead);
+
+    // Sectioned documents: written as STXT text (deflated for ".ctd") with the sections in
+    // order and `options` as the lines of "Options"; read back through the document core.
+    using Section = QPair<QByteArray, QByteArrayList>; // name, lines
+    static void writeDocument(const QString &path, const QList<Section> &sections,
+                              const QByteArray &options = QByteArray());
+    static QByteArrayList documentSections(const QString &path);
+    static QByteArrayList documentText(const QString &path, const QByteArray &section);
 
     QTemporaryDir root;
     ScriptedModal modal;

@@ -1,0 +1,357 @@
+// The editor window in sectioned mode: opening and saving STXT and CTD documents through the
+// section controller, Save As into and out of sectioned mode, the New Blank commands.
+#include "helpers/EditorFixture.h"
+
+#include "editor/EditorText.h"
+#include "editor/SectionController.h"
+#include "editor/SectionPanel.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/Ribbon.h"
+#include "shell/TfrmMain.h"
+#include "storage/AtomicFile.h"
+#include "storage/BlackboxCopy.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Typing as the user would: an undoable edit at the end of the text.
+void type(QsciScintilla *editor, const QByteArray &bytes) {
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(end));
+    editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()),
+                          bytes.constData());
+}
+
+QByteArray text(TfrmNotepad *w) {
+    return EditorText::bytes(w->synNotepad);
+}
+
+const QByteArray kInvalidUtf8("caf\xc3\xa9 \xff\xfe \xc0\xaf end");
+
+} // namespace
+
+class TestEditorSections : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { AtomicFile::setFailAfterBytesForTests(-1); }
+
+    // Either extension, in any letter case, opens in sectioned mode: the list filled, the
+    // last-used section shown with its caption, the sectioned commands and ribbon parts on.
+    void opensInSectionedMode_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("notes.Stxt, last used")
+            << "notes.Stxt" << QByteArray("LastSection=1\r\n") << 1;
+        QTest::newRow("x.CTD, last used") << "x.CTD" << QByteArray("LastSection=2\r\n") << 2;
+        QTest::newRow("ctd, none used: first") << "y.ctd" << QByteArray() << 0;
+    }
+    void opensInSectionedMode() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, options);
+        QFETCH(int, shown);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath(name);
+        fx.writeDocument(file, {{"One", {"first"}}, {"Two & more", {"second", ""}}, {"Three", {}}},
+                         options);
+        const QByteArray before = fx.readFile(file);
+
+        QVERIFY(w->LoadFile(file));
+        QVERIFY(w->IsCTD);
+        QCOMPARE(w->documentMode(), DocumentMode::Sectioned);
+        QCOMPARE(w->highlighter()->objectName(), QString("synHLCTD"));
+        QCOMPARE(w->sections->sections(), (QByteArrayList{"One", "Two & more", "Three"}));
+        QCOMPARE(w->sections->CurrentSection(), shown);
+        QCOMPARE(w->sections->selectedIndex(), shown);
+        const QByteArray expected[] = {"first", "second\r\n", ""};
+        QCOMPARE(text(w), expected[shown]);
+        QVERIFY(!w->IsModified);
+        QCOMPARE(w->stCTDSection->text(),
+                 "&Section: " + w->sections->selectedName().replace("&", "&&"));
+        QVERIFY(!w->stCTDSection->isHidden());
+        QVERIFY(!w->pnlCTD->isHidden() && w->pnlCTD->isEnabled());
+        QVERIFY(!w->pnlCTDStuff->isHidden());
+        QVERIFY(w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
+        QVERIFY(w->sections->actCTDAddSection->isEnabled());
+        QVERIFY(w->sections->actCTDProperties->isEnabled());
+        QCOMPARE(w->FileName, file);
+        QVERIFY(fx.modal.interactions().isEmpty());
+        QCOMPARE(fx.readFile(file), before); // opening an unchanged document writes nothing
+
+        // Back to a plain file: every sectioned part goes away, the list is emptied.
+        const QString plain = fx.workPath("plain.txt");
+        fx.writeFile(plain, "p\r\n");
+        QVERIFY(w->LoadFile(plain));
+        QVERIFY(!w->IsCTD);
+        QVERIFY(w->sections->sections().isEmpty());
+        QCOMPARE(w->sections->CurrentSection(), -1);
+        QVERIFY(w->pnlCTD->isHidden() && w->stCTDSection->isHidden());
+        QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
+        QVERIFY(!w->sections->actCTDAddSection->isEnabled());
+        QVERIFY(!w->sections->actCTDProperties->isEnabled());
+    }
+
+    void ribbonAndMenus() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        QStringList panes;
+        for (auto *p : w->tabCTD->findChildren<RibbonPane *>())
+            panes << p->title();
+        QCOMPARE(panes, (QStringList{"File", "Section"}));
+        QStringList newItems;
+        for (QAction *a : w->popNew->actions())
+            newItems << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(newItems,
+                 (QStringList{"New", "-", "New Blank Sectioned Text Document", "-", "CTD Files"}));
+        QMenu *ctdFiles = w->popNew->actions().last()->menu();
+        QVERIFY(ctdFiles);
+        QCOMPARE(ctdFiles->actions(), QList<QAction *>{w->actFileNewCTD});
+        QCOMPARE(w->actFileNewCTD->text(), QString("New Blank Compressed Text Document File"));
+
+        // The tray shell's Open dialog offers sectioned documents too.
+        fx.modal.queueFileName(QString());
+        frmMain->actFileOpenExecute();
+        QVERIFY(fx.modal.last().filter.contains("*.stxt"));
+        QVERIFY(fx.modal.last().filter.contains("*.ctd"));
+    }
+
+    // Open, edit, switch, edit, save; a new window finds both texts byte for byte.
+    void roundTripThroughTheWindow() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("saga.ctd");
+        fx.writeDocument(file, {{"A", {"alpha"}}, {"B", {"beta"}}});
+        TfrmNotepad *w = fx.window;
+        QVERIFY(w->LoadFile(file));
+        QCOMPARE(text(w), QByteArray("alpha"));
+
+        type(w->synNotepad, "\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
+        w->sections->selectSection(1);
+        QCOMPARE(text(w), QByteArray("beta"));
+        QVERIFY(w->IsModified);
+        // A click in the editor keeps the window marked modified after the switch.
+        QTest::mouseClick(w->synNotepad->viewport(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        w->tmrUpdateTimer();
+        QVERIFY(w->windowTitle().endsWith(" - MODIFIED"));
+        QCOMPARE(w->stCTDSection->text(), QString("&Section: B"));
+
+        type(w->synNotepad, "\r\nmore");
+        w->actFileSaveExecute();
+        QVERIFY(!w->IsModified);
+        QVERIFY(fx.modal.interactions().isEmpty());
+        QVERIFY(fx.readFile(file).startsWith("\x78\xda"));
+
+        TfrmNotepad other;
+        QVERIFY(other.LoadFile(file));
+        QCOMPARE(other.sections->CurrentSection(), 1); // the section shown at the save
+        QCOMPARE(text(&other), QByteArray("beta\r\nmore"));
+        other.sections->selectSection(0);
+        QCOMPARE(text(&other), "alpha\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
+        QCOMPARE(fx.documentText(file, "A"), (QByteArrayList{"alpha", kInvalidUtf8, "= [tag] "}));
+        other.IsModified = false;
+    }
+
+    // Leaving sectioned mode by Save As to a plain name: the notice, an empty text file, the
+    // window plain; the section being left was written back into the document first.
+    void saveAsFromCtdToText() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath("book.ctd");
+        fx.writeDocument(file, {{"A", {"alpha"}}, {"B", {"beta"}}});
+        QVERIFY(w->LoadFile(file));
+        type(w->synNotepad, " edited");
+
+        fx.modal.queueFileName(fx.workPath("out.txt"));
+        w->actFileSaveAsExecute();
+        QCOMPARE(frmMain->LastBalloonText,
+                 QString("Switching from CTD/STXT mode, so editor is being cleared!"));
+        QCOMPARE(fx.readFile(fx.workPath("out.txt")), QByteArray());
+        QCOMPARE(w->FileName, fx.workPath("out.txt"));
+        QVERIFY(!w->IsCTD);
+        QCOMPARE(w->documentMode(), DocumentMode::PlainText);
+        QCOMPARE(text(w), QByteArray());
+        QVERIFY(w->sections->sections().isEmpty());
+        QVERIFY(w->pnlCTD->isHidden() && w->stCTDSection->isHidden());
+        QCOMPARE(fx.documentText(file, "A"), QByteArrayList{"alpha edited"});
+        QCOMPARE(fx.documentSections(file), (QByteArrayList{"A", "B"}));
+        QVERIFY(fx.modal.allAnswered());
+    }
+
+    // When the plain file cannot be written the window goes back to the document it left.
+    void failedSaveAsToTextKeepsDocument() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath("book.stxt");
+        fx.writeDocument(file, {{"A", {"alpha"}}});
+        QVERIFY(w->LoadFile(file));
+        fx.modal.queueFileName(fx.workPath("no/such/folder/out.txt"));
+        w->actFileSaveAsExecute();
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+        QCOMPARE(w->FileName, file);
+        QVERIFY(w->IsCTD);
+        QCOMPARE(w->sections->sections(), QByteArrayList{"A"});
+        QCOMPARE(text(w), QByteArray("alpha"));
+    }
+
+    // Save As between the two forms keeps the sections; a CTD is one zlib stream (78 DA).
+    void saveAsBetweenForms_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("stxt to ctd") << "a.stxt"
+                                     << "b.ctd";
+        QTest::newRow("ctd to stxt") << "a.ctd"
+                                     << "b.stxt";
+    }
+    void saveAsBetweenForms() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        fx.writeDocument(fx.workPath(from), {{"A", {"alpha"}}, {"B", {"beta", kInvalidUtf8}}});
+        QVERIFY(w->LoadFile(fx.workPath(from)));
+        type(w->synNotepad, "!");
+        fx.modal.queueFileName(fx.workPath(to));
+        w->actFileSaveAsExecute();
+
+        const QString target = fx.workPath(to);
+        QCOMPARE(w->FileName, target);
+        QVERIFY(w->IsCTD);
+        QVERIFY(frmMain->LastBalloonText.isEmpty());
+        const QByteArray bytes = fx.readFile(target);
+        QCOMPARE(bytes.startsWith("\x78\xda"), to.endsWith(".ctd"));
+        QCOMPARE(fx.documentSections(target), (QByteArrayList{"A", "B"}));
+        QCOMPARE(fx.documentText(target, "A"), QByteArrayList{"alpha!"});
+        QCOMPARE(fx.documentText(target, "B"), (QByteArrayList{"beta", kInvalidUtf8}));
+        QCOMPARE(fx.documentText(fx.workPath(from), "A"), QByteArrayList{"alpha"});
+        QVERIFY(fx.modal.allAnswered());
+    }
+
+    // A sectioned save that cannot be written says so and keeps name, text and the flag.
+    void failedSectionedSave() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        frmMain->BlackBox = false;
+        const QString file = fx.workPath("keep.stxt");
+        fx.writeDocument(file, {{"A", {"alpha"}}});
+        QVERIFY(w->LoadFile(file));
+        const QByteArray before = fx.readFile(file);
+        type(w->synNotepad, " typed");
+        AtomicFile::setFailAfterBytesForTests(4);
+        QVERIFY(!w->SaveFile(file));
+        AtomicFile::setFailAfterBytesForTests(-1);
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+        QCOMPARE(fx.readFile(file), before);
+        QCOMPARE(w->FileName, file);
+        QVERIFY(w->IsModified);
+        QCOMPARE(text(w), QByteArray("alpha typed"));
+        QVERIFY(!w->statusText(3).contains("File Saved"));
+    }
+
+    // New Blank: the document is created (an existing file replaced, after a backup copy)
+    // and the first section is asked for at once.
+    void newBlankDocument_data() {
+        QTest::addColumn<bool>("compressed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("stxt, extension added") << false << "novel"
+                                               << "novel.stxt" << false;
+        QTest::newRow("ctd") << true << "novel.ctd"
+                             << "novel.ctd" << false;
+        QTest::newRow("stxt over an existing document") << false << "old.stxt"
+                                                        << "old.stxt" << true;
+    }
+    void newBlankDocument() {
+        QFETCH(bool, compressed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, created);
+        QFETCH(bool, existing);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        frmMain->BlackBox = true;
+        const QString file = fx.workPath(created);
+        if (existing)
+            fx.writeDocument(file, {{"Old", {"old text"}}});
+        const QByteArray old = fx.readFile(file);
+        type(w->synNotepad, "scratch");
+        w->IsModified = false; // nothing to ask about
+
+        fx.modal.queueFileName(fx.workPath(chosen));
+        fx.modal.queueInput("Chapter 1");
+        (compressed ? w->actFileNewCTD : w->actFileNewSTXT)->trigger();
+
+        QCOMPARE(fx.modal.interactions().first().filter,
+                 compressed ? QString("Compressed TXT Document (*.ctd)")
+                            : QString("Sectioned TXT Document (*.stxt)"));
+        QCOMPARE(fx.modal.last().text, QString("Enter Section Title"));
+        QVERIFY(fx.modal.allAnswered());
+        QCOMPARE(w->FileName, file);
+        QVERIFY(w->IsCTD);
+        QCOMPARE(w->sections->sections(), QByteArrayList{"Chapter 1"});
+        QCOMPARE(w->sections->CurrentSection(), 0);
+        QCOMPARE(text(w), QByteArray());
+        QVERIFY(!w->IsModified);
+        QCOMPARE(fx.readFile(file).startsWith("\x78\xda"), compressed);
+        QCOMPARE(fx.documentSections(file), QByteArrayList{"Chapter 1"});
+        QCOMPARE(fx.documentText(file, "Chapter 1"), QByteArrayList{});
+        if (existing) {
+            QVERIFY(!fx.readFile(file).contains("Section_Old"));
+            QCOMPARE(fx.readFile(BlackboxCopyPath(file, frmMain->BlackboxDir)), old);
+        }
+    }
+
+    // A section moved just before the window closes keeps its new place.
+    void closeSavesPendingMove() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath("order.ctd");
+        fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}});
+        QVERIFY(w->LoadFile(file));
+        w->sections->actCTDDownExecute();
+        QVERIFY(w->sections->tmrDelayedWrite->isActive());
+        QVERIFY(w->close());
+        QCOMPARE(fx.documentSections(file), (QByteArrayList{"B", "A", "C"}));
+        QVERIFY(fx.modal.interactions().isEmpty());
+    }
+
+    // The panel takes the document's width.
+    void panelWidthFromDocument() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        w->resize(1000, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString file = fx.workPath("wide.stxt");
+        fx.writeDocument(file, {{"A", {"a"}}}, "LastSection=0\r\nPanelWidth=300\r\n");
+        QVERIFY(w->LoadFile(file));
+        QCOMPARE(w->spltCTD->sizes().first(), 300);
+        QCOMPARE(w->sections->panelWidth(), 300);
+        w->hide();
+    }
+};
+
+QTEST_MAIN(TestEditorSections)
+#include "tst_editor_sections.moc"
