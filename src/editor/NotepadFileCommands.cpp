@@ -337,6 +337,7 @@ void TfrmNotepad::mnuOpenMRUClick(const QString &path) {
 }
 
 void TfrmNotepad::actAppExitExecute() {
+    sections->flushDelayedWrite(); // a section moved just now keeps its place
     if (IsModified) {
         if (Ask(QStringLiteral("Save file first?")) == ModalSeam::Yes && !SaveFile(FileName))
             return;          // not saved: the window stays open

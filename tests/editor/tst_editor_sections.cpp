@@ -2,6 +2,7 @@
 // section controller, Save As into and out of sectioned mode, the New Blank commands.
 #include "helpers/EditorFixture.h"
 
+#include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
@@ -144,6 +145,7 @@ private slots:
         w->sections->selectSection(1);
         QCOMPARE(text(w), QByteArray("beta"));
         QVERIFY(w->IsModified);
+        QVERIFY(!w->changeMarks()->isModifiedLine(0)); // a section loaded is no edit
         // A click in the editor keeps the window marked modified after the switch.
         QTest::mouseClick(w->synNotepad->viewport(), Qt::LeftButton);
         QCoreApplication::processEvents();
@@ -152,6 +154,7 @@ private slots:
         QCOMPARE(w->stCTDSection->text(), QString("&Section: B"));
 
         type(w->synNotepad, "\r\nmore");
+        QVERIFY(w->changeMarks()->isModifiedLine(1));
         w->actFileSaveExecute();
         QVERIFY(!w->IsModified);
         QVERIFY(fx.modal.interactions().isEmpty());
