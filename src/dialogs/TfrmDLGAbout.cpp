@@ -177,7 +177,10 @@ QWidget *TfrmDLGAbout::makeThanksPage() {
 
 QWidget *TfrmDLGAbout::makeLinksPage() {
     auto *content = new QWidget(this);
-    lblHLGoogle = makeLink(tr("Quillet on the web"), VersionInfo::homePage());
+    lblHLGoogle = makeLink(VersionInfo::homePage() == VersionInfo::helpPage()
+                               ? tr("Quillet Help")
+                               : tr("Quillet on the web"),
+                           VersionInfo::homePage());
     lblHLGoogle->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(content);
     layout->addStretch();
@@ -236,9 +239,12 @@ void TfrmDLGAbout::tvAboutClick() {
 
 void TfrmDLGAbout::lblHLGoogleClick(QLabel *label) {
     const QUrl url(label->property(UrlProperty).toString(), QUrl::StrictMode);
-    // Only web addresses: a label never starts a program or opens a local file.
-    if (url.isValid() &&
-        (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
+    // Only web addresses and our own help page: a label never starts a program or opens
+    // any other local file.
+    const bool web =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    const bool help = url == QUrl(VersionInfo::helpPage());
+    if (url.isValid() && (web || help))
         QDesktopServices::openUrl(url);
 }
 

@@ -7,11 +7,9 @@
 #define QUILLET_VERSION_PATCH 0
 #endif
 
-// No public page exists yet; a reserved example address stands in until one does, and a
-// build can set the real one.
-#ifndef QUILLET_HOMEPAGE
-#define QUILLET_HOMEPAGE "https://example.org/quillet/"
-#endif
+#include "platform/core/Environment.h"
+
+#include <QUrl>
 
 namespace VersionInfo {
 
@@ -41,7 +39,17 @@ QString legalCopyright() {
 }
 
 QString homePage() {
+#ifdef QUILLET_HOMEPAGE
     return QStringLiteral(QUILLET_HOMEPAGE);
+#else
+    // Until the product has a public page, the link leads to the help page we ship.
+    return helpPage();
+#endif
+}
+
+QString helpPage() {
+    return QUrl::fromLocalFile(Environment::ExecutableFolder() + QStringLiteral("quillet-help.html"))
+        .toString();
 }
 
 } // namespace VersionInfo

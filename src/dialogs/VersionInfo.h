@@ -14,5 +14,7 @@ QString comments();
 QString legalCopyright();
 // The product's web page, shown on the About dialog's Links page.
 QString homePage();
+// The help page shipped beside the executable, as a file address.
+QString helpPage();
 
 } // namespace VersionInfo

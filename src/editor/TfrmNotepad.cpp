@@ -238,8 +238,6 @@ void TfrmNotepad::createRibbon() {
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
 
-    tabGeneral->addPane(QStringLiteral("Tools"));
-
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
 

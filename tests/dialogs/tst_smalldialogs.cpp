@@ -399,6 +399,7 @@ void TestSmallDialogs::aboutDetailsRows() {
 void TestSmallDialogs::aboutLinksOpenTheirAddress() {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("file", &catcher, "open"); // the shipped help page
     TfrmDLGAbout dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -420,6 +421,7 @@ void TestSmallDialogs::aboutLinksOpenTheirAddress() {
     addresses << QUrl(dialog.lblHLGoogle->property(TfrmDLGAbout::UrlProperty).toString());
 
     QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(catcher.opened, addresses);
 }
 
