@@ -177,10 +177,10 @@ QWidget *TfrmDLGAbout::makeThanksPage() {
 
 QWidget *TfrmDLGAbout::makeLinksPage() {
     auto *content = new QWidget(this);
-    lblHLGoogle = makeLink(VersionInfo::homePage() == VersionInfo::helpPage()
-                               ? tr("Quillet Help")
-                               : tr("Quillet on the web"),
-                           VersionInfo::homePage());
+    lblHLGoogle =
+        makeLink(VersionInfo::homePage() == VersionInfo::helpPage() ? tr("Quillet Help")
+                                                                    : tr("Quillet on the web"),
+                 VersionInfo::homePage());
     lblHLGoogle->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(content);
     layout->addStretch();

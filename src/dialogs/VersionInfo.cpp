@@ -48,7 +48,8 @@ QString homePage() {
 }
 
 QString helpPage() {
-    return QUrl::fromLocalFile(Environment::ExecutableFolder() + QStringLiteral("quillet-help.html"))
+    return QUrl::fromLocalFile(Environment::ExecutableFolder() +
+                               QStringLiteral("quillet-help.html"))
         .toString();
 }
 

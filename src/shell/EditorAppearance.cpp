@@ -3,9 +3,9 @@
 #include "storage/IoError.h"
 #include "storage/ShellSettings.h"
 
-#include <Qsci/qsciscintilla.h>
-#include <Qsci/qscilexer.h>
 #include <QFont>
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
 
 namespace EditorAppearance {
 

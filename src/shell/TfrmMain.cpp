@@ -1,18 +1,18 @@
 #include "shell/TfrmMain.h"
 
+#include "dialogs/TfrmDLGAbout.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
-#include "dialogs/TfrmDLGAbout.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/NoticePopup.h"
 #include "shell/EditorAppearance.h"
-#include "storage/ShellSettings.h"
+#include "shell/NoticePopup.h"
 #include "storage/BigIniFile.h"
 #include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 #include "storage/RecentLists.h"
+#include "storage/ShellSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,9 @@
 TfrmMain *frmMain = nullptr;
 
 // The icons live in the static GUI library, whose resources must be registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(resources); }
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 TfrmMain::TfrmMain() {
     frmMain = this;
@@ -80,7 +82,8 @@ void TfrmMain::seedFromDefault() {
         if (!QFileInfo::exists(target))
             QFile::copy(source, target); // a failed copy is skipped; start-up goes on
     }
-    const QString defaultSettings = AddTrailingBackslash(defaultDir) + QStringLiteral("Quillet.cfg");
+    const QString defaultSettings =
+        AddTrailingBackslash(defaultDir) + QStringLiteral("Quillet.cfg");
     if (!QFileInfo::exists(SettingsFile) && QFileInfo(defaultSettings).isFile())
         QFile::copy(defaultSettings, SettingsFile);
 }
@@ -140,7 +143,9 @@ void TfrmMain::showNotice(const QString &text, bool warning) {
         NoticePopup::showNotice(shown, warning);
 }
 
-bool TfrmMain::hasTray() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TfrmMain::hasTray() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void TfrmMain::showTray() {
     if (sysTray)

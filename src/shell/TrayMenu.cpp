@@ -30,12 +30,12 @@ void TfrmMain::buildTrayMenu() {
     connect(actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
     popTray->addSeparator();
 
-    actFileOpen = popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton),
-                                     QStringLiteral("Open"));
+    actFileOpen =
+        popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
     connect(actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
-    mnuRecentFiles = popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon),
-                                      QStringLiteral("Recent Files"));
+    mnuRecentFiles =
+        popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
     popTray->addSeparator();
 
@@ -43,14 +43,14 @@ void TfrmMain::buildTrayMenu() {
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
     popTray->addSeparator();
 
-    actHelpAbout = popTray->addAction(standardIcon(QStyle::SP_MessageBoxInformation),
-                                      QStringLiteral("About"));
+    actHelpAbout =
+        popTray->addAction(standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About"));
     actHelpAbout->setObjectName(QStringLiteral("actHelpAbout"));
     connect(actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
     popTray->addSeparator();
 
-    actFileExit = popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton),
-                                     QStringLiteral("Exit"));
+    actFileExit =
+        popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"));
     actFileExit->setObjectName(QStringLiteral("actFileExit"));
     connect(actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
 
@@ -97,8 +97,8 @@ void TfrmMain::fillDesktop() {
     mnuDesktop->clear();
     const QList<TfrmNotepad *> windows = editorWindows();
     for (TfrmNotepad *window : windows) {
-        QAction *item = mnuDesktop->addAction(FileIcons::icon(FileIcons::PlainText),
-                                              window->windowTitle());
+        QAction *item =
+            mnuDesktop->addAction(FileIcons::icon(FileIcons::PlainText), window->windowTitle());
         const QString hint = window->hostFileName();
         item->setToolTip(hint);
         item->setData(hint);

@@ -18,6 +18,6 @@ void delay(int milliseconds);
 
 // Tests only.
 void setNowForTests(const QDateTime &fixed); // an invalid value returns to the real clock
-void setDelayScaleForTests(double scale);     // 0 makes every delay return at once
+void setDelayScaleForTests(double scale);    // 0 makes every delay return at once
 
 } // namespace Clock

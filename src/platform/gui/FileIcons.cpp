@@ -55,17 +55,31 @@ QIcon icon(Kind kind) {
         return *it;
     QIcon made;
     switch (kind) {
-    case PlainText: made = QIcon(drawPage(QColor(), QChar())); break;
-    case Template: made = QIcon(drawPage(QColor(0, 128, 96), 'T')); break;
-    case Configuration: made = QIcon(drawPage(QColor(110, 110, 110), 'I')); break;
-    case SectionedText: made = QIcon(drawPage(QColor(43, 87, 151), 'S')); break;
-    case Compressed: made = QIcon(drawPage(QColor(160, 60, 40), 'C')); break;
-    case Desktop: made = QIcon(drawPage(QColor(120, 60, 150), 'D')); break;
+    case PlainText:
+        made = QIcon(drawPage(QColor(), QChar()));
+        break;
+    case Template:
+        made = QIcon(drawPage(QColor(0, 128, 96), 'T'));
+        break;
+    case Configuration:
+        made = QIcon(drawPage(QColor(110, 110, 110), 'I'));
+        break;
+    case SectionedText:
+        made = QIcon(drawPage(QColor(43, 87, 151), 'S'));
+        break;
+    case Compressed:
+        made = QIcon(drawPage(QColor(160, 60, 40), 'C'));
+        break;
+    case Desktop:
+        made = QIcon(drawPage(QColor(120, 60, 150), 'D'));
+        break;
     }
     cache.insert(kind, made);
     return made;
 }
 
-QIcon appIcon() { return QIcon(QStringLiteral(":/quillet.png")); }
+QIcon appIcon() {
+    return QIcon(QStringLiteral(":/quillet.png"));
+}
 
 } // namespace FileIcons

@@ -11,7 +11,9 @@ enum Kind { PlainText, Template, Configuration, SectionedText, Compressed, Deskt
 
 Kind kindOf(const QString &path); // by the extension, compared in lower case
 QIcon icon(Kind kind);
-inline QIcon forFile(const QString &path) { return icon(kindOf(path)); }
+inline QIcon forFile(const QString &path) {
+    return icon(kindOf(path));
+}
 QIcon appIcon();
 
 } // namespace FileIcons
