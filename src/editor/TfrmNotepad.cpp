@@ -305,10 +305,17 @@ void TfrmNotepad::createStatusBar() {
     const int widths[4] = {50, 50, 150, 255};
     for (int i = 0; i < 4; ++i) {
         m_panels[i] = new QLabel(i < 2 ? QStringLiteral("00") : QString());
-        m_panels[i]->setFixedWidth(widths[i]);
         if (i < 2)
             m_panels[i]->setAlignment(Qt::AlignCenter);
-        sbar->addWidget(m_panels[i]);
+        // The message panel starts at its width and takes the rest of the bar, so a long
+        // message ("... - File Opened (name)") is not cut off.
+        if (i < 3) {
+            m_panels[i]->setFixedWidth(widths[i]);
+            sbar->addWidget(m_panels[i]);
+        } else {
+            m_panels[i]->setMinimumWidth(widths[i]);
+            sbar->addWidget(m_panels[i], 1);
+        }
     }
 }
 
