@@ -272,7 +272,9 @@ void TfrmMain::actHelpAboutExecute() {
 void TfrmMain::actFileExitExecute() {
     // Each window runs its own close handling, so unsaved text is offered for saving
     // instead of being dropped with the process.
+    // A window that stays open (its save failed) keeps the process, and its text, alive.
     for (TfrmNotepad *window : editorWindows())
-        window->close();
+        if (!window->close())
+            return;
     QCoreApplication::quit();
 }

@@ -65,6 +65,27 @@ private slots:
         QCOMPARE(shell.QuickDir, shell.CurrentDir);
     }
 
+    void missingSpecialFolderIsCreatedWithItsParents() {
+        dataHome = root->filePath("not/yet/there");
+        qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+        TfrmMain shell;
+        QCOMPARE(shell.DataDir, dataHome + "/Quillet/");
+        QVERIFY(QFileInfo(shell.TemplatesDir).isDir());
+    }
+
+    void unusableDataFolderStillStartsAndSaysWhy() {
+        // The "folder" is a file: nothing can be created below it.
+        writeFile(root->filePath("blocker"), "x");
+        qputenv("XDG_DATA_HOME", root->filePath("blocker").toUtf8());
+        TfrmMain shell;
+        QCOMPARE(shell.Seperator, QString("* * *")); // defaults, no crash
+        const QString file = root->filePath("a.txt");
+        writeFile(file, "A");
+        shell.AddRecentFile(file);
+        QVERIFY(shell.LastBalloonWarning);
+        QVERIFY(!shell.LastBalloonText.isEmpty());
+    }
+
     void configBesideExecutableMakesItPortable() {
         writeFile(exeDir + "/Quillet.cfg", "[Settings]\r\nSeperator=~~~\r\n\r\n");
         TfrmMain shell;

@@ -1,6 +1,7 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ScriptedModal.h"
 #include "shell/TfrmMain.h"
+#include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
 #include <QAction>
@@ -86,6 +87,21 @@ private slots:
         for (QAction *item : desktop->actions())
             if (item->data().toString() == a)
                 item->trigger(); // brings the window forward without error
+    }
+
+    void exitKeepsAWindowWhoseSaveFailed() {
+        ScriptedModal modal;
+        ModalSeamGuard guard(&modal);
+        TfrmNotepad *window = shell->openInNewWindow(makeFile("keep.txt"));
+        QVERIFY(window);
+        window->setHostIsModified(true);
+        modal.queueYes(); // "Save first?"
+        AtomicFile::setFailAfterBytesForTests(0);
+        shell->actFileExitExecute();
+        AtomicFile::setFailAfterBytesForTests(-1);
+        QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{window});
+        QVERIFY(window->hostIsModified());
+        QCOMPARE(modal.questions(), QStringList{"Save first?"});
     }
 
     void openUsesTheDialogAndCancelDoesNothing() {
