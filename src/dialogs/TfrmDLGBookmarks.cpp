@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGBookmarks.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include "documents/Bookmarks.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/BigIniFile.h"
@@ -41,11 +43,7 @@ TfrmDLGBookmarks::TfrmDLGBookmarks(QWidget *parent) : QDialog(parent) {
     lbBookmarks->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbBookmarks->setFrameShape(QFrame::NoFrame);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = buttons->button(QDialogButtonBox::Ok);
-    btnCancel = buttons->button(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 6);

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGCTDProperties.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentProperties.h"
 
@@ -132,11 +134,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     pgProperties->addTab(notesPage, style()->standardIcon(QStyle::SP_FileDialogContentsView),
                          QStringLiteral("Notes"));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = buttons->button(QDialogButtonBox::Ok);
-    btnCancel = buttons->button(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pgProperties, 1);

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGGoto.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include "dialogs/WholeNumberBox.h"
 
 #include <QDialogButtonBox>
@@ -26,12 +28,8 @@ TfrmDLGGoto::TfrmDLGGoto(QWidget *parent) : QDialog(parent) {
     row->addWidget(lblLine);
     row->addWidget(seLine, 1);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = buttons->button(QDialogButtonBox::Ok);
-    btnCancel = buttons->button(QDialogButtonBox::Cancel);
+    QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
     btnOK->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmDLGGoto::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);

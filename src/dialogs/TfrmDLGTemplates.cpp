@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGTemplates.h"
 
+#include "dialogs/OkCancelButtons.h"
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPainter>
@@ -64,11 +66,7 @@ TfrmDLGTemplates::TfrmDLGTemplates(QWidget *parent) : QDialog(parent) {
     connect(lvTemplates, &QListWidget::itemDoubleClicked, this,
             &TfrmDLGTemplates::lvTemplatesDblClick);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = buttons->button(QDialogButtonBox::Ok);
-    btnCancel = buttons->button(QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lvTemplates, 1);
