@@ -66,6 +66,9 @@ QByteArray bytesForFile(QsciScintilla *editor) {
 void load(QsciScintilla *editor, const QByteArray &text) {
     // SCI_SETTEXT stops at the first NUL byte; clearing and appending with a length keeps
     // every byte. Undo collection is off meanwhile: the loaded text is no edit to undo.
+    // A read-only editor refuses every change, loading too, so that is lifted meanwhile.
+    const bool readOnly = editor->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0;
+    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     if (!text.isEmpty())
@@ -75,6 +78,7 @@ void load(QsciScintilla *editor, const QByteArray &text) {
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
 }
 
 } // namespace EditorText

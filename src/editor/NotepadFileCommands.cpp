@@ -217,8 +217,14 @@ void TfrmNotepad::actFileNewExecute() {
 void TfrmNotepad::actFileOpenExecute() {
     const QString name = Modal().openFileName(
         this, QStringLiteral("Open"), frmMain ? frmMain->CurrentDir : QString(), kFileFilter);
-    if (!name.isEmpty())
-        LoadFile(name);
+    if (name.isEmpty())
+        return;
+    // The opened file replaces the window's text: unsaved changes are offered a save first.
+    sections->flushDelayedWrite();
+    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
+        !SaveFile(FileName))
+        return;
+    LoadFile(name);
 }
 
 void TfrmNotepad::actFileSaveExecute() {

@@ -177,6 +177,13 @@ void SectionController::showView(const SectionedView &v, bool loadText) {
     selectRow(d->currentSection);
     if (loadText)
         SectionText::loadEditorLines(host->hostEditor(), v.text);
+    updateEditable();
+}
+
+void SectionController::updateEditable() {
+    // Text typed while no section is shown would belong to no section: a save would report
+    // it saved and the next switch or opening would drop it. The editor takes none then.
+    host->hostEditor()->setReadOnly(d->currentSection < 0 && isSectioned());
 }
 
 void SectionController::showOpened(const OpenedDocument &opened) {
@@ -240,6 +247,7 @@ void SectionController::clear() {
     tmrDelayedWrite->stop();
     fillList({});
     d->currentSection = -1;
+    host->hostEditor()->setReadOnly(false); // the window leaves the sectioned mode
 }
 
 bool SectionController::switchTo(int entering) {
@@ -253,6 +261,7 @@ bool SectionController::switchTo(int entering) {
     }
     d->currentSection = v.currentSection;
     SectionText::loadEditorLines(host->hostEditor(), v.text);
+    updateEditable();
     host->setHostIsModified(true);
     host->refreshHostFileStamp();
     return true;

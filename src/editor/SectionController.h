@@ -73,6 +73,7 @@ private:
     SectionedView view() const;
     // Shows a view the core returned: list, current section, editor text (when asked).
     void showView(const SectionedView &view, bool loadText);
+    void updateEditable();
     void showOpened(const OpenedDocument &opened);
     void fillList(const QByteArrayList &names);
     void selectRow(int row);

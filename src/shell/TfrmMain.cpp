@@ -89,7 +89,14 @@ void TfrmMain::seedFromDefault() {
 }
 
 void TfrmMain::readRunTimeSettings() {
-    ShellSettings s = ShellSettings::read(SettingsFile);
+    ShellSettings s;
+    try {
+        s = ShellSettings::read(SettingsFile);
+    } catch (const IoError &e) {
+        // Start with the defaults rather than not at all; the user learns why.
+        s = ShellSettings::read(QString());
+        ShowWarningBalloon(e.message());
+    }
     TrackURL = s.TrackURL;
     AddSep = s.AddSep;
     MonitorFiles = s.MonitorFiles;

@@ -324,6 +324,31 @@ private slots:
         }
     }
 
+    // With no section shown there is nowhere to keep typed text, so none is taken (a save
+    // would otherwise report it saved and lose it); a section, or a plain file, takes it.
+    void typingNeedsASection() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString doc = fx.workPath("bare.stxt"), plain = fx.workPath("p.txt");
+        fx.writeDocument(doc, {});
+        fx.writeFile(plain, "p");
+        QVERIFY(w->LoadFile(doc));
+        QCOMPARE(w->sections->CurrentSection(), -1);
+        type(w->synNotepad, "stray");
+        QCOMPARE(text(w), QByteArray());
+
+        fx.modal.queueInput("First");
+        w->sections->actCTDAddSectionExecute();
+        type(w->synNotepad, "kept");
+        w->actFileSaveExecute();
+        QCOMPARE(fx.documentText(doc, "First"), QByteArrayList{"kept"});
+
+        QVERIFY(w->LoadFile(plain));
+        type(w->synNotepad, "+");
+        QCOMPARE(text(w), QByteArray("p+"));
+    }
+
     // A section moved just before the window closes keeps its new place.
     void closeSavesPendingMove() {
         EditorFixture fx;

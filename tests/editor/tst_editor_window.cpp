@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("recent file") << 1 << "Save current file first?";
         QTest::newRow("Close") << 2 << "Save file first?";
         QTest::newRow("window close") << 3 << "Save first?";
+        QTest::newRow("Open") << 4 << "File is modified, save first?";
     }
     void saveQuestions() {
         QFETCH(int, command);
@@ -225,6 +226,11 @@ private slots:
             break;
         case 3:
             fx.window->close();
+            break;
+        case 4:
+            fx.modal.queueFileName(other);
+            fx.window->actFileOpenExecute();
+            QCOMPARE(fx.window->FileName, other);
             break;
         }
         QCOMPARE(fx.modal.questions(), QStringList{question});

@@ -86,6 +86,15 @@ private slots:
         QVERIFY(!shell.LastBalloonText.isEmpty());
     }
 
+    void unreadableSettingsFileStillStartsAndSaysWhy() {
+        // A folder where the settings file belongs cannot be read as one.
+        QDir().mkpath(dataHome + "/Quillet/Quillet.cfg");
+        TfrmMain shell;
+        QCOMPARE(shell.Seperator, QString("* * *"));
+        QVERIFY(shell.LastBalloonWarning);
+        QVERIFY(shell.LastBalloonText.contains("Quillet.cfg"));
+    }
+
     void configBesideExecutableMakesItPortable() {
         writeFile(exeDir + "/Quillet.cfg", "[Settings]\r\nSeperator=~~~\r\n\r\n");
         TfrmMain shell;
