@@ -58,9 +58,23 @@ int main(int argc, char **argv) {
     }
 
     TfrmMain shell;
+    if (instance.hasNoSafeFolder()) {
+        // Running unannounced would let every later start open its own copy of Quillet.
+        const QString why = QStringLiteral("Quillet found no private folder to meet later "
+                                           "starts in, so each start runs on its own. ") +
+                            instance.errorString();
+        std::fprintf(stderr, "quillet: %s\n", qPrintable(why));
+        shell.ShowWarningBalloon(why);
+    }
     QObject::connect(&instance, &SingleInstance::otherInstance, &shell,
                      &TfrmMain::sysUniqueOtherInstance);
-    if (!shell.handleCommandLine(args))
-        return 0;
+    QString failure;
+    if (!shell.handleCommandLine(args, &failure)) {
+        if (failure.isEmpty())
+            return 0;
+        // A launcher or a script sees the failure, and a terminal says why.
+        std::fprintf(stderr, "quillet: %s\n", qPrintable(failure));
+        return 1;
+    }
     return app.exec();
 }

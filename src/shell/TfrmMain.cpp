@@ -196,7 +196,7 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     return window;
 }
 
-bool TfrmMain::handleCommandLine(const QStringList &args) {
+bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
     StartArgs = args;
     if (args.isEmpty()) {
         showTray();
@@ -210,31 +210,45 @@ bool TfrmMain::handleCommandLine(const QStringList &args) {
     }
     const QString first = args.first();
     if (ExtractFileExt(first).toLower() == QLatin1String(".qltop")) {
-        if (!QFileInfo(first).isFile())
+        if (!QFileInfo(first).isFile()) {
+            if (failure)
+                *failure = QStringLiteral("The desktop \"%1\" does not exist.").arg(first);
             return false;
+        }
         showTray();
         AddRecentDesktop(first);
         QStringList files;
+        bool loaded = true;
         try {
             files = DesktopFile::ReadExistingFiles(first);
         } catch (const IoError &e) {
+            // Only a desktop that was read is announced as loaded.
+            loaded = false;
             ShowWarningBalloon(e.message());
         }
         for (const QString &file : files)
             openInNewWindow(file); // a window whose file fails to load is released
-        ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(first));
+        if (loaded)
+            ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(first));
         if (!hasTray() && editorWindows().isEmpty())
             actFileNewExecute();
         return true;
     }
-    if (!QFileInfo(first).isFile())
+    if (!QFileInfo(first).isFile()) {
+        if (failure)
+            *failure = QFileInfo::exists(first)
+                           ? QStringLiteral("\"%1\" is not a file.").arg(first)
+                           : QStringLiteral("The file \"%1\" does not exist.").arg(first);
         return false;
+    }
     // A plain single-file editor: no tray icon, and the process ends with the window.
     hideTray();
     TfrmNotepad *window = createEditorWindow();
     window->actAppExit->setText(QStringLiteral("Exit"));
     if (!window->LoadFile(first)) {
         delete window;
+        if (failure)
+            *failure = QStringLiteral("The file \"%1\" could not be opened.").arg(first);
         return false;
     }
     QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,

@@ -47,8 +47,9 @@ public:
     QString LastBalloonText;
     bool LastBalloonWarning = false;
 
-    // Command-line handling of start-up; returns false when the process should end now.
-    bool handleCommandLine(const QStringList &args);
+    // Command-line handling of start-up; returns false when the process should end now,
+    // with `failure` (when given) saying why when the start failed rather than finished.
+    bool handleCommandLine(const QStringList &args, QString *failure = nullptr);
     // Files handed over by a later start.
     void sysUniqueOtherInstance(const QStringList &params);
 

@@ -22,6 +22,16 @@ QByteArrayList toLines(const QStringList &paths) {
     return lines;
 }
 
+// Two spellings name one file only where the file system folds letter case; on a
+// case-sensitive one "Notes.txt" and "notes.txt" are two files, and treating them as one
+// would open the wrong file from the menu.
+constexpr Qt::CaseSensitivity kPathCase =
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    Qt::CaseInsensitive;
+#else
+    Qt::CaseSensitive;
+#endif
+
 void dropMissing(QStringList &paths) {
     for (int i = paths.size() - 1; i >= 0; --i)
         if (!QFileInfo(paths[i]).isFile())
@@ -46,7 +56,7 @@ void Add(const QString &settingsFile, const QByteArray &list, const QString &pat
     QStringList paths = toPaths(lines);
     int found = -1;
     for (int i = 0; i < paths.size() && found < 0; ++i)
-        if (paths[i].compare(path, Qt::CaseInsensitive) == 0)
+        if (paths[i].compare(path, kPathCase) == 0)
             found = i;
     if (found >= 0)
         paths.move(found, 0);

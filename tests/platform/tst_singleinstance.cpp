@@ -124,7 +124,10 @@ class TestSingleInstance : public QObject {
     }
 
 private slots:
-    void init() { QDir(runFolder()).removeRecursively(); }
+    void init() {
+        QFile::remove(runFolder()); // a link left by a test
+        QDir(runFolder()).removeRecursively();
+    }
 
     void onlyTheFirstStartBecomesPrimary() {
         {
@@ -219,6 +222,40 @@ private slots:
         QList<int> codes{a.exitCode(), b.exitCode()};
         std::sort(codes.begin(), codes.end());
         QCOMPARE(codes, QList<int>({0, 10}));
+    }
+
+    // A folder of ours left open to others is narrowed and used: before, every start found
+    // it unsafe and quietly became a primary of its own.
+    void aWideFolderOfOursIsNarrowedAndStillFindsThePrimary() {
+        QVERIFY(QDir().mkpath(runFolder()));
+        QVERIFY(QFile::setPermissions(
+            runFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                             QFileDevice::ReadOther | QFileDevice::ExeOther));
+        SingleInstance first;
+        first.setRuntimeFolder(runFolder());
+        QVERIFY(first.tryToBecomePrimary());
+        QVERIFY(first.isListening());
+        QVERIFY(!first.hasNoSafeFolder());
+        QCOMPARE(QFile::permissions(runFolder()) & (QFileDevice::ReadOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        SingleInstance second;
+        second.setRuntimeFolder(runFolder());
+        QVERIFY(!second.tryToBecomePrimary());
+    }
+
+    // A link in place of the folder could lead the socket anywhere: it is refused, and the
+    // start knows it runs on its own so it can say so.
+    void aLinkInPlaceOfTheFolderIsRefusedAndReported() {
+        const QString target = m_root.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::link(target, runFolder()));
+        SingleInstance instance;
+        instance.setRuntimeFolder(runFolder());
+        QVERIFY(instance.tryToBecomePrimary());
+        QVERIFY(!instance.isListening());
+        QVERIFY(instance.hasNoSafeFolder());
+        QVERIFY2(instance.errorString().contains(runFolder()), qPrintable(instance.errorString()));
+        QFile::remove(runFolder());
     }
 
     void aLaterStartWithoutPrimaryReportsFailure() {

@@ -164,8 +164,25 @@ private slots:
     void missingFileOrDesktopEndsTheProcess() {
         QFETCH(QString, name);
         TfrmMain shell;
-        QVERIFY(!shell.handleCommandLine({root->filePath(name)}));
+        QString failure;
+        QVERIFY(!shell.handleCommandLine({root->filePath(name)}, &failure));
         QVERIFY(TfrmMain::editorWindows().isEmpty());
+        // The process ends with a reason naming the file, not as a success.
+        QVERIFY2(failure.contains(root->filePath(name)), qPrintable(failure));
+    }
+
+    // A desktop that exists but cannot be read opens nothing and is not announced as loaded.
+    void unreadableDesktopIsNotAnnouncedAsLoaded() {
+        const QString desk = root->filePath("Locked.qlTop");
+        writeFile(desk, root->filePath("a.txt").toUtf8() + "\r\n");
+        QVERIFY(QFile::setPermissions(desk, QFileDevice::Permissions()));
+        QFile probe(desk);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this account reads files regardless of their mode");
+        TfrmMain shell;
+        QVERIFY(shell.handleCommandLine({desk}));
+        QVERIFY(shell.LastBalloonWarning);
+        QVERIFY(!shell.LastBalloonText.startsWith("Desktop Loaded"));
     }
 
     void desktopInCapitalsOpensItsExistingFiles() {

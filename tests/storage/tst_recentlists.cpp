@@ -1,6 +1,7 @@
 #include "storage/BigIniFile.h"
 #include "storage/RecentLists.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ class TestRecentLists : public QObject {
         for (const QString &p : paths)
             lines << p.toUtf8();
         ini.WriteStringList("FileMRU", lines);
+        ini.UpdateFile();
     }
 
 private slots:
@@ -33,13 +35,25 @@ private slots:
         QFile::remove(settings);
     }
 
-    void addMovesToTopKeepingStoredSpelling() {
+    void addMovesAnExistingEntryToTop() {
         const QString a = touch("a.txt"), b = touch("b.txt");
         store({a, b});
-        QString differentCase = b;
-        differentCase.replace("b.txt", "B.TXT");
-        RecentLists::Add(settings, RecentLists::FileMRU, differentCase);
+        RecentLists::Add(settings, RecentLists::FileMRU, b);
         QCOMPARE(RecentLists::Read(settings, RecentLists::FileMRU), QStringList({b, a}));
+    }
+
+    // On a case-sensitive file system two names differing in case are two files: adding
+    // one must not move (and later open) the other.
+    void namesDifferingInCaseStayApartOnCaseSensitiveFolders() {
+        const QString upper = touch("Notes.txt"), lower = touch("notes.txt");
+        const QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        if (!names.contains("Notes.txt") || !names.contains("notes.txt"))
+            QSKIP("the file system folds letter case");
+        const QString other = touch("other.txt");
+        store({upper, other});
+        RecentLists::Add(settings, RecentLists::FileMRU, lower);
+        QCOMPARE(RecentLists::Read(settings, RecentLists::FileMRU),
+                 QStringList({lower, upper, other}));
     }
 
     void addDropsMissingFilesIncludingTheNewOne() {

@@ -1,6 +1,6 @@
 #include "platform/core/Environment.h"
 
-#include "storage/FileUtils.h"
+#include "platform/core/PrivateFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,14 +12,10 @@
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
-
-constexpr QFileDevice::Permissions kOwnerOnly =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // The folder name tells users apart; whether we may use it is decided by ownership and mode,
 // since anyone can pre-create a name in the shared temporary folder.
@@ -32,41 +28,11 @@ QString privateFolderTag() {
 #endif
 }
 
-// True when `path` is a real folder (not a link) that only we can enter. A folder of ours
-// with a wider mode is narrowed to 0700 first.
-bool isPrivateFolder(const QString &path) {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    const QByteArray native = QFile::encodeName(path);
-    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-#else
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-#endif
-}
-
-bool pathExists(const QString &path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// Creates the last folder of `path` as private; its parents with the default mode.
-bool makePrivateFolder(const QString &path) {
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    return QDir().mkdir(path, kOwnerOnly) && isPrivateFolder(path);
-}
-
 // Used only when the usual name is held by someone else: a fresh folder of unguessable
 // name, kept for the rest of the process.
 QString freshPrivateFolder() {
     static QString made;
-    if (!made.isEmpty() && isPrivateFolder(made))
+    if (!made.isEmpty() && PrivateFolder::IsPrivate(made))
         return made;
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/quillet-") + privateFolderTag() +
                       QStringLiteral("-XXXXXX"));
@@ -74,11 +40,18 @@ QString freshPrivateFolder() {
         return QString();
     dir.setAutoRemove(false);
     made = dir.path();
-    return isPrivateFolder(made) ? made : QString();
+    return PrivateFolder::Ensure(made) ? made : QString();
+}
+
+// The platform layer sits below the string utilities, so it ends its folders itself.
+QString withSeparator(const QString &folder) {
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder;
+    return folder + QDir::separator();
 }
 
 QString withTrailingSeparatorOrLone(const QString &folder) {
-    return folder.isEmpty() ? QString(QDir::separator()) : AddTrailingBackslash(folder);
+    return folder.isEmpty() ? QString(QDir::separator()) : withSeparator(folder);
 }
 
 } // namespace
@@ -88,16 +61,14 @@ namespace Environment {
 QString TempFolder() {
     const QString redirected = qEnvironmentVariable("QUILLET_TEMP_DIR");
     if (!redirected.isEmpty()) {
-        if (!QFileInfo(redirected).isDir() && !makePrivateFolder(redirected))
+        if (!QFileInfo(redirected).isDir() && !PrivateFolder::Ensure(redirected))
             return QString();
-        return AddTrailingBackslash(redirected);
+        return withSeparator(redirected);
     }
     const QString usual = QDir::tempPath() + QStringLiteral("/quillet-") + privateFolderTag();
-    if (isPrivateFolder(usual))
-        return AddTrailingBackslash(usual);
-    if (!pathExists(usual) && makePrivateFolder(usual))
-        return AddTrailingBackslash(usual);
-    return AddTrailingBackslash(freshPrivateFolder());
+    if (PrivateFolder::Ensure(usual))
+        return withSeparator(usual);
+    return withSeparator(freshPrivateFolder());
 }
 
 QString CurrentUserName() {
@@ -130,7 +101,7 @@ QString ExecutableFolder() {
     QString folder = qEnvironmentVariable("QUILLET_EXE_DIR");
     if (folder.isEmpty() && QCoreApplication::instance())
         folder = QCoreApplication::applicationDirPath();
-    return AddTrailingBackslash(folder);
+    return withSeparator(folder);
 }
 
 } // namespace Environment

@@ -1,6 +1,7 @@
 #include "platform/gui/SingleInstance.h"
 
 #include "platform/core/InstanceMessage.h"
+#include "platform/core/PrivateFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <memory>
 
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,31 +34,6 @@ QString userKey() {
     QString name = qEnvironmentVariable("USERNAME");
     return name.isEmpty() ? QStringLiteral("user") : name;
 #endif
-}
-
-// Only a real folder (not a link to one) of ours that nobody else may enter will do:
-// a socket in a folder someone else controls could be replaced or listened on.
-bool isPrivateFolder(const QString &path) {
-#ifdef Q_OS_UNIX
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
-#else
-    return QFileInfo(path).isDir();
-#endif
-}
-
-// Creates the folder with owner-only access when missing, then insists it is private.
-bool makePrivateFolder(const QString &path) {
-    if (!QFileInfo::exists(path)) {
-        const QFileInfo info(path);
-        QDir().mkpath(info.absolutePath());
-        QDir(info.absolutePath())
-            .mkdir(info.fileName(),
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    return isPrivateFolder(path);
 }
 
 int remainingMs(const QDeadlineTimer &deadline) {
@@ -92,15 +67,18 @@ bool SingleInstance::resolveLocations() {
         folder = qEnvironmentVariable("QUILLET_RUNTIME_DIR");
     if (folder.isEmpty()) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        if (!runtime.isEmpty() && PrivateFolder::IsPrivate(runtime))
             folder = runtime;
     }
     if (folder.isEmpty())
         folder = QDir::tempPath() + QLatin1Char('/') + baseName;
-    if (!makePrivateFolder(folder)) {
-        m_error = tr("The folder %1 is missing or open to other users.").arg(folder);
+    QString why;
+    if (!PrivateFolder::Ensure(folder, &why)) {
+        m_error = why;
+        m_noSafeFolder = true;
         return false;
     }
+    m_noSafeFolder = false;
     folder = QDir(folder).absolutePath();
 #ifdef Q_OS_UNIX
     m_serverName = folder + QLatin1Char('/') + baseName;
@@ -115,10 +93,8 @@ bool SingleInstance::tryToBecomePrimary() {
     if (isListening())
         return true;
     m_error.clear();
-    if (!resolveLocations()) {
-        qWarning("Single instance: %s", qUtf8Printable(m_error));
-        return true; // no safe place to meet: run on our own
-    }
+    if (!resolveLocations())
+        return true; // no safe place to meet: run on our own, and the caller says so
 
     // Two starts at the same moment take turns: whoever holds the lock probes and, finding
     // nobody, listens before letting the other one probe. A lock left by a dead process is

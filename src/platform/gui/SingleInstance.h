@@ -12,10 +12,11 @@ class QLocalSocket;
 // (the socket is event-driven), so no polling interval is needed: a hand-over is seen at
 // once rather than within 500 ms, and still on the GUI thread between other events.
 //
-// The socket and its lock file live in a private per-user folder (mode 0700), chosen in
-// this order: the folder given to setRuntimeFolder(), $QUILLET_RUNTIME_DIR, $XDG_RUNTIME_DIR,
-// then "quillet-<identifier>-<uid>" under the temporary location. Only the same user can
-// reach the socket, and the server is also restricted to the user.
+// The socket and its lock file live in a private per-user folder (mode 0700; a folder of ours
+// left open to others is narrowed first), chosen in this order: the folder given to
+// setRuntimeFolder(), $QUILLET_RUNTIME_DIR, $XDG_RUNTIME_DIR, then "quillet-<identifier>-<uid>"
+// under the temporary location. Only the same user can reach the socket, and the server is also
+// restricted to the user.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ public:
     // False when another instance of the same user is running.
     bool tryToBecomePrimary();
     bool isListening() const;
+    // True when no private folder could be had for the socket (another user's folder or a
+    // link in its place): this process then runs on its own, and later starts cannot find
+    // it. errorString() says why; the program tells the user rather than run quietly.
+    bool hasNoSafeFolder() const { return m_noSafeFolder; }
 
     // Hands the parameters (the executable excluded) to the running instance, in order,
     // and waits until it has acknowledged them. Relative paths are made absolute against
@@ -65,4 +70,5 @@ private:
     QString m_lockFileName;
     QString m_error;
     QLocalServer *m_server = nullptr;
+    bool m_noSafeFolder = false;
 };
