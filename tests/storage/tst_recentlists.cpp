@@ -25,6 +25,7 @@ class TestRecentLists : public QObject {
         for (const QString &p : paths)
             lines << p.toUtf8();
         ini.WriteStringList("FileMRU", lines);
+        ini.UpdateFile();
     }
 
 private slots:
