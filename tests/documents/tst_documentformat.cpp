@@ -48,6 +48,8 @@ private slots:
     void corruptCtdIsLeftAlone();
     void failedCtdWriteKeepsOldDocumentAndWorkingCopy();
     void failedStxtWriteKeepsOldDocument();
+    void uncommittedSessionChangesNothing_data() { kinds_data(); }
+    void uncommittedSessionChangesNothing();
     void notices();
 
 private:
@@ -508,6 +510,23 @@ void TestDocumentFormat::failedStxtWriteKeepsOldDocument() {
     AtomicFile::setFailAfterBytesForTests(-1);
     QCOMPARE(readBytes(path), oldBytes);
     QCOMPARE(view.sections, QByteArrayList{"A"}); // the failed Add changed nothing
+}
+
+// A session ends without writing: only commit() puts changes in the document.
+void TestDocumentFormat::uncommittedSessionChangesNothing() {
+    QFETCH(QString, ext);
+    const QString path = m_env->path("Open." + ext);
+    CreateDocument(path);
+    const QByteArray bytes = readBytes(path);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    {
+        DocumentSession session(path, DocumentSession::ReadWrite);
+        WriteSectionText(session.ini(), "A", {"never committed"});
+        session.ini().WriteString("Properties", "Title", "dropped");
+    }
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+    QVERIFY(m_env->tempEntries().isEmpty());
 }
 
 void TestDocumentFormat::notices() {
