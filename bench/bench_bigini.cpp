@@ -68,6 +68,7 @@ int main(int argc, char **argv) {
         TBigIniFile ini(path);
         ini.WriteString("Options", "LastSection", "Text");
         ini.WriteStringList("Section_Text", listA);
+        ini.UpdateFile();
     }
     const qint64 fileSize = QFileInfo(path).size();
 

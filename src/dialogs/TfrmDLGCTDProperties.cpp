@@ -51,6 +51,27 @@ QComboBox *choiceBox(const QStringList &choices, QWidget *parent) {
     return box;
 }
 
+// Properties are stored as single lines: a line break pasted into a field becomes a blank
+// instead of a value the document would refuse.
+QString withBlanksForLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator),
+                          QChar(QChar::ParagraphSeparator)})
+        text.replace(c, QLatin1Char(' '));
+    return text;
+}
+
+void keepSingleLine(QLineEdit *edit) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+        const QString fixed = withBlanksForLineBreaks(text);
+        if (fixed == text)
+            return;
+        const int caret = edit->cursorPosition() - int(text.size() - fixed.size());
+        edit->setText(fixed);
+        edit->setCursorPosition(qBound(0, caret, int(fixed.size())));
+    });
+}
+
 } // namespace
 
 TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
@@ -86,6 +107,9 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     QPalette idPalette = txtGUIID->palette();
     idPalette.setColor(QPalette::Base, idPalette.color(QPalette::Button));
     txtGUIID->setPalette(idPalette);
+    for (QLineEdit *field : {txtTitle, txtAuthor, txtWebsite, txtEmail, txtSubject, txtCategory,
+                             txtSummary, txtTags, cboGenre->lineEdit(), cboRating->lineEdit()})
+        keepSingleLine(field);
 
     btnRegenGUIID = new QToolButton(general);
     btnRegenGUIID->setText(QStringLiteral("..."));

@@ -1,6 +1,7 @@
 #include "documents/DocumentIni.h"
 
 #include "storage/BigIniFile.h"
+#include "storage/IoError.h"
 
 using namespace DocumentLayout;
 
@@ -20,6 +21,23 @@ QByteArrayList ReadSectionText(TBigIniFile &ini, const QByteArray &name) {
 
 void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArrayList &lines) {
     ini.WriteStringList(sectionKey(name), lines);
+}
+
+void RequireSingleLine(const QByteArray &value, const QString &what) {
+    if (value.contains('\n') || value.contains('\r'))
+        throw IoError(QStringLiteral("%1 holds a line break, but it is stored as a single line. "
+                                     "Nothing was changed.")
+                          .arg(what));
+}
+
+void RequireSingleLines(const QByteArrayList &lines, const QString &what) {
+    for (const QByteArray &line : lines)
+        RequireSingleLine(line, what);
+}
+
+void RequireStorableView(const SectionedView &view) {
+    RequireSingleLines(view.sections, QStringLiteral("A section name"));
+    RequireSingleLines(view.text, QStringLiteral("A line of the text"));
 }
 
 bool EnsureIdentifier(TBigIniFile &ini) {

@@ -3,6 +3,7 @@
 #include "documents/SectionedView.h"
 
 #include <QByteArrayList>
+#include <QString>
 
 class TBigIniFile;
 
@@ -13,6 +14,14 @@ QByteArrayList ReadList(TBigIniFile &ini, const QByteArray &section);
 QByteArrayList ReadSectionNames(TBigIniFile &ini);
 QByteArrayList ReadSectionText(TBigIniFile &ini, const QByteArray &name);
 void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArrayList &lines);
+
+// Values are single lines in the file. Operations check every value they will write with
+// these before the first write, so a refused value changes nothing; they throw IoError
+// naming `what` (e.g. "Summary") when a value holds a line break.
+void RequireSingleLine(const QByteArray &value, const QString &what);
+void RequireSingleLines(const QByteArrayList &lines, const QString &what);
+// The section names and the editor's text of a view.
+void RequireStorableView(const SectionedView &view);
 
 // Writes a new identifier when "Header"/"GUIID" is missing or empty; true when it did.
 bool EnsureIdentifier(TBigIniFile &ini);

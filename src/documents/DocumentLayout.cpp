@@ -1,5 +1,7 @@
 #include "documents/DocumentLayout.h"
 
+#include "storage/IniText.h"
+
 #include <QFileInfo>
 #include <QUuid>
 
@@ -17,9 +19,7 @@ QByteArray NewGUIID() {
 }
 
 bool SameSectionName(const QByteArray &a, const QByteArray &b) {
-    if (a.compare(b, Qt::CaseInsensitive) == 0) // ASCII fast path
-        return true;
-    return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+    return IniText::sameText(a, b);
 }
 
 int IndexOfSectionName(const QByteArrayList &names, const QByteArray &name) {

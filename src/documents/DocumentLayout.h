@@ -45,9 +45,10 @@ inline bool IsSectionedDocument(const QString &path) {
 // A new document identifier: a random GUID as 38 upper-case characters in braces.
 QByteArray NewGUIID();
 
-// Section (and bookmark) names are compared without regard to letter case, as the INI
-// engine compares section names; any Unicode letter folds, so two names the engine might
-// take for one section are never both accepted.
+// Section (and bookmark) names are compared as the INI engine compares section names:
+// bytes as they are, with only the ASCII letters folded. So the names the engine would take
+// for one section are never both accepted, and two different names (invalid UTF-8
+// included) never compare equal.
 bool SameSectionName(const QByteArray &a, const QByteArray &b);
 int IndexOfSectionName(const QByteArrayList &names, const QByteArray &name); // -1 if absent
 

@@ -4,6 +4,7 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
 #include "storage/BigIniFile.h"
+#include "storage/IniText.h"
 
 using namespace DocumentLayout;
 
@@ -23,8 +24,10 @@ const Field kFields[] = {
     {"Genre", &DocumentProperties::genre},     {"Summary", &DocumentProperties::summary},
 };
 
+// Bytes as they are, folding ASCII letters only: text that is not valid UTF-8 must not
+// compare equal to other such text.
 bool sameText(const QByteArray &a, const QByteArray &b) {
-    return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+    return IniText::sameText(a, b);
 }
 
 void fillIfEmpty(QByteArray &field, const QByteArray &value) {
@@ -75,6 +78,11 @@ DocumentProperties ApplyPropertyDefaults(DocumentProperties props,
 }
 
 void WriteProperties(const QString &path, const DocumentProperties &props) {
+    // Every value is checked before the document is opened: a refused one changes nothing.
+    for (const Field &f : kFields)
+        RequireSingleLine(props.*f.member, QStringLiteral("The property \"%1\"").arg(f.key));
+    RequireSingleLine(props.identifier, QStringLiteral("The identifier"));
+    RequireSingleLines(props.notes, QStringLiteral("A line of the notes"));
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
     for (const Field &f : kFields)

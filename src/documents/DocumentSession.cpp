@@ -8,6 +8,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -84,8 +85,8 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
 }
 
 DocumentSession::~DocumentSession() {
-    m_ini.reset(); // writes pending changes (to the working copy only, for a CTD)
-    if (!m_committed && !m_keepWorkingCopy)
+    m_ini.reset(); // the engine writes nothing when released
+    if (!m_committed)
         discardWorkingCopy();
     m_privateCopy.reset();
 }
@@ -95,16 +96,43 @@ void DocumentSession::discardWorkingCopy() {
         QFile::remove(m_workingCopy);
 }
 
+bool DocumentSession::hasChanges() {
+    // Remembered across a failed attempt, so that a retry still writes.
+    m_changed = m_changed || m_ini->HasChanged() || static_cast<SessionIni &>(*m_ini).wroteChanges;
+    return m_changed;
+}
+
+// The working copy holds the complete new content; it moves to a name of its own that no
+// later operation on a document of this name uses, the retry of this commit included.
+void DocumentSession::keepRecoveryCopy() {
+    const QFileInfo info(m_workingCopy);
+    const QString stem = info.absolutePath() + QLatin1Char('/') +
+                         QFileInfo(m_documentPath).completeBaseName() +
+                         QStringLiteral(".recovered-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString name =
+            stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".stxt");
+        if (QFileInfo::exists(name))
+            continue;
+        if (QFile::rename(m_workingCopy, name)) {
+            m_recoveryCopy = name;
+            return;
+        }
+        break;
+    }
+    // Renaming failed: the working copy stays where it is, still named in the message.
+    m_recoveryCopy = m_workingCopy;
+}
+
 bool DocumentSession::commit() {
     if (m_access == ReadOnly || m_committed) {
         m_committed = true;
         return false;
     }
-    // Remembered across a failed attempt, so that a retry still compresses.
-    m_changed = m_changed || m_ini->HasChanged() || static_cast<SessionIni &>(*m_ini).wroteChanges;
-    const bool changed = m_changed;
-    m_ini->UpdateFile(); // throws; the document (or the CTD) is still the old one
+    const bool changed = hasChanges();
     if (!m_isCtd) {
+        m_ini->UpdateFile(); // atomic; throws with the document still the old one
         m_committed = true;
         return changed;
     }
@@ -113,19 +141,40 @@ bool DocumentSession::commit() {
         m_committed = true;
         return false;
     }
-    WorkingCopyResult result;
+    const QByteArray text = m_ini->Text();
     try {
-        result = CompressDocument(m_workingCopy, m_documentPath);
+        AtomicFile::write(m_workingCopy, text);
     } catch (const IoError &e) {
-        m_keepWorkingCopy = true;
+        discardWorkingCopy(); // it holds the old content; the engine keeps the new one
+        throw IoError(
+            QStringLiteral("%1\n\"%2\" was not changed.").arg(e.message(), m_documentPath));
+    }
+    try {
+        AtomicFile::write(m_documentPath, CtdCodec::deflateDocument(text));
+    } catch (const IoError &e) {
+        if (m_bestEffort) {
+            discardWorkingCopy();
+            throw;
+        }
+        keepRecoveryCopy();
         throw IoError(QStringLiteral("%1\nThe document was not changed; the unsaved content is "
                                      "kept in \"%2\".")
-                          .arg(e.message(), m_workingCopy));
+                          .arg(e.message(), m_recoveryCopy));
     }
-    if (!result.done)
-        throw IoError(QStringLiteral("%1\nThe working copy \"%2\" disappeared; \"%3\" was not "
-                                     "changed.")
-                          .arg(result.notice, m_workingCopy, m_documentPath));
+    discardWorkingCopy();
     m_committed = true;
     return true;
+}
+
+bool DocumentSession::tryCommit(QString *error) {
+    m_bestEffort = true;
+    try {
+        return commit();
+    } catch (const IoError &e) {
+        if (error)
+            *error = e.message();
+        discardWorkingCopy();
+        m_committed = true; // abandoned: nothing more is written
+        return false;
+    }
 }

@@ -62,6 +62,7 @@ void SwitchSection(const QString &path, SectionedView &view, int entering) {
     if (entering < 0 || entering >= view.sections.size())
         throw IoError(
             QStringLiteral("There is no section number %1 in \"%2\"").arg(entering + 1).arg(path));
+    RequireStorableView(view);
     DocumentSession session(path, DocumentSession::ReadWrite);
     if (view.hasCurrentSection())
         WriteSectionText(session.ini(), view.currentName(), view.text);
@@ -80,6 +81,7 @@ SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByt
     next.currentSection = int(next.sections.size()) - 1;
     next.text.clear();
     next.caretPos = 1;
+    RequireStorableView(view);
 
     DocumentSession session(path, DocumentSession::ReadWrite);
     if (view.hasCurrentSection())
@@ -99,6 +101,7 @@ SectionNameCheck RenameSection(const QString &path, SectionedView &view,
     SectionedView next = view;
     const QByteArray oldName = view.currentName();
     next.sections[next.currentSection] = newName;
+    RequireStorableView(next);
 
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
@@ -122,6 +125,7 @@ int DeleteSections(const QString &path, SectionedView &view, const QList<int> &i
     std::sort(doomed.begin(), doomed.end(), std::greater<int>());
 
     SectionedView next = view;
+    RequireSingleLines(next.sections, QStringLiteral("A section name"));
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
     for (int i : doomed) {

@@ -87,33 +87,91 @@ void CreateDocument(const QString &path) {
     writeDocumentText(path, NewDocumentText());
 }
 
+namespace {
+
+// Adds a missing identifier, best effort: false (the document as it was, nothing left
+// behind) when the file or its folder cannot be written.
+bool tryAddIdentifier(const QString &path, QByteArray *identifier) {
+    try {
+        DocumentSession session(path, DocumentSession::ReadWrite);
+        const bool added = EnsureIdentifier(session.ini()); // false: another program did
+        if (added && !session.tryCommit())
+            return false;
+        *identifier = session.ini().ReadString(kHeader, kIdentifier, QByteArray());
+        return added;
+    } catch (const IoError &) {
+        return false;
+    }
+}
+
+} // namespace
+
 OpenedDocument OpenDocument(const QString &path) {
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
     OpenedDocument opened;
     SectionedView &view = opened.view;
-    view.sections = ReadSectionNames(ini);
-    view.panelWidth = ini.ReadInteger(kOptions, kPanelWidth, kDefaultPanelWidth);
-    opened.identifierAdded = EnsureIdentifier(ini);
-    opened.identifier = ini.ReadString(kHeader, kIdentifier, QByteArray());
+    {
+        DocumentSession session(path, DocumentSession::ReadOnly);
+        TBigIniFile &ini = session.ini();
+        view.sections = ReadSectionNames(ini);
+        view.panelWidth = ini.ReadInteger(kOptions, kPanelWidth, kDefaultPanelWidth);
+        opened.identifier = ini.ReadString(kHeader, kIdentifier, QByteArray());
 
-    // A LastSection outside the list (left by deleting sections) shows the first section,
-    // like a document that never stored one.
-    const int last = ini.ReadInteger(kOptions, kLastSection, -1);
-    if (last >= 0 && last < view.sections.size()) {
-        view.currentSection = last;
-        view.caretPos = ini.ReadInteger(kOptions, kLastPos, 0);
-        opened.restoreCaret = true;
-    } else if (!view.sections.isEmpty()) {
-        view.currentSection = 0;
+        // A LastSection outside the list (left by deleting sections) shows the first
+        // section, like a document that never stored one.
+        const int last = ini.ReadInteger(kOptions, kLastSection, -1);
+        if (last >= 0 && last < view.sections.size()) {
+            view.currentSection = last;
+            view.caretPos = ini.ReadInteger(kOptions, kLastPos, 0);
+            opened.restoreCaret = true;
+        } else if (!view.sections.isEmpty()) {
+            view.currentSection = 0;
+        }
+        if (view.hasCurrentSection())
+            view.text = ReadSectionText(ini, view.currentName());
+        opened.dropsOnSave = DescribeLoadLosses(ini.LoadLosses());
     }
-    if (view.hasCurrentSection())
-        view.text = ReadSectionText(ini, view.currentName());
-    opened.rewritten = session.commit();
+    // Adding the identifier is the only write opening makes. It must not cost a line of the
+    // user's file, nor keep a document that cannot be written from opening.
+    if (opened.identifier.isEmpty()) {
+        if (opened.dropsOnSave.isEmpty() && tryAddIdentifier(path, &opened.identifier))
+            opened.identifierAdded = opened.rewritten = !opened.identifier.isEmpty();
+        opened.identifierPending = opened.identifier.isEmpty();
+    }
     return opened;
 }
 
+QString DescribeLoadLosses(const IniLoadLosses &losses) {
+    QStringList parts;
+    if (losses.linesBeforeFirstSection == 1)
+        parts << QStringLiteral("1 line before the first section");
+    else if (losses.linesBeforeFirstSection > 1)
+        parts << QStringLiteral("%1 lines before the first section")
+                     .arg(losses.linesBeforeFirstSection);
+    const qsizetype repeated = losses.repeatedSections.size();
+    if (repeated > 0) {
+        QStringList names;
+        for (const QByteArray &name : losses.repeatedSections)
+            names << QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"');
+        const QString lines = losses.repeatedSectionLines == 1
+                                  ? QStringLiteral("1 line")
+                                  : QStringLiteral("%1 lines").arg(losses.repeatedSectionLines);
+        if (repeated == 1)
+            parts << QStringLiteral("a repeated section %1 (%2)").arg(names.first(), lines);
+        else
+            parts << QStringLiteral("%1 repeated sections (%2; %3)")
+                         .arg(repeated)
+                         .arg(names.join(QStringLiteral(", ")), lines);
+    }
+    return parts.join(QStringLiteral(" and "));
+}
+
+QString DescribeSaveLosses(const QString &path) {
+    DocumentSession session(path, DocumentSession::ReadOnly);
+    return DescribeLoadLosses(session.ini().LoadLosses());
+}
+
 SaveOutcome SaveDocument(const QString &path, const SectionedView &view) {
+    RequireStorableView(view);
     if (!QFileInfo::exists(path))
         return RecreateDocument(path, view);
     SaveOutcome outcome;
@@ -125,6 +183,7 @@ SaveOutcome SaveDocument(const QString &path, const SectionedView &view) {
 }
 
 SaveOutcome RecreateDocument(const QString &path, const SectionedView &view) {
+    RequireStorableView(view);
     const QByteArray text = composeNewDocument([&](TBigIniFile &ini) {
         WriteViewState(ini, view);
         ini.WriteStringList(kSections, view.sections);
@@ -182,8 +241,36 @@ SaveOutcome SaveDocumentAs(const QString &fromPath, const QString &toPath,
                            const SectionedView &view) {
     if (!QFileInfo::exists(fromPath))
         return RecreateDocument(toPath, view);
-    ConvertDocument(fromPath, toPath);
-    return SaveDocument(toPath, view);
+    RequireStorableView(view); // before the new file is made
+    if (sameFile(fromPath, toPath) || !IsSectionedDocument(fromPath) ||
+        !IsSectionedDocument(toPath)) {
+        ConvertDocument(fromPath, toPath); // refuses the kinds that do not convert
+        return SaveDocument(toPath, view);
+    }
+    // The saved document is composed in memory from the old one and written to the new
+    // name in one atomic step: a failure leaves whatever had that name as it was.
+    SaveOutcome outcome;
+    QByteArray text;
+    {
+        DocumentSession source(fromPath, DocumentSession::ReadOnly); // a private copy
+        TBigIniFile &ini = source.ini();
+        WriteViewState(ini, view);
+        outcome.identifierAdded = EnsureIdentifier(ini);
+        if (!ini.HasChanged()) {
+            ConvertDocument(fromPath, toPath); // a plain copy keeps the time stamp
+            outcome.rewritten = true;
+            return outcome;
+        }
+        text = ini.Text();
+    }
+    try {
+        writeDocumentText(toPath, text);
+    } catch (const IoError &e) {
+        throw IoError(QString::fromLatin1(kSaveProblemText) + toPath + QStringLiteral("\n\r") +
+                      e.message());
+    }
+    outcome.rewritten = true;
+    return outcome;
 }
 
 QByteArray DefaultSectionNameFor(const QString &plainPath) {
@@ -200,6 +287,7 @@ OpenedDocument CreateDocumentFromText(const QString &path, const QByteArrayList 
     view.currentSection = 0;
     view.text = lines;
     view.panelWidth = panelWidth;
+    RequireStorableView(view);
     const QByteArray text = composeNewDocument([&](TBigIniFile &ini) {
         WriteViewState(ini, view);
         EnsureIdentifier(ini);

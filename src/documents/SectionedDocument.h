@@ -23,9 +23,15 @@ void CreateDocument(const QString &path);
 struct OpenedDocument {
     SectionedView view;        // sections, the section to show (-1 none), its text, panel
     bool restoreCaret = false; // true: put the caret at view.caretPos ("LastPos")
-    QByteArray identifier;     // "Header"/"GUIID" after opening
+    QByteArray identifier;     // "Header"/"GUIID" in the file after opening; may be empty
     bool identifierAdded = false;
     bool rewritten = false; // the file was written (only when the identifier was added)
+    // The identifier is missing and was not added now (the file could not be written, or
+    // writing it would drop lines, see dropsOnSave): the next successful save adds it.
+    bool identifierPending = false;
+    // What the next write of this document drops (DescribeSaveLosses); empty when nothing.
+    // The window names it to the user before saving.
+    QString dropsOnSave;
 };
 
 // Opens a document: reads "Sections", "Options"/"PanelWidth" (225 when missing) and shows
@@ -33,8 +39,18 @@ struct OpenedDocument {
 // LastSection shows the first section; so does one outside the list (deleting sections does
 // not rewrite "Options"); with no sections nothing is shown. A missing identifier is added,
 // which is the only change opening makes: an unchanged document (STXT or CTD) is not
-// rewritten. Throws DocumentMissing, CorruptDocument (file untouched, no working copy left).
+// rewritten. Adding it is best effort: when the file (or its folder) cannot be written, the
+// document opens all the same, nothing is left behind and identifierPending is set; when
+// rewriting would drop lines the engine cannot keep (dropsOnSave), the file is not touched.
+// Throws DocumentMissing, CorruptDocument (file untouched, no working copy left).
 OpenedDocument OpenDocument(const QString &path);
+
+// What the next write of the document will drop, as a phrase for a notice, e.g.
+// `3 lines before the first section and a repeated section "Section_X" (2 lines)`; empty
+// when a write keeps every line. Reading only: the document is not changed.
+QString DescribeSaveLosses(const QString &path);
+struct IniLoadLosses;
+QString DescribeLoadLosses(const IniLoadLosses &losses);
 
 struct SaveOutcome {
     bool rewritten = false; // the file changed on disk

@@ -8,13 +8,15 @@
 
 namespace {
 qint64 g_failAfterBytes = -1;
+int g_writesBeforeFailure = 0;
 constexpr qint64 kChunk = 1 << 20;
 } // namespace
 
 namespace AtomicFile {
 
-void setFailAfterBytesForTests(qint64 bytes) {
+void setFailAfterBytesForTests(qint64 bytes, int skipWrites) {
     g_failAfterBytes = bytes;
+    g_writesBeforeFailure = skipWrites;
 }
 
 bool tryWrite(const QString &path, const QByteArray &content, QString *error) {
@@ -23,6 +25,7 @@ bool tryWrite(const QString &path, const QByteArray &content, QString *error) {
             *error = QStringLiteral("Cannot write \"%1\": %2").arg(path, why);
         return false;
     };
+    const bool injectFailure = g_failAfterBytes >= 0 && g_writesBeforeFailure-- <= 0;
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
@@ -30,7 +33,7 @@ bool tryWrite(const QString &path, const QByteArray &content, QString *error) {
     qint64 done = 0;
     while (done < content.size()) {
         qint64 n = qMin(kChunk, content.size() - done);
-        if (g_failAfterBytes >= 0 && done + n > g_failAfterBytes) {
+        if (injectFailure && done + n > g_failAfterBytes) {
             file.cancelWriting();
             return fail(QStringLiteral("simulated write failure"));
         }

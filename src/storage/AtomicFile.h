@@ -17,7 +17,8 @@ bool tryWrite(const QString &path, const QByteArray &content, QString *error = n
 // Reads a whole file; throws IoError when it exists but cannot be read.
 QByteArray read(const QString &path);
 
-// Tests only: the next writes fail after this many bytes (-1 switches the fault off).
-void setFailAfterBytesForTests(qint64 bytes);
+// Tests only: the next writes fail after this many bytes (-1 switches the fault off); the
+// first `skipWrites` of them still succeed, so a test can fail each write of an operation.
+void setFailAfterBytesForTests(qint64 bytes, int skipWrites = 0);
 
 } // namespace AtomicFile

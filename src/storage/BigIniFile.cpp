@@ -216,12 +216,12 @@ struct TBigIniFile::Impl {
         return line;
     }
 
-    void parse(const QByteArray &data);
+    void parse(const QByteArray &data, IniLoadLosses *losses);
     QByteArray serialize() const;
-    bool eraseDuplicateSections();
+    bool eraseDuplicateSections(IniLoadLosses *losses);
 };
 
-void TBigIniFile::Impl::parse(const QByteArray &data) {
+void TBigIniFile::Impl::parse(const QByteArray &data, IniLoadLosses *losses) {
     loaded = data;
     const char *p = loaded.constData();
     const char *end = p + loaded.size();
@@ -239,18 +239,20 @@ void TBigIniFile::Impl::parse(const QByteArray &data) {
             current = appendSection(QByteArray(p + 1, length - 2));
         } else if (length > 0 && current) {
             current->lines.append(QByteArray::fromRawData(p, length));
-        } // empty lines and lines before the first header are dropped
+        } else if (length > 0) {
+            ++losses->linesBeforeFirstSection; // dropped, like empty lines
+        }
         if (q < end)
             q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
         p = q;
     }
-    eraseDuplicateSections();
+    eraseDuplicateSections(losses);
     lastSectionIndex = 0;
 }
 
 // Keeps the first section of each name (compared case-insensitively) and drops later ones
 // with their lines.
-bool TBigIniFile::Impl::eraseDuplicateSections() {
+bool TBigIniFile::Impl::eraseDuplicateSections(IniLoadLosses *losses) {
     if (sections.size() < 2)
         return false;
     QHash<QByteArray, int> seen;
@@ -259,8 +261,13 @@ bool TBigIniFile::Impl::eraseDuplicateSections() {
     kept.reserve(sections.size());
     for (auto &section : sections) {
         const QByteArray key = IniText::folded(section->name);
-        if (seen.contains(key))
+        if (seen.contains(key)) {
+            if (section->lines.isEmpty())
+                continue; // a bare repeated header loses nothing
+            losses->repeatedSections.append(section->name);
+            losses->repeatedSectionLines += int(section->lines.size());
             continue;
+        }
         seen.insert(key, int(kept.size()));
         kept.push_back(std::move(section));
     }
@@ -311,21 +318,20 @@ TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) 
     m_hasChanged = false;
 }
 
-TBigIniFile::~TBigIniFile() {
-    try {
-        UpdateFile();
-    } catch (...) {
-        // A destructor must not throw; callers that must know call UpdateFile first.
-    }
+TBigIniFile::~TBigIniFile() = default;
+
+QByteArray TBigIniFile::Text() const {
+    return d->serialize();
 }
 
 void TBigIniFile::LoadSections(const QString &fileName) {
     d->clear();
+    m_losses = IniLoadLosses();
     if (!QFileInfo::exists(fileName))
         return;
     if (QFileInfo(fileName).isDir())
         throw IoError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(fileName));
-    d->parse(AtomicFile::read(fileName));
+    d->parse(AtomicFile::read(fileName), &m_losses);
 }
 
 QByteArray TBigIniFile::ReadString(const QByteArray &section, const QByteArray &key,

@@ -10,14 +10,27 @@
 // A colour as the settings file stores it: 32 bits, byte order 00BBGGRR.
 using TColor = quint32;
 
+// What loading a file left out of the engine, and so what the next write-back of a change
+// drops from the file: lines before the first header, and later blocks of a section name
+// already seen (the first block of each name wins). Empty lines, and repeated headers
+// without lines, lose nothing and are not counted.
+struct IniLoadLosses {
+    int linesBeforeFirstSection = 0;
+    QByteArrayList repeatedSections; // the name of each dropped block, in file order
+    int repeatedSectionLines = 0;    // the lines those blocks held
+
+    bool isEmpty() const { return linesBeforeFirstSection == 0 && repeatedSections.isEmpty(); }
+};
+
 // The one reader and writer of INI-syntax files: the settings file, STXT documents and CTD
 // working copies. The whole file is held as sections of raw lines; it is written back
-// (atomically) by UpdateFile or on destruction, and only if something changed.
+// (atomically) only by UpdateFile, and only if something changed. Releasing the engine
+// writes nothing: changes not written by UpdateFile are abandoned, so a caller that fails
+// half-way leaves the file as it was.
 class TBigIniFile {
 public:
     explicit TBigIniFile(const QString &fileName);
-    virtual ~TBigIniFile(); // writes pending changes; errors there are swallowed, call
-                            // UpdateFile first where a failure must be seen
+    virtual ~TBigIniFile(); // writes nothing
     TBigIniFile(const TBigIniFile &) = delete;
     TBigIniFile &operator=(const TBigIniFile &) = delete;
 
@@ -44,6 +57,11 @@ public:
 
     QString FileName() const { return m_fileName; }
     bool HasChanged() const { return m_hasChanged; }
+    // The text UpdateFile writes: each section with lines as "[name]", its lines and an
+    // empty line, every line ended by CR LF.
+    QByteArray Text() const;
+    // What loading dropped (see IniLoadLosses); empty for a file the engine keeps whole.
+    const IniLoadLosses &LoadLosses() const { return m_losses; }
 
 protected:
     virtual void LoadSections(const QString &fileName); // throws IoError if unreadable
@@ -53,6 +71,7 @@ private:
     std::unique_ptr<Impl> d;
     QString m_fileName;
     bool m_hasChanged = false;
+    IniLoadLosses m_losses;
 };
 
 // Colour text: a colour identifier ("clBlack", "clWhite", "clNone", ...) where one exists,

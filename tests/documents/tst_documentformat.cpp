@@ -15,6 +15,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtTest>
 
@@ -35,6 +36,10 @@ private slots:
     void workingCopyNameAndLineEnds();
     void identifierAddedOnce_data() { kinds_data(); }
     void identifierAddedOnce();
+    void identifierWaitsWhereTheFileCannotBeWritten_data() { kinds_data(); }
+    void identifierWaitsWhereTheFileCannotBeWritten();
+    void openingNeverDropsLines_data();
+    void openingNeverDropsLines();
     void openingSelection_data();
     void openingSelection();
     void editorCopyNeverOverwritesUserSection_data();
@@ -43,6 +48,8 @@ private slots:
     void corruptCtdIsLeftAlone();
     void failedCtdWriteKeepsOldDocumentAndWorkingCopy();
     void failedStxtWriteKeepsOldDocument();
+    void uncommittedSessionChangesNothing_data() { kinds_data(); }
+    void uncommittedSessionChangesNothing();
     void notices();
 
 private:
@@ -218,6 +225,94 @@ void TestDocumentFormat::identifierAddedOnce() {
     QVERIFY(m_env->tempEntries().isEmpty());
 }
 
+// A document without identifier that cannot be written opens all the same, leaves nothing
+// behind, and gets its identifier at the next save that succeeds.
+void TestDocumentFormat::identifierWaitsWhereTheFileCannotBeWritten() {
+    QFETCH(QString, ext);
+    const QString folder = m_env->path("locked");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/NoId." + ext;
+    writeDocument(path, crlfText({"[Sections]", "Count=1", "1=A", "", "[Section_A]", "Count=1",
+                                  "1=text", ""}));
+    const QByteArray bytes = readBytes(path);
+
+    SectionedView view;
+    auto openUnwritable = [&] {
+        const OpenedDocument opened = OpenDocument(path);
+        view = opened.view;
+        QCOMPARE(opened.view.text, QByteArrayList{"text"});
+        QVERIFY(!opened.identifierAdded);
+        QVERIFY(!opened.rewritten);
+        QVERIFY(opened.identifierPending);
+        QVERIFY(opened.identifier.isEmpty());
+        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(m_env->tempEntries(), QStringList());
+    };
+    // A read-only file in a read-only folder (where permissions apply to this user).
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly))
+        openUnwritable();
+    else
+        probe.remove();
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    AtomicFile::setFailAfterBytesForTests(0); // every write fails
+    openUnwritable();
+    AtomicFile::setFailAfterBytesForTests(-1);
+    view.text = {"saved"};
+    SaveDocument(path, view);
+    QCOMPARE(OpenDocument(path).identifier.size(), 38);
+}
+
+void TestDocumentFormat::openingNeverDropsLines_data() {
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QString>("drops");
+    const QByteArrayList body = {"[Sections]",  "Count=1", "1=A",    "",
+                                 "[Section_A]", "Count=1", "1=text", ""};
+    for (const QString ext : {"stxt", "ctd"}) {
+        QTest::newRow(qPrintable(ext + ": lines before the first section"))
+            << ext << QByteArrayList{"; written by hand", "x=1", ""} + body
+            << "2 lines before the first section";
+        QTest::newRow(qPrintable(ext + ": a repeated section"))
+            << ext << body + QByteArrayList{"[section_a]", "Count=1", "1=other", ""}
+            << "a repeated section \"section_a\" (2 lines)";
+        QTest::newRow(qPrintable(ext + ": both"))
+            << ext
+            << QByteArrayList{"lost?"} + body +
+                   QByteArrayList{"[Sections]", "1=B", "[section_a]", "1=x", "2=y"}
+            << "1 line before the first section and 2 repeated sections (\"Sections\", "
+               "\"section_a\"; 3 lines)";
+    }
+}
+
+// Opening a document without identifier never rewrites it when the rewrite would drop
+// lines: the identifier waits, and the window learns what the next save will drop.
+void TestDocumentFormat::openingNeverDropsLines() {
+    QFETCH(QString, ext);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QString, drops);
+    const QString path = m_env->path("Hand." + ext);
+    writeDocument(path, crlfText(lines));
+    const QByteArray bytes = readBytes(path);
+    const OpenedDocument opened = OpenDocument(path);
+    QCOMPARE(readBytes(path), bytes);
+    QVERIFY(!opened.rewritten);
+    QVERIFY(opened.identifierPending);
+    QCOMPARE(opened.view.text, QByteArrayList{"text"});
+    QCOMPARE(opened.dropsOnSave, drops);
+    QCOMPARE(DescribeSaveLosses(path), drops);
+    QCOMPARE(m_env->tempEntries(), QStringList());
+
+    SaveDocument(path, opened.view); // after the window's notice
+    QCOMPARE(DescribeSaveLosses(path), QString());
+    QCOMPARE(OpenDocument(path).identifier.size(), 38);
+}
+
 void TestDocumentFormat::openingSelection_data() {
     QTest::addColumn<QByteArrayList>("options");
     QTest::addColumn<int>("sectionCount");
@@ -334,6 +429,9 @@ void TestDocumentFormat::corruptCtdIsLeftAlone() {
     QCOMPARE(view.text, QByteArrayList{"would overwrite"});
 }
 
+// A CTD save whose final write fails keeps the new content under a recovery name of its
+// own, named in the message; neither the retry nor a later operation on a CTD of the same
+// name overwrites it.
 void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndWorkingCopy() {
     const QString path = m_env->path("Safe.ctd");
     CreateDocument(path);
@@ -343,28 +441,51 @@ void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndWorkingCopy() {
     SaveDocument(path, view);
     const QByteArray oldBytes = readBytes(path);
 
+    auto failingCommit = [&](DocumentSession &session) {
+        AtomicFile::setFailAfterBytesForTests(8, 1); // the working copy is written, the CTD not
+        QString message;
+        try {
+            session.commit();
+        } catch (const IoError &e) {
+            message = e.message();
+        }
+        AtomicFile::setFailAfterBytesForTests(-1);
+        return message;
+    };
+    QString first, second;
     {
         DocumentSession session(path, DocumentSession::ReadWrite);
         WriteSectionText(session.ini(), "A", {"new text"});
-        session.ini().UpdateFile(); // the working copy holds the new text
-        AtomicFile::setFailAfterBytesForTests(8);
-        QVERIFY_THROWS_EXCEPTION(IoError, session.commit());
-        AtomicFile::setFailAfterBytesForTests(-1);
-
+        const QString message = failingCommit(session);
+        first = session.recoveryCopyPath();
+        QVERIFY2(!first.isEmpty() && message.contains(first), qPrintable(message));
+        QVERIFY(first.startsWith(m_env->tempFolder()));
+        QVERIFY(first != session.workingCopyPath());
         QCOMPARE(readBytes(path), oldBytes); // the old CTD is whole and opens
-        {
-            DocumentSession reader(path, DocumentSession::ReadOnly);
-            QCOMPARE(ReadSectionText(reader.ini(), "A"), QByteArrayList{"old text"});
-        }
-        QVERIFY(QFileInfo::exists(session.workingCopyPath()));
-        QVERIFY(readBytes(session.workingCopyPath()).contains("1=new text"));
+        QCOMPARE(OpenDocument(path).view.text, QByteArrayList{"old text"});
+        QVERIFY(readBytes(first).contains("1=new text"));
+
+        QVERIFY(!failingCommit(session).isEmpty()); // a retry that fails again
+        second = session.recoveryCopyPath();
+        QVERIFY(second != first);
         QVERIFY(session.commit()); // a retry puts it in place
     }
     QCOMPARE(OpenDocument(path).view.text, QByteArrayList{"new text"});
-    QVERIFY(m_env->tempEntries().isEmpty());
+
+    // Later operations on a document of the same name leave the recovery copies alone.
+    const QString twin = m_env->path("Safe.stxt").replace("Safe.stxt", "Twin/Safe.ctd");
+    QVERIFY(QDir().mkpath(QFileInfo(twin).path()));
+    CreateDocument(twin);
+    SectionedView twinView;
+    AddSection(twin, twinView, "T");
+    view.text = {"newest text"};
+    SaveDocument(path, view);
+    QVERIFY(readBytes(first).contains("1=new text"));
+    QVERIFY(readBytes(second).contains("1=new text"));
+    QCOMPARE(m_env->tempEntries().size(), 2);
 
     // Through a save: the error reaches the caller, the document stays as it was.
-    view.text = {"newer text"};
+    view.text = {"lost text"};
     AtomicFile::setFailAfterBytesForTests(8);
     try {
         SaveDocument(path, view);
@@ -373,7 +494,7 @@ void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndWorkingCopy() {
         QVERIFY2(e.message().contains("simulated"), qPrintable(e.message()));
     }
     AtomicFile::setFailAfterBytesForTests(-1);
-    QCOMPARE(OpenDocument(path).view.text, QByteArrayList{"new text"});
+    QCOMPARE(OpenDocument(path).view.text, QByteArrayList{"newest text"});
 }
 
 void TestDocumentFormat::failedStxtWriteKeepsOldDocument() {
@@ -389,6 +510,23 @@ void TestDocumentFormat::failedStxtWriteKeepsOldDocument() {
     AtomicFile::setFailAfterBytesForTests(-1);
     QCOMPARE(readBytes(path), oldBytes);
     QCOMPARE(view.sections, QByteArrayList{"A"}); // the failed Add changed nothing
+}
+
+// A session ends without writing: only commit() puts changes in the document.
+void TestDocumentFormat::uncommittedSessionChangesNothing() {
+    QFETCH(QString, ext);
+    const QString path = m_env->path("Open." + ext);
+    CreateDocument(path);
+    const QByteArray bytes = readBytes(path);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    {
+        DocumentSession session(path, DocumentSession::ReadWrite);
+        WriteSectionText(session.ini(), "A", {"never committed"});
+        session.ini().WriteString("Properties", "Title", "dropped");
+    }
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+    QVERIFY(m_env->tempEntries().isEmpty());
 }
 
 void TestDocumentFormat::notices() {

@@ -8,6 +8,7 @@
 #include "documents/DocumentSession.h"
 #include "documents/SectionedDocument.h"
 #include "storage/BigIniFile.h"
+#include "storage/IoError.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -20,6 +21,10 @@ private slots:
     void defaults_data();
     void defaults();
     void readWrite();
+    void refusedValueChangesNothing_data();
+    void refusedValueChangesNothing();
+    void bytesThatAreNotUtf8StayApart_data();
+    void bytesThatAreNotUtf8StayApart();
     void checkBookmarks_data();
     void checkBookmarks();
 
@@ -90,6 +95,71 @@ void TestProperties::readWrite() {
     QCOMPARE(back.created, props.created);
     QVERIFY(!back.created.isEmpty());
     QVERIFY(m_env->tempEntries().isEmpty());
+}
+
+void TestProperties::refusedValueChangesNothing_data() {
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QByteArray>("summary");
+    QTest::addColumn<QByteArrayList>("notes");
+    for (const QString ext : {"stxt", "ctd"}) {
+        QTest::newRow(qPrintable(ext + ": Summary, after nine fields"))
+            << ext << QByteArray("pasted\r\nline") << QByteArrayList{"n"};
+        QTest::newRow(qPrintable(ext + ": a note"))
+            << ext << QByteArray("fine") << QByteArrayList{"ok", "bad\nnote"};
+    }
+}
+
+// A value the file cannot hold is refused before anything is written: the document stays
+// byte-identical, whichever field holds it.
+void TestProperties::refusedValueChangesNothing() {
+    QFETCH(QString, ext);
+    QFETCH(QByteArray, summary);
+    QFETCH(QByteArrayList, notes);
+    const QString path = m_env->path("p." + ext);
+    CreateDocument(path);
+    const QByteArray before = readBytes(path);
+    DocumentProperties props = ApplyPropertyDefaults(ReadProperties(path, "me"), {});
+    for (QByteArray *field :
+         {&props.title, &props.author, &props.website, &props.email, &props.subject,
+          &props.category, &props.tags, &props.rating, &props.genre})
+        *field = "new value";
+    props.summary = summary;
+    props.notes = notes;
+    QVERIFY_THROWS_EXCEPTION(IoError, WriteProperties(path, props));
+    QCOMPARE(readBytes(path), before);
+    QVERIFY(m_env->tempEntries().isEmpty());
+}
+
+void TestProperties::bytesThatAreNotUtf8StayApart_data() {
+    QTest::addColumn<QByteArray>("author");
+    QTest::addColumn<QByteArray>("userName");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("two different invalid names")
+        << QByteArray("\xFF(") << QByteArray("\xC3(") << QByteArray("\xFF(");
+    QTest::newRow("ASCII letters fold")
+        << QByteArray("JDoe") << QByteArray("jdoe") << QByteArray("Dflt");
+    QTest::newRow("same bytes") << QByteArray("\xFFx") << QByteArray("\xFFX") << QByteArray("Dflt");
+}
+
+// The user's name and the defaults are bytes: an author is replaced by the default only when
+// it is the user's name (ASCII letters folded), never because both fail to decode.
+void TestProperties::bytesThatAreNotUtf8StayApart() {
+    QFETCH(QByteArray, author);
+    QFETCH(QByteArray, userName);
+    DocumentProperties props;
+    props.author = author;
+    PropertyDefaults defaults;
+    defaults.author = "Dflt";
+    defaults.website = "\xFE\xFF web";
+    defaults.userName = userName;
+    const DocumentProperties shown = ApplyPropertyDefaults(props, defaults);
+    QTEST(shown.author, "shown");
+    QCOMPARE(shown.website, defaults.website); // kept byte for byte
+
+    const QString path = m_env->path("bytes.stxt");
+    CreateDocument(path);
+    WriteProperties(path, shown);
+    QCOMPARE(ReadProperties(path, userName).website, defaults.website);
 }
 
 void TestProperties::checkBookmarks_data() {

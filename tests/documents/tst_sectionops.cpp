@@ -3,6 +3,7 @@
 
 #include "helpers/DocFixture.h"
 
+#include "documents/Bookmarks.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
 #include "documents/SectionOps.h"
@@ -23,6 +24,7 @@ private slots:
     void nameRules_data();
     void nameRules();
     void renameKeepsTextAndDropsOldSection();
+    void namesAreBytes();
     void deleteSelected();
     void moveSection_data();
     void moveSection();
@@ -99,6 +101,33 @@ void TestSectionOps::nameRules() {
     if (rename != SectionNameCheck::Ok)
         QCOMPARE(documentText(m_path), before);
     QVERIFY(!RenameSectionMessage(rename).isEmpty() || rename == SectionNameCheck::Ok);
+}
+
+// Names are bytes compared as the INI engine compares them (ASCII letters folded): names
+// that are not valid UTF-8, or differ beyond ASCII, are different sections with their own
+// texts, and bookmarks of one do not keep the other alive.
+void TestSectionOps::namesAreBytes() {
+    const QByteArrayList names = {"\xFF(", "\xC3(", "\xC3\x84", "\xC3\xA4"}; // "Ä", "ä"
+    for (const QByteArray &name : names) {
+        QCOMPARE(AddSection(m_path, m_view, name), SectionNameCheck::Ok);
+        m_view.text = {"text of " + name};
+    }
+    QCOMPARE(AddSection(m_path, m_view, "\xFF("), SectionNameCheck::Duplicate);
+    QVERIFY(!SameSectionName("\xFF(", "\xC3("));
+    QVERIFY(SameSectionName("\xFF"
+                            "a",
+                            "\xFF"
+                            "A"));
+    for (int i = 3; i < m_view.sections.size(); ++i) {
+        SwitchSection(m_path, m_view, i);
+        QCOMPARE(m_view.text, QByteArrayList{"text of " + m_view.sections[i]});
+    }
+    QCOMPARE(OpenDocument(m_path).view.sections, m_view.sections);
+
+    DocumentSession session(m_path, DocumentSession::ReadWrite);
+    QByteArrayList bookmarks = {"\xFF(", "\xFE("};
+    QCOMPARE(CheckBookmarks(session.ini(), bookmarks), 1);
+    QCOMPARE(bookmarks, QByteArrayList{"\xFF("});
 }
 
 void TestSectionOps::renameKeepsTextAndDropsOldSection() {

@@ -260,6 +260,7 @@ private slots:
             TBigIniFile ini(frmMain->SettingsFile);
             ini.WriteString("CTDDefault", "Author", "Ada");
             ini.WriteString("CTDDefault", "Genre", "Notes");
+            ini.UpdateFile();
         }
         TfrmNotepad w;
         w.setAttribute(Qt::WA_DeleteOnClose, false);

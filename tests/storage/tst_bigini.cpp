@@ -117,6 +117,8 @@ private slots:
             QByteArrayList all;
             ini.ReadAllLines(all);
             QCOMPARE(all.join("\r\n") + "\r\n", written);
+            QCOMPARE(ini.Text(), written);
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), written);
     }
@@ -186,6 +188,7 @@ private slots:
             ini.WriteString("A", key, value);
             QCOMPARE(ini.HasChanged(), changed);
             QCOMPARE(ini.ReadString("A", key, "DEF"), value);
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), changed ? written : original);
         if (!changed)
@@ -360,6 +363,7 @@ private slots:
             TBigIniFile ini(path());
             ini.WriteStringList("S", list);
             QVERIFY(ini.HasChanged());
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), written);
     }
@@ -386,6 +390,7 @@ private slots:
             QByteArrayList read;
             ini.ReadStringList("S", read, "");
             QCOMPARE(read, b);
+            ini.UpdateFile();
         }
         TBigIniFile ini(path());
         QByteArrayList read{"before"};
@@ -500,6 +505,7 @@ private slots:
                 break;
             }
             QVERIFY(!ini.HasChanged());
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), original);
         QCOMPARE(modified(path()), before);
@@ -534,6 +540,7 @@ private slots:
             QByteArrayList sections;
             ini.ReadSections(sections);
             QVERIFY(sections.isEmpty());
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), QByteArray());
     }
@@ -550,6 +557,7 @@ private slots:
             QByteArrayList all;
             ini.ReadAllLines(all);
             QCOMPARE(all, (QByteArrayList{"[B]", "b=2", ""}));
+            ini.UpdateFile();
         }
         QCOMPARE(readBytes(path()), QByteArray("[B]\r\nb=2\r\n\r\n"));
     }
@@ -613,12 +621,67 @@ private slots:
             QVERIFY(!ini.HasChanged());
         }
         QCOMPARE(readBytes(path()), QByteArray("[S]\r\nk=new value\r\n\r\n"));
-        {
+    }
+
+    // Releasing an engine writes nothing: changes not written by UpdateFile are abandoned,
+    // so a caller that stops half-way (an exception) leaves the file byte-identical.
+    void releaseWritesNothing_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("existing file") << true;
+        QTest::newRow("missing file") << false;
+    }
+    void releaseWritesNothing() {
+        QFETCH(bool, fileExists);
+        const QByteArray original = "x=before the first header\r\n[S]\r\nk=old\r\n\r\n";
+        if (fileExists) {
+            writeBytes(path(), original);
+            backdate(path());
+        }
+        const QDateTime before = modified(path());
+        try {
             TBigIniFile ini(path());
-            ini.WriteString("S", "k", "lost");
-            AtomicFile::setFailAfterBytesForTests(4);
-        } // the release swallows the failure
-        QCOMPARE(readBytes(path()), QByteArray("[S]\r\nk=new value\r\n\r\n"));
+            ini.WriteString("S", "k", "new");
+            ini.WriteStringList("L", {"a", "b"});
+            ini.EraseSection("S");
+            QVERIFY(ini.HasChanged());
+            ini.WriteString("S", "k", "line\nbreak"); // refused: throws
+            QFAIL("a line break was stored");
+        } catch (const IoError &) {
+        }
+        QCOMPARE(readBytes(path()), fileExists ? original : QByteArray("<missing>"));
+        if (fileExists)
+            QCOMPARE(modified(path()), before);
+    }
+
+    // Loading tells what a write-back would drop from the file.
+    void loadLosses_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<QByteArrayList>("repeated");
+        QTest::addColumn<int>("repeatedLines");
+        QTest::newRow("whole") << QByteArray("[A]\r\n\r\na=1\r\n[B]\r\n") << 0 << QByteArrayList()
+                               << 0;
+        QTest::newRow("empty lines before the first header lose nothing")
+            << QByteArray("\r\n\n[A]\na=1\n") << 0 << QByteArrayList() << 0;
+        QTest::newRow("lines before the first header")
+            << QByteArray("; c\n \nx=1\n[A]\na=1\n") << 3 << QByteArrayList() << 0;
+        QTest::newRow("repeated blocks, letter case ignored")
+            << QByteArray("[A]\na=1\n[B]\n[a]\na=2\nb=3\n[b]\n[A]\nc=4\n") << 0
+            << QByteArrayList{"a", "A"} << 3;
+        QTest::newRow("invalid UTF-8 names stay apart")
+            << QByteArray("[\xFF]\na=1\n[\xFE]\na=2\n") << 0 << QByteArrayList() << 0;
+    }
+    void loadLosses() {
+        QFETCH(QByteArray, input);
+        QFETCH(int, linesBefore);
+        QFETCH(QByteArrayList, repeated);
+        QFETCH(int, repeatedLines);
+        writeBytes(path(), input);
+        TBigIniFile ini(path());
+        QCOMPARE(ini.LoadLosses().linesBeforeFirstSection, linesBefore);
+        QCOMPARE(ini.LoadLosses().repeatedSections, repeated);
+        QCOMPARE(ini.LoadLosses().repeatedSectionLines, repeatedLines);
+        QCOMPARE(ini.LoadLosses().isEmpty(), linesBefore == 0 && repeated.isEmpty());
     }
 
     void writeWhereNoFileCanBeCreatedThrows_data() {
