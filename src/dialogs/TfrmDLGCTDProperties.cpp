@@ -78,7 +78,6 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDLGCTDProperties"));
     setWindowTitle(QStringLiteral("CTD/STXT File Properties"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(441, 328);
 
     pgProperties = new QTabWidget(this);
     auto *general = new QWidget(pgProperties);
@@ -103,10 +102,19 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     cboRating = choiceBox(texts(RatingChoices()), general);
     txtTags = edit();
     txtGUIID = edit();
+    // The identifier is shown, selectable for copying, but not typed into: no frame and the
+    // dialog's own background, so it does not look like a field; "..." makes a new one.
     txtGUIID->setReadOnly(true);
+    txtGUIID->setFrame(false);
+    txtGUIID->setFocusPolicy(Qt::ClickFocus);
     QPalette idPalette = txtGUIID->palette();
-    idPalette.setColor(QPalette::Base, idPalette.color(QPalette::Button));
+    idPalette.setColor(QPalette::Base, idPalette.color(QPalette::Window));
     txtGUIID->setPalette(idPalette);
+    txtGUIID->setToolTip(QStringLiteral("The document's identifier"));
+    // Wide enough for the whole identifier in the font in use, whatever the style.
+    txtGUIID->setMinimumWidth(txtGUIID->fontMetrics().horizontalAdvance(
+                                  QStringLiteral("{00000000-0000-0000-0000-000000000000}")) +
+                              txtGUIID->textMargins().left() + txtGUIID->textMargins().right() + 16);
     for (QLineEdit *field : {txtTitle, txtAuthor, txtWebsite, txtEmail, txtSubject, txtCategory,
                              txtSummary, txtTags, cboGenre->lineEdit(), cboRating->lineEdit()})
         keepSingleLine(field);
@@ -163,6 +171,8 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pgProperties, 1);
     layout->addWidget(buttons);
+    // The usual size, widened where the font needs it to show the identifier whole.
+    setFixedSize(qMax(441, sizeHint().width()), qMax(328, sizeHint().height()));
 }
 
 void TfrmDLGCTDProperties::btnRegenGUIIDClick() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QTest>
 
@@ -45,6 +46,37 @@ private slots:
             QCOMPARE(field->text(), "[" + kept);
             QCOMPARE(field->cursorPosition(), int(field->text().size()));
         }
+    }
+
+    // The identifier is shown whole and cannot be typed into, also with a large font.
+    void identifierIsShownWholeAndReadOnly_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("large font") << 16;
+    }
+    void identifierIsShownWholeAndReadOnly() {
+        QFETCH(int, pointSize);
+        const QFont saved = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = saved;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        {
+            TfrmDLGCTDProperties dialog;
+            const QString id = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+            dialog.txtGUIID->setText(id);
+            dialog.show();
+            QVERIFY(dialog.txtGUIID->isReadOnly());
+            QTest::keyClicks(dialog.txtGUIID, "x");
+            QCOMPARE(dialog.txtGUIID->text(), id);
+            const int needed = dialog.txtGUIID->fontMetrics().horizontalAdvance(id);
+            QVERIFY2(
+                dialog.txtGUIID->contentsRect().width() >= needed,
+                qPrintable(
+                    QString("%1 < %2").arg(dialog.txtGUIID->contentsRect().width()).arg(needed)));
+        }
+        QApplication::setFont(saved);
     }
 };
 
