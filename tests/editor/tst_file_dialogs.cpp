@@ -39,7 +39,7 @@ private slots:
         case 2:
             frmMain->actFileOpenExecute();
             for (TfrmNotepad *opened : TfrmMain::editorWindows())
-                if (opened != w)
+                if (opened != fx.window)
                     w = opened;
             break;
         }

@@ -63,9 +63,9 @@ private slots:
     void typedLinesTakeTheFileStyle_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("LF") << QByteArray("top\n") << QByteArray("top\nnew\n\n");
-        QTest::newRow("CR") << QByteArray("top\r") << QByteArray("top\rnew\r\r");
-        QTest::newRow("CR LF") << QByteArray("top\r\n") << QByteArray("top\r\nnew\r\n\r\n");
+        QTest::newRow("LF") << QByteArray("top\n") << QByteArray("top\nnew\n");
+        QTest::newRow("CR") << QByteArray("top\r") << QByteArray("top\rnew\r");
+        QTest::newRow("CR LF") << QByteArray("top\r\n") << QByteArray("top\r\nnew\r\n");
     }
     void typedLinesTakeTheFileStyle() {
         QFETCH(QByteArray, content);
@@ -79,6 +79,7 @@ private slots:
         ed->setCursorPosition(1, 0);
         QTest::keyClicks(ed, "new");
         QTest::keyClick(ed, Qt::Key_Return);
+        QCOMPARE(EditorText::bytes(ed), saved);
         QVERIFY(fx.window->SaveFile(file));
         QCOMPARE(fx.readFile(file), saved);
     }
@@ -93,9 +94,9 @@ private slots:
         QFETCH(QString, name);
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        const QString unix = fx.workPath("unix.txt");
-        fx.writeFile(unix, "lf\n");
-        QVERIFY(fx.window->LoadFile(unix));
+        const QString lfFile = fx.workPath("lfFile.txt");
+        fx.writeFile(lfFile, "lf\n");
+        QVERIFY(fx.window->LoadFile(lfFile));
         fx.window->actFileNewExecute();
         QsciScintilla *ed = fx.window->synNotepad;
         QTest::keyClicks(ed, "one");
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(bytes.contains("\r\n"));
         QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
         QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
-        QCOMPARE(fx.readFile(unix), QByteArray("lf\n"));
+        QCOMPARE(fx.readFile(lfFile), QByteArray("lf\n"));
     }
 };
 
