@@ -26,6 +26,12 @@ class TestEditorFocus : public QObject {
             }
     }
 
+    static QByteArray focusName() {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? QByteArray("focus in ") + focus->metaObject()->className()
+                     : QByteArray("no focus");
+    }
+
 private slots:
     void openedWindowTakesTyping_data() {
         QTest::addColumn<int>("how");
@@ -62,11 +68,11 @@ private slots:
                 opened = w;
         QVERIFY(opened);
         const bool active = QTest::qWaitForWindowActive(opened);
-        QWidget *focus = QApplication::focusWidget();
-        QWidget *expected = opened->synNotepad;
+        const bool inEditor = QApplication::focusWidget() == opened->synNotepad;
+        const QByteArray focus = focusName();
         closeShellWindows(fx);
         QVERIFY(active);
-        QCOMPARE(focus, expected);
+        QVERIFY2(inEditor, focus);
     }
 
     // Chosen from the tray's list of open windows, a window gives its editor the keys
@@ -94,11 +100,11 @@ private slots:
         QVERIFY(entry);
         entry->trigger();
         const bool active = QTest::qWaitForWindowActive(a);
-        QWidget *focus = QApplication::focusWidget();
-        QWidget *expected = a->synNotepad;
+        const bool inEditor = QApplication::focusWidget() == a->synNotepad;
+        const QByteArray focus = focusName();
         closeShellWindows(fx);
         QVERIFY(active);
-        QCOMPARE(focus, expected);
+        QVERIFY2(inEditor, focus);
     }
 };
 
