@@ -39,8 +39,7 @@ const Thanks ThanksRows[] = {
     {"Qt", "https://www.qt.io/", "The application framework: windows, dialogs and the tray."},
     {"QScintilla", "https://www.riverbankcomputing.com/software/qscintilla/",
      "The text editor component with its colouring, folding and margins."},
-    {"zlib", "https://zlib.net/", "The compression inside CTD documents and EPUB books."},
-    {"libzip", "https://libzip.org/", "Reading the archives EPUB books are stored in."},
+    {"zlib", "https://zlib.net/", "The compression inside CTD documents."},
 };
 } // namespace
 
@@ -134,15 +133,20 @@ QWidget *TfrmDLGAbout::makePage(const QString &title, QWidget *content) {
 QWidget *TfrmDLGAbout::makeAboutPage() {
     auto *text = new QPlainTextEdit(this);
     text->setReadOnly(true);
+    // What the program does today; each feature joins this text when it is built.
     text->setPlainText(
         tr("Quillet is a notepad that lives in the notification area.\n\n"
-           "From the tray menu it opens editor windows, creates files from templates, adds "
-           "dated entries to chosen files, pastes the clipboard into a file, keeps sets of "
-           "open windows as desktops, writes quick notes and collects the web addresses that "
-           "pass through the clipboard.\n\n"
-           "Besides plain text and configuration files it edits sectioned documents (STXT, "
-           "and CTD, their compressed form) section by section, with bookmarks, markup tags, "
-           "search across all sections and importers for text, HTML, EPUB and RTF files."));
+           "From the tray menu it opens new and existing files in editor windows, lists the "
+           "recently used files and switches between the open windows. A desktop file "
+           "(\".qltop\") named on the command line opens the files it lists.\n\n"
+           "Editor windows edit plain text, configuration files (with INI colouring) and "
+           "template files byte for byte, keeping each file's line ends, with line numbers, "
+           "change marks, bookmarks and folding. A window watches its file and says when "
+           "another program changed or deleted it.\n\n"
+           "Sectioned documents (STXT, and CTD, their compressed form) are edited section by "
+           "section, with a section list, document properties and bookmarks.\n\n"
+           "Before a save replaces a file, the old content is kept in the backup folder, and "
+           "every file is written whole or not at all."));
     return makePage(tr("   About Quillet"), text);
 }
 

@@ -13,25 +13,35 @@ QByteArray bytes(QsciScintilla *editor) {
     return QByteArray(data, length);
 }
 
-QByteArray withCrLf(const char *data, qsizetype size) {
-    // Worst case every byte is a lone line end that doubles, plus the final CR LF.
-    qsizetype extra = 0;
-    for (const char *p = data, *end = data + size; p < end; ++p) {
-        p = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        if (!p)
-            break;
-        if (p == data || p[-1] != '\r')
-            ++extra;
+LineEnd lineEndOf(const char *data, qsizetype size) {
+    const char *end = data + size;
+    for (const char *p = data; p < end; ++p) {
+        if (*p == '\n')
+            return LineEnd::Lf;
+        if (*p == '\r')
+            return p + 1 < end && p[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
     }
-    for (const char *p = data, *end = data + size; p < end; ++p) {
-        p = static_cast<const char *>(std::memchr(p, '\r', end - p));
-        if (!p)
-            break;
-        if (p + 1 == end || p[1] != '\n')
-            ++extra;
+    return LineEnd::CrLf;
+}
+
+QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style) {
+    const char *eol = style == LineEnd::CrLf ? "\r\n" : style == LineEnd::Lf ? "\n" : "\r";
+    const qsizetype eolSize = style == LineEnd::CrLf ? 2 : 1;
+    // Line ends found (a CR LF pair is one) and the bytes they take.
+    qsizetype ends = 0, endBytes = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '\n') {
+            ++endBytes;
+            if (i == 0 || data[i - 1] != '\r')
+                ++ends;
+        } else if (c == '\r') {
+            ++endBytes;
+            ++ends;
+        }
     }
     const bool needsFinal = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
-    QByteArray out(size + extra + (needsFinal ? 2 : 0), Qt::Uninitialized);
+    QByteArray out(size - endBytes + (ends + (needsFinal ? 1 : 0)) * eolSize, Qt::Uninitialized);
     char *o = out.data();
     const char *p = data;
     const char *end = data + size;
@@ -44,23 +54,34 @@ QByteArray withCrLf(const char *data, qsizetype size) {
         o += q - p;
         if (q == end)
             break;
-        *o++ = '\r';
-        *o++ = '\n';
+        std::memcpy(o, eol, eolSize);
+        o += eolSize;
         p = (*q == '\r' && q + 1 < end && q[1] == '\n') ? q + 2 : q + 1;
     }
     if (needsFinal) {
-        *o++ = '\r';
-        *o++ = '\n';
+        std::memcpy(o, eol, eolSize);
+        o += eolSize;
     }
     Q_ASSERT(o == out.constData() + out.size());
     return out;
+}
+
+LineEnd lineEnd(QsciScintilla *editor) {
+    switch (editor->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE)) {
+    case QsciScintillaBase::SC_EOL_LF:
+        return LineEnd::Lf;
+    case QsciScintillaBase::SC_EOL_CR:
+        return LineEnd::Cr;
+    default:
+        return LineEnd::CrLf;
+    }
 }
 
 QByteArray bytesForFile(QsciScintilla *editor) {
     const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const char *data = static_cast<const char *>(
         editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return withCrLf(data, length);
+    return withLineEnds(data, length, lineEnd(editor));
 }
 
 void load(QsciScintilla *editor, const QByteArray &text) {
@@ -75,6 +96,13 @@ void load(QsciScintilla *editor, const QByteArray &text) {
         editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
                               static_cast<unsigned long>(text.size()), text.constData());
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    // Lines typed or pasted end like the loaded ones, and the file is written back so.
+    const LineEnd style = lineEndOf(text);
+    editor->SendScintilla(
+        QsciScintillaBase::SCI_SETEOLMODE,
+        static_cast<unsigned long>(style == LineEnd::Lf   ? QsciScintillaBase::SC_EOL_LF
+                                   : style == LineEnd::Cr ? QsciScintillaBase::SC_EOL_CR
+                                                          : QsciScintillaBase::SC_EOL_CRLF));
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);

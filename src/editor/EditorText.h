@@ -8,15 +8,31 @@ class QsciScintilla;
 // that are not valid UTF-8 (and NUL bytes) survive a load and a save unchanged.
 namespace EditorText {
 
+// How lines end in a file.
+enum class LineEnd { CrLf, Lf, Cr };
+
+// The style of the first line end in the text: a file keeps the style it was written in.
+// A text without any line end gets CR LF.
+LineEnd lineEndOf(const char *data, qsizetype size);
+inline LineEnd lineEndOf(const QByteArray &text) {
+    return lineEndOf(text.constData(), text.size());
+}
+
 // The editor's whole text.
 QByteArray bytes(QsciScintilla *editor);
-// The editor's whole text as a file is written: every line ended by CR LF, whatever line
-// ends it had (CR LF, LF or a lone CR), the last line included.
+// The style the editor ends lines with (typed, pasted and written): the loaded text's.
+LineEnd lineEnd(QsciScintilla *editor);
+// The editor's whole text as a file is written: every line ended in the editor's style,
+// whatever line ends it holds (CR LF, LF or a lone CR), the last line included.
 QByteArray bytesForFile(QsciScintilla *editor);
 // Replaces the whole text without making the replacement undoable or counting it as an
-// edit: the undo history is emptied and the save point set.
+// edit: the undo history is emptied and the save point set. The editor takes the text's
+// line-end style (lineEndOf).
 void load(QsciScintilla *editor, const QByteArray &text);
-// Same as the file form above, for any byte text.
-QByteArray withCrLf(const char *data, qsizetype size);
+// Every line of a byte text ended in one style, the last line included.
+QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style);
+inline QByteArray withCrLf(const char *data, qsizetype size) {
+    return withLineEnds(data, size, LineEnd::CrLf);
+}
 
 } // namespace EditorText

@@ -4,6 +4,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
+#include "editor/FileFilters.h"
 #include "editor/SectionController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-const QString kFileFilter =
-    QStringLiteral("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template *.ctd)");
 const QString kSwitchingNotice =
     QStringLiteral("Switching from CTD/STXT mode, so editor is being cleared!");
 
@@ -98,8 +97,7 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     applyEditorSettings();
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Opened (") + nameOnly(name) +
                QLatin1Char(')'));
-    IsModified = false;
-    synNotepad->setModified(false);
+    markUnmodified();
     if (frmMain) {
         frmMain->AddRecentFile(name);
         frmMain->CurrentDir = folderOf(name);
@@ -178,8 +176,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
         sections->clear();
     setDocumentMode(mode);
     applyEditorSettings();
-    IsModified = false;
-    synNotepad->setModified(false);
+    markUnmodified();
     m_changeMarks->markSaved();
     if (frmMain)
         frmMain->AddRecentFile(FileName);
@@ -192,6 +189,9 @@ bool TfrmNotepad::SaveFile(const QString &name) {
 }
 
 void TfrmNotepad::clearEditor() {
+    // What was unsaved about the old content goes with it.
+    m_changedOutsideEditor = false;
+    m_deletedOnDisk = false;
     m_changeMarks->setSuspended(true);
     EditorText::load(synNotepad, QByteArray());
     m_changeMarks->setSuspended(false);
@@ -215,8 +215,9 @@ void TfrmNotepad::actFileNewExecute() {
 }
 
 void TfrmNotepad::actFileOpenExecute() {
-    const QString name = Modal().openFileName(
-        this, QStringLiteral("Open"), frmMain ? frmMain->CurrentDir : QString(), kFileFilter);
+    const QString name = Modal().openFileName(this, QStringLiteral("Open"),
+                                              frmMain ? frmMain->CurrentDir : QString(),
+                                              FileFilters::quilletFiles());
     if (name.isEmpty())
         return;
     // The opened file replaces the window's text: unsaved changes are offered a save first.
@@ -240,7 +241,8 @@ void TfrmNotepad::actFileSaveAsExecute() {
 
 bool TfrmNotepad::runSaveAs() {
     QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        frmMain ? frmMain->CurrentDir : QString(), kFileFilter);
+                                        frmMain ? frmMain->CurrentDir : QString(),
+                                        FileFilters::quilletFiles());
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
@@ -381,10 +383,20 @@ void TfrmNotepad::tmrFileWatchTimer() {
     // not ask again about the same change.
     FileStamp = stamp;
     if (stamp == -1) {
-        // Gone: nothing to reload. Said once; the text stays and can be saved again.
+        // Gone: nothing to reload. The window's text is now the only copy: it counts as
+        // unsaved (Close and Exit ask) and the title and status say so until it is saved.
+        m_deletedOnDisk = true;
+        m_changedOutsideEditor = true;
         ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Missing (") +
                    nameOnly(FileName) + QLatin1Char(')'));
+        updateModified();
         return;
+    }
+    if (m_deletedOnDisk) {
+        // Back on disk, perhaps with other text: the window's text stays unsaved unless
+        // the file is reloaded.
+        m_deletedOnDisk = false;
+        updateModified();
     }
     if (Ask(nameOnly(FileName) + QStringLiteral("\n\rFile has changed, reload?")) == ModalSeam::Yes)
         LoadFile(FileName);

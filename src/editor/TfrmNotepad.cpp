@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -76,6 +75,9 @@ TfrmNotepad::TfrmNotepad(QWidget *parent) : QMainWindow(parent) {
     createTimers();
 
     connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::synNotepadChange);
+    // Every change of text reaches the save point's notices, whatever made it (a typed key,
+    // the editor's own undo and redo keys, a window command).
+    connect(synNotepad, &QsciScintilla::modificationChanged, this, &TfrmNotepad::updateModified);
     connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::tmrUpdateTimer);
     connect(synNotepad, &QsciScintilla::linesChanged, this,
             [this] { EditorSetup::refreshLook(synNotepad); });
@@ -85,6 +87,8 @@ TfrmNotepad::TfrmNotepad(QWidget *parent) : QMainWindow(parent) {
     synNotepad->viewport()->installEventFilter(this);
 
     showSectionedParts(false);
+    // The window opens with the keyboard in the editor (see changeEvent).
+    synNotepad->setFocus();
     FormCreate();
 }
 
@@ -358,7 +362,9 @@ void TfrmNotepad::tmrUpdateTimer() {
                                                 static_cast<unsigned long>(pos));
     m_panels[0]->setText(QString::number(column + 1));
     m_panels[1]->setText(QString::number(line + 1));
-    m_panels[2]->setText(IsModified ? QStringLiteral("MODIFIED") : QString());
+    m_panels[2]->setText(m_deletedOnDisk ? QStringLiteral("DELETED ON DISK")
+                         : IsModified    ? QStringLiteral("MODIFIED")
+                                         : QString());
 
     showSectionedParts(IsCTD);
     for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
@@ -381,6 +387,8 @@ void TfrmNotepad::tmrUpdateTimer() {
             QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');
         if (IsModified)
             title += QStringLiteral(" - MODIFIED");
+        if (m_deletedOnDisk)
+            title += QStringLiteral(" (deleted on disk)");
         setWindowTitle(title);
     }
 }
@@ -431,15 +439,36 @@ void TfrmNotepad::focusEditor() {
         synNotepad->setFocus();
 }
 
-void TfrmNotepad::markModifiedAndFocus() {
-    IsModified = true;
+void TfrmNotepad::updateModifiedAndFocus() {
     synNotepad->setFocus();
+    updateModified();
+}
+
+void TfrmNotepad::updateModified() {
+    IsModified = m_changedOutsideEditor || m_deletedOnDisk || synNotepad->isModified();
     tmrUpdateTimer();
+}
+
+void TfrmNotepad::markUnmodified() {
+    m_changedOutsideEditor = false;
+    m_deletedOnDisk = false;
+    synNotepad->setModified(false);
+    updateModified();
+}
+
+void TfrmNotepad::setHostIsModified(bool modified) {
+    // The sectioned operations mark the document changed, or written with the editor's text.
+    if (modified) {
+        m_changedOutsideEditor = true;
+        updateModified();
+    } else {
+        markUnmodified();
+    }
 }
 
 void TfrmNotepad::actEditCutExecute() {
     synNotepad->cut();
-    markModifiedAndFocus();
+    updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actEditCopyExecute() {
@@ -449,17 +478,17 @@ void TfrmNotepad::actEditCopyExecute() {
 
 void TfrmNotepad::actEditPasteExecute() {
     synNotepad->paste();
-    markModifiedAndFocus();
+    updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actEditUndoExecute() {
     synNotepad->undo();
-    markModifiedAndFocus();
+    updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actEditRedoExecute() {
     synNotepad->redo();
-    markModifiedAndFocus();
+    updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actSelectAllExecute() {
@@ -484,28 +513,23 @@ void TfrmNotepad::btnTrayMenuClick() {
 }
 
 void TfrmNotepad::synNotepadChange() {
-    IsModified = synNotepad->isModified();
-    tmrUpdateTimer();
+    updateModified();
 }
 
 bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == synNotepad && event->type() == QEvent::KeyPress) {
-        // A key that types (text, Backspace, Enter, Tab) counts as an edit at once; moving
-        // the caret or a shortcut does not.
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!command && !key->text().isEmpty() && !synNotepad->isReadOnly() &&
-            key->key() != Qt::Key_Escape) {
-            IsModified = true;
-            tmrUpdateTimer();
-        }
-    } else if (watched == synNotepad->viewport() && event->type() == QEvent::MouseButtonPress) {
-        QTimer::singleShot(0, this, [this] {
-            IsModified = synNotepad->isModified() || IsModified;
-            tmrUpdateTimer();
-        });
-    }
+    // The modified state needs no key or click of its own: the editor's change and save
+    // point notices carry every edit. A click still refreshes the status bar.
+    if (watched == synNotepad->viewport() && event->type() == QEvent::MouseButtonPress)
+        QTimer::singleShot(0, this, &TfrmNotepad::updateModified);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmNotepad::changeEvent(QEvent *event) {
+    // A window that comes to the front (opened, chosen from the tray's window list, back
+    // from a dialog) takes typing in its editor at once.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        synNotepad->setFocus(Qt::ActiveWindowFocusReason);
+    QMainWindow::changeEvent(event);
 }
 
 void TfrmNotepad::closeEvent(QCloseEvent *event) {

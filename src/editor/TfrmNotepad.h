@@ -35,9 +35,11 @@ public:
     DocumentDefaults Defaults; // DefaultAuthor .. DefaultRating ("CTDDefault")
     bool IsCTD = false;
     // The current section (-1 none) is the section controller's: sections->CurrentSection().
-    QString FileName;        // empty: untitled
-    bool IsModified = false; // the window's own flag (title, status, "save first?")
-    qint64 FileStamp = -1;   // the file's modification time in ms; -1 when missing
+    QString FileName; // empty: untitled
+    // The window's flag (title, status, "save first?"). It follows the editor's save point
+    // and stays set for unsaved changes outside the editor's text (see updateModified).
+    bool IsModified = false;
+    qint64 FileStamp = -1; // the file's modification time in ms; -1 when missing
 
     // The file's modification time at full resolution (ms since the epoch); -1 if missing.
     static qint64 FileStampOf(const QString &path);
@@ -80,7 +82,7 @@ public:
     QString hostFileName() const override { return FileName; }
     void setHostFileName(const QString &name) override { FileName = name; }
     bool hostIsModified() const override { return IsModified; }
-    void setHostIsModified(bool modified) override { IsModified = modified; }
+    void setHostIsModified(bool modified) override;
     void refreshHostFileStamp() override { FileStamp = FileStampOf(FileName); }
     void hostSave() override { actFileSaveExecute(); }
     void hostSaveFile(const QString &name) override { SaveFile(name); }
@@ -116,6 +118,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // FormClose
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -131,7 +134,12 @@ private:
     void applyEditorSettings();
     void showSectionedParts(bool sectioned);
     void focusEditor();
-    void markModifiedAndFocus();
+    void updateModifiedAndFocus();
+    // IsModified from the editor's save point and the changes it does not hold; refreshes.
+    void updateModified();
+    // The window's content is what the file holds (loaded or saved): the editor's save point
+    // is set and every unsaved state cleared.
+    void markUnmodified();
     // The sectioned branches of LoadFile and SaveFile.
     bool openSectionedDocument(const QString &name);
     bool saveSectionedDocument(const QString &oldName, const QString &newName);
@@ -151,5 +159,9 @@ private:
     ChangeMarks *m_changeMarks = nullptr;
     QLabel *m_panels[4] = {};
     bool m_closeAsked = false;
-    bool m_keepBackup = false; // saves make no backup copy (New Blank's first section)
+    // Unsaved changes the editor's undo history does not hold: sectioned operations not yet
+    // saved, a file deleted on disk. Only a load, a save or New clears them.
+    bool m_changedOutsideEditor = false;
+    bool m_deletedOnDisk = false; // the watched file vanished; shown in title and status
+    bool m_keepBackup = false;    // saves make no backup copy (New Blank's first section)
 };

@@ -1,6 +1,7 @@
 #include "shell/TfrmMain.h"
 
 #include "dialogs/TfrmDLGAbout.h"
+#include "editor/FileFilters.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
@@ -277,10 +278,8 @@ TfrmNotepad *TfrmMain::actFileNewExecute() {
 }
 
 void TfrmMain::actFileOpenExecute() {
-    const QString path = Modal().openFileName(
-        nullptr, QStringLiteral("Open"), CurrentDir,
-        QStringLiteral(
-            "Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template *.ctd)"));
+    const QString path = Modal().openFileName(nullptr, QStringLiteral("Open"), CurrentDir,
+                                              FileFilters::quilletFiles());
     if (!path.isEmpty())
         openInNewWindow(path);
 }

@@ -25,7 +25,8 @@ class TestEditorFiles : public QObject {
 private slots:
     void cleanup() { AtomicFile::setFailAfterBytesForTests(-1); }
 
-    // Bytes reach the editor unchanged and come back with every line ended by CR LF.
+    // Bytes reach the editor unchanged and come back as they were (line-end styles:
+    // tst_line_ends).
     void roundTrip_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("saved");
@@ -35,10 +36,6 @@ private slots:
         QTest::newRow("invalid UTF-8") << invalid << invalid;
         const QByteArray nul("a\0b\r\n\0\r\n", 8);
         QTest::newRow("NUL bytes") << nul << nul;
-        QTest::newRow("LF ends") << QByteArray("one\ntwo\n") << QByteArray("one\r\ntwo\r\n");
-        QTest::newRow("CR ends") << QByteArray("one\rtwo\r") << QByteArray("one\r\ntwo\r\n");
-        QTest::newRow("mixed, blank lines")
-            << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
         QTest::newRow("last line unended")
             << QByteArray("a\r\nlast") << QByteArray("a\r\nlast\r\n");
         QTest::newRow("empty") << QByteArray() << QByteArray();
@@ -178,7 +175,7 @@ private slots:
         QCOMPARE(fx.window->documentMode(), mode);
         QCOMPARE(fx.modal.last().filter,
                  QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template "
-                         "*.ctd)"));
+                         "*.ctd);;All Files (*)"));
         QVERIFY(fx.modal.allAnswered());
     }
 

@@ -78,7 +78,8 @@ private slots:
         QVERIFY(mruOnOpen);
     }
 
-    // Copy and Select All leave the window unmodified; Cut, Paste, Undo and Redo mark it.
+    // Copy and Select All leave the window unmodified; Cut and Paste mark it. Undo and
+    // Redo with nothing to undo or redo change no text and leave it unmodified.
     void commandsAndModified_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("modified");
@@ -86,8 +87,8 @@ private slots:
         QTest::newRow("Select All") << "actSelectAll" << false;
         QTest::newRow("Paste") << "actEditPaste" << true;
         QTest::newRow("Cut") << "actEditCut" << true;
-        QTest::newRow("Undo") << "actEditUndo" << true;
-        QTest::newRow("Redo") << "actEditRedo" << true;
+        QTest::newRow("Undo") << "actEditUndo" << false;
+        QTest::newRow("Redo") << "actEditRedo" << false;
     }
     void commandsAndModified() {
         QFETCH(QString, command);

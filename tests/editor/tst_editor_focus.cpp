@@ -1,0 +1,112 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+// Every editor window that opens or comes to the front takes typing in its editor, so the
+// first keys are not lost on a ribbon button or the section list.
+class TestEditorFocus : public QObject {
+    Q_OBJECT
+
+    // Windows the shell made are the shell's; they go before the fixture's shell does.
+    static void closeShellWindows(EditorFixture &fx) {
+        for (TfrmNotepad *w : TfrmMain::editorWindows())
+            if (w != fx.window) {
+                QObject::disconnect(w, &QObject::destroyed, qApp, nullptr);
+                w->setHostIsModified(false);
+                delete w;
+            }
+    }
+
+    static QByteArray focusName() {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? QByteArray("focus in ") + focus->metaObject()->className()
+                     : QByteArray("no focus");
+    }
+
+private slots:
+    void openedWindowTakesTyping_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("quillet FILE") << 0;
+        QTest::newRow("tray New") << 1;
+        QTest::newRow("tray Open") << 2;
+        QTest::newRow("second start hands a file over") << 3;
+    }
+    void openedWindowTakesTyping() {
+        QFETCH(int, how);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("f.txt");
+        fx.writeFile(file, "text\r\n");
+        const auto before = TfrmMain::editorWindows();
+        switch (how) {
+        case 0:
+            QVERIFY(frmMain->handleCommandLine({file}));
+            break;
+        case 1:
+            frmMain->actFileNewExecute();
+            break;
+        case 2:
+            fx.modal.queueFileName(file);
+            frmMain->actFileOpenExecute();
+            break;
+        case 3:
+            frmMain->sysUniqueOtherInstance({file});
+            break;
+        }
+        TfrmNotepad *opened = nullptr;
+        for (TfrmNotepad *w : TfrmMain::editorWindows())
+            if (!before.contains(w))
+                opened = w;
+        QVERIFY(opened);
+        const bool active = QTest::qWaitForWindowActive(opened);
+        const bool inEditor = QApplication::focusWidget() == opened->synNotepad;
+        const QByteArray focus = focusName();
+        closeShellWindows(fx);
+        QVERIFY(active);
+        QVERIFY2(inEditor, focus);
+    }
+
+    // Chosen from the tray's list of open windows, a window gives its editor the keys
+    // again, wherever they were when it was left.
+    void windowBroughtForwardTakesTyping() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("a.txt");
+        fx.writeFile(file, "a\r\n");
+        TfrmNotepad *a = frmMain->openInNewWindow(file);
+        QVERIFY(a);
+        QVERIFY(QTest::qWaitForWindowActive(a));
+        QToolButton *button = a->findChild<QToolButton *>();
+        QVERIFY(button);
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+
+        TfrmNotepad *b = frmMain->actFileNewExecute();
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        frmMain->popTrayPopup();
+        QAction *entry = nullptr;
+        for (QAction *item : frmMain->trayMenu()->findChild<QMenu *>("mnuDesktop")->actions())
+            if (item->data().toString() == file)
+                entry = item;
+        QVERIFY(entry);
+        entry->trigger();
+        const bool active = QTest::qWaitForWindowActive(a);
+        const bool inEditor = QApplication::focusWidget() == a->synNotepad;
+        const QByteArray focus = focusName();
+        closeShellWindows(fx);
+        QVERIFY(active);
+        QVERIFY2(inEditor, focus);
+    }
+};
+
+QTEST_MAIN(TestEditorFocus)
+#include "tst_editor_focus.moc"

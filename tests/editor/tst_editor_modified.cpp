@@ -1,0 +1,200 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/EditorText.h"
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QtTest>
+
+// The window's modified state (title, status panel, what Close asks) follows the editor's
+// real state, whatever changed the text: typed keys, the editor's own undo and redo keys,
+// the window's commands, and changes outside the text (sections, a file deleted on disk).
+class TestEditorModified : public QObject {
+    Q_OBJECT
+
+    static void showAndFocus(TfrmNotepad *w) {
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->synNotepad->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->synNotepad);
+    }
+
+    // Steps separated by blanks. Keys are real key events sent to the editor, so the
+    // editor's own key bindings and the window's shortcuts both take part.
+    static void run(TfrmNotepad *w, const QString &steps) {
+        QsciScintilla *ed = w->synNotepad;
+        for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step == "word") {
+                QTest::keyClicks(ed, "typed");
+            } else if (step == "lines") {
+                QTest::keyClicks(ed, "first line");
+                QTest::keyClick(ed, Qt::Key_Return);
+                QTest::keyClicks(ed, "second line");
+                QTest::keyClick(ed, Qt::Key_Return);
+            } else if (step == "^Z") {
+                QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+            } else if (step == "^Y") {
+                QTest::keyClick(ed, Qt::Key_Y, Qt::ControlModifier);
+            } else if (step == "^+Z") {
+                QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            } else if (step == "undo") {
+                w->actEditUndo->trigger();
+            } else if (step == "redo") {
+                w->actEditRedo->trigger();
+            } else if (step == "paste") {
+                w->actEditPaste->trigger();
+            } else if (step == "save") {
+                QVERIFY(w->SaveFile(w->FileName));
+            } else {
+                QFAIL(qPrintable("unknown step " + step));
+            }
+        }
+    }
+
+private slots:
+    void followsTheEditor_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("typed") << "word" << true;
+        QTest::newRow("Ctrl+Z back to the file") << "word ^Z" << false;
+        QTest::newRow("Ctrl+Y redoes") << "word ^Z ^Y" << true;
+        QTest::newRow("Ctrl+Shift+Z redoes") << "word ^Z ^+Z" << true;
+        QTest::newRow("two lines, Ctrl+Z, Ctrl+Y") << "lines ^Z ^Y" << true;
+        QTest::newRow("Ctrl+Y, Ctrl+Z") << "word ^Z ^Y ^Z" << false;
+        QTest::newRow("Undo command back to the file") << "word undo" << false;
+        QTest::newRow("Redo command") << "word undo redo" << true;
+        QTest::newRow("Undo with nothing to undo") << "undo" << false;
+        QTest::newRow("Paste") << "paste" << true;
+        QTest::newRow("saved, then Ctrl+Z") << "word save ^Z" << true;
+        QTest::newRow("saved, Ctrl+Z, Ctrl+Y") << "word save ^Z ^Y" << false;
+    }
+    void followsTheEditor() {
+        QFETCH(QString, steps);
+        QFETCH(bool, modified);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath("m.txt");
+        fx.writeFile(file, "saved\r\n");
+        QVERIFY(w->LoadFile(file));
+        QApplication::clipboard()->setText("pasted");
+        showAndFocus(w);
+        run(w, steps);
+        const QByteArray onDisk = fx.readFile(file);
+
+        QCOMPARE(w->IsModified, modified);
+        QCOMPARE(w->windowTitle(),
+                 modified ? QString("Quillet [m.txt] - MODIFIED") : QString("Quillet [m.txt]"));
+        QCOMPARE(w->statusText(2), modified ? QString("MODIFIED") : QString());
+        // Close asks exactly when there is something to lose; No leaves the file alone.
+        fx.modal.queueNo();
+        w->actAppExitExecute();
+        QCOMPARE(fx.modal.questions(), modified ? QStringList{"Save file first?"} : QStringList{});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(fx.readFile(file), onDisk);
+    }
+
+    // A section switch marks the document changed; undoing typed text does not unmark it.
+    void sectionChangeOutlivesUndo() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString file = fx.workPath("book.stxt");
+        fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}}, "LastSection=0\r\n");
+        QVERIFY(w->LoadFile(file));
+        QVERIFY(!w->IsModified);
+        w->sections->selectSection(1);
+        QVERIFY(w->IsModified);
+        showAndFocus(w);
+        run(w, "word ^Z");
+        QVERIFY(w->IsModified);
+        QCOMPARE(w->windowTitle(), QString("Quillet [book.stxt] - MODIFIED"));
+        run(w, "save");
+        QVERIFY(!w->IsModified);
+        run(w, "word ^Z");
+        QVERIFY(!w->IsModified);
+    }
+
+    // A watched plain file deleted by another program: the window says so for as long as
+    // it lasts, and its text counts as unsaved, so closing asks and Yes writes it back.
+    void deletedOnDiskIsUnsaved_data() {
+        QTest::addColumn<bool>("byCloseCommand");
+        QTest::newRow("Close") << true;
+        QTest::newRow("window close") << false;
+    }
+    void deletedOnDiskIsUnsaved() {
+        QFETCH(bool, byCloseCommand);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        frmMain->MonitorFiles = true;
+        const QString file = fx.workPath("gone.txt");
+        fx.writeFile(file, "only copy\n");
+        QVERIFY(w->LoadFile(file));
+        showAndFocus(w);
+        QVERIFY(QFile::remove(file));
+        w->tmrFileWatchTimer();
+        const QString title = "Quillet [gone.txt] - MODIFIED (deleted on disk)";
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
+        QVERIFY(w->IsModified);
+        // It stays: the status message clears, further ticks and an undo change nothing.
+        w->tmrClearTimer();
+        w->tmrFileWatchTimer();
+        run(w, "word ^Z");
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
+        QCOMPARE(fx.modal.interactions().size(), 0);
+
+        fx.modal.queueYes();
+        if (byCloseCommand)
+            w->actAppExitExecute();
+        else
+            w->close();
+        QCOMPARE(fx.modal.questions(),
+                 QStringList{byCloseCommand ? "Save file first?" : "Save first?"});
+        QCOMPARE(fx.readFile(file), QByteArray("only copy\n"));
+        QVERIFY(!w->isVisible());
+    }
+
+    // The file comes back: asked once to reload. Yes shows the file's text, unmodified;
+    // No keeps the window's text, which still counts as unsaved.
+    void deletedFileReturns_data() {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("reloaded") << true;
+        QTest::newRow("kept") << false;
+    }
+    void deletedFileReturns() {
+        QFETCH(bool, reload);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        frmMain->MonitorFiles = true;
+        const QString file = fx.workPath("w.txt");
+        fx.writeFile(file, "mine\r\n");
+        QVERIFY(w->LoadFile(file));
+        QVERIFY(QFile::remove(file));
+        w->tmrFileWatchTimer();
+        fx.writeFile(file, "theirs\r\n");
+        fx.modal.queueAsk(reload ? ModalSeam::Yes : ModalSeam::No);
+        w->tmrFileWatchTimer();
+        w->tmrFileWatchTimer();
+        QCOMPARE(fx.modal.questions(), QStringList{"w.txt\n\rFile has changed, reload?"});
+        QCOMPARE(EditorText::bytes(w->synNotepad), reload ? QByteArray("theirs\r\n") : "mine\r\n");
+        QCOMPARE(w->IsModified, !reload);
+        QCOMPARE(w->windowTitle(),
+                 reload ? QString("Quillet [w.txt]") : QString("Quillet [w.txt] - MODIFIED"));
+        QCOMPARE(w->statusText(2), reload ? QString() : QString("MODIFIED"));
+    }
+};
+
+QTEST_MAIN(TestEditorModified)
+#include "tst_editor_modified.moc"

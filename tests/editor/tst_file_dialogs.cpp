@@ -1,0 +1,58 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/EditorText.h"
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QtTest>
+
+// The Open and Save dialogs offer every file besides the program's own kinds, and a file
+// of any other kind opens and saves as plain text.
+class TestFileDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offerAllFiles_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("editor Open") << 0;
+        QTest::newRow("editor Save As") << 1;
+        QTest::newRow("tray Open") << 2;
+    }
+    void offerAllFiles() {
+        QFETCH(int, dialog);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("README.md");
+        fx.writeFile(file, "# notes\n");
+        TfrmNotepad *w = fx.window;
+        fx.modal.queueFileName(file);
+        switch (dialog) {
+        case 0:
+            w->actFileOpenExecute();
+            break;
+        case 1:
+            EditorText::load(w->synNotepad, "# saved\n");
+            w->actFileSaveAsExecute();
+            break;
+        case 2:
+            frmMain->actFileOpenExecute();
+            for (TfrmNotepad *opened : TfrmMain::editorWindows())
+                if (opened != fx.window)
+                    w = opened;
+            break;
+        }
+        const QString filter = fx.modal.last().filter;
+        QVERIFY2(filter.split(";;").contains("All Files (*)"), qPrintable(filter));
+        QVERIFY(filter.startsWith("Quillet Files (*.txt "));
+        QCOMPARE(w->FileName, file);
+        QCOMPARE(fx.readFile(file), dialog == 1 ? QByteArray("# saved\n") : "# notes\n");
+        QCOMPARE(EditorText::bytes(w->synNotepad), fx.readFile(file));
+        if (w != fx.window)
+            delete w;
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_file_dialogs.moc"

@@ -1,0 +1,119 @@
+#include "helpers/EditorFixture.h"
+
+#include "editor/EditorText.h"
+#include "editor/TfrmNotepad.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QtTest>
+
+// A plain file is written back with the line ends it was read with, so a shell script or a
+// file under version control is not rewritten by a save. The style is the first line end
+// in the file (a mixed file takes that one for every line); a file without any line end,
+// a new file and sectioned documents take CR LF. Bytes between the line ends are kept as
+// they are.
+class TestLineEnds : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedInTheLoadedStyle_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray same; // saved byte for byte as loaded
+        QTest::newRow("LF") << QByteArray("one\ntwo\n") << same;
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << same;
+        QTest::newRow("CR") << QByteArray("one\rtwo\r") << same;
+        QTest::newRow("blank lines, LF") << QByteArray("\n\na\n\n") << same;
+        QTest::newRow("none") << QByteArray("single line") << QByteArray("single line\r\n");
+        QTest::newRow("empty") << QByteArray() << same;
+        QTest::newRow("last line unended, LF") << QByteArray("a\nb") << QByteArray("a\nb\n");
+        QTest::newRow("mixed, LF first")
+            << QByteArray("a\nb\r\nc\rd") << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("mixed, CR LF first")
+            << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
+        QTest::newRow("mixed, CR first") << QByteArray("a\rb\nc\r\n") << QByteArray("a\rb\rc\r");
+        QTest::newRow("invalid UTF-8, LF")
+            << QByteArray("caf\xc3\xa9 \xff\xfe\n\xc0\xaf \x80 \xed\xa0\x80\n") << same;
+        QTest::newRow("invalid UTF-8, CR") << QByteArray("\xff\r\xc3\x28\r") << same;
+        QTest::newRow("NUL bytes, LF") << QByteArray("a\0b\n\0\n", 6) << same;
+    }
+    void savedInTheLoadedStyle() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, saved);
+        if (saved.isNull())
+            saved = content;
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
+        fx.writeFile(source, content);
+        QVERIFY(fx.window->LoadFile(source));
+        QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
+        QVERIFY(fx.window->SaveFile(source));
+        QCOMPARE(fx.readFile(source), saved);
+        // Save As to another plain name keeps the style too, and so does a second round.
+        QVERIFY(fx.window->SaveFile(target));
+        QCOMPARE(fx.readFile(target), saved);
+        QVERIFY(fx.window->LoadFile(target));
+        QVERIFY(fx.window->SaveFile(target));
+        QCOMPARE(fx.readFile(target), saved);
+        QVERIFY(fx.modal.warnings().isEmpty());
+    }
+
+    // Lines typed (Enter) or pasted end like the file's own.
+    void typedLinesTakeTheFileStyle_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("LF") << QByteArray("top\n") << QByteArray("top\nnew\n");
+        QTest::newRow("CR") << QByteArray("top\r") << QByteArray("top\rnew\r");
+        QTest::newRow("CR LF") << QByteArray("top\r\n") << QByteArray("top\r\nnew\r\n");
+    }
+    void typedLinesTakeTheFileStyle() {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, saved);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("t.txt");
+        fx.writeFile(file, content);
+        QVERIFY(fx.window->LoadFile(file));
+        QsciScintilla *ed = fx.window->synNotepad;
+        ed->setCursorPosition(1, 0);
+        QTest::keyClicks(ed, "new");
+        QTest::keyClick(ed, Qt::Key_Return);
+        QCOMPARE(EditorText::bytes(ed), saved);
+        QVERIFY(fx.window->SaveFile(file));
+        QCOMPARE(fx.readFile(file), saved);
+    }
+
+    // After an LF file, New starts over with CR LF; so does a sectioned document.
+    void newTextAndDocumentsTakeCrLf_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new plain file") << "new.txt";
+        QTest::newRow("sectioned document") << "new.stxt";
+    }
+    void newTextAndDocumentsTakeCrLf() {
+        QFETCH(QString, name);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString lfFile = fx.workPath("lfFile.txt");
+        fx.writeFile(lfFile, "lf\n");
+        QVERIFY(fx.window->LoadFile(lfFile));
+        fx.window->actFileNewExecute();
+        QsciScintilla *ed = fx.window->synNotepad;
+        QTest::keyClicks(ed, "one");
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, "two");
+        fx.modal.queueFileName(fx.workPath(name));
+        fx.window->actFileSaveAsExecute();
+        QCOMPARE(fx.window->FileName, fx.workPath(name));
+        const QByteArray bytes = fx.readFile(fx.workPath(name));
+        if (name.endsWith(".txt"))
+            QCOMPARE(bytes, QByteArray("one\r\ntwo\r\n"));
+        QVERIFY(bytes.contains("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
+        QCOMPARE(fx.readFile(lfFile), QByteArray("lf\n"));
+    }
+};
+
+QTEST_MAIN(TestLineEnds)
+#include "tst_line_ends.moc"
