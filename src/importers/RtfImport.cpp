@@ -8,15 +8,15 @@
 
 namespace {
 
-// "{\rtf" after optional blanks and a byte-order mark.
-bool looksLikeRtf(const QByteArray &content) {
+// Where "{\rtf" begins after optional blanks and a byte-order mark; -1 when it does not.
+qsizetype rtfStart(const QByteArray &content) {
     qsizetype i = 0;
     if (content.startsWith("\xEF\xBB\xBF"))
         i = 3;
     while (i < content.size() &&
            (content[i] == ' ' || content[i] == '\t' || content[i] == '\r' || content[i] == '\n'))
         ++i;
-    return QByteArrayView(content).sliced(i).startsWith("{\\rtf");
+    return QByteArrayView(content).sliced(i).startsWith("{\\rtf") ? i : -1;
 }
 
 } // namespace
@@ -52,10 +52,12 @@ QByteArray ReduceLeanHtml(const QByteArray &html) {
 }
 
 QByteArray RtfToSectionText(const QByteArray &fileContent, const QByteArray &sectionName) {
-    if (!looksLikeRtf(fileContent))
+    const qsizetype start = rtfStart(fileContent);
+    if (start < 0)
         throw ImportError(QStringLiteral("it is not an RTF document (it does not begin with "
                                          "\"{\\rtf\")"));
-    const QByteArray cleaned = WithCrLfLineEnds(CleanRtfText(WithCrLfLineEnds(fileContent)));
+    const QByteArray cleaned =
+        WithCrLfLineEnds(CleanRtfText(WithCrLfLineEnds(fileContent.mid(start))));
     TLeanHTML converter;
     converter.ParagraphClass = "Para";
     return TitleLine(sectionName) + ReduceLeanHtml(converter.Convert(cleaned));
