@@ -225,6 +225,9 @@ QByteArrayList ImportIntoSection(const SectionImportRequest &request) {
     }
     const QByteArrayList lines = SplitLines(text);
     DocumentSession session(request.document, DocumentSession::ReadWrite);
+    if (IndexOfSectionName(ReadSectionNames(session.ini()), request.section) < 0)
+        throw ImportError(QStringLiteral("There is no section \"%1\" in \"%2\"")
+                              .arg(QString::fromUtf8(request.section), request.document));
     if (request.currentSection)
         WriteSectionText(session.ini(), request.currentSection->name, request.currentSection->text);
     SizeGuard(request.document, session.workingCopyPath()).add(lines);

@@ -34,7 +34,8 @@ QByteArray SectionNameForFile(const QString &path);
 QByteArray UniqueImportName(const QByteArrayList &sections, const QByteArray &base);
 
 // The text of the section to be written before the import: the editor's edits of the
-// section it shows, so they reach the document before anything else changes it.
+// section it shows, so they reach the document in the same write as the new sections. It
+// is written only when the document is written (something was imported).
 struct PendingSection {
     QByteArray name;
     QByteArrayList text;

@@ -54,11 +54,22 @@ char32_t symbolOf(QByteArrayView word) {
 
 } // namespace
 
+TRTFParser::Group &TRTFParser::group() {
+    Group &g = m_groups.back();
+    if (g.repeat > 1 && m_groups.size() < kMaxGroupStates) {
+        --g.repeat;
+        Group own = g;
+        own.repeat = 1;
+        m_groups.push_back(own);
+    }
+    return m_groups.back();
+}
+
 char32_t TRTFParser::decodeByte(quint8 byte) const {
     if (byte < 0x80)
         return byte;
     int page = 0;
-    const int font = m_groups.back().font >= 0 ? m_groups.back().font : m_defaultFont;
+    const int font = top().font >= 0 ? top().font : m_defaultFont;
     if (font >= 0) {
         const auto it = m_fonts.constFind(font);
         if (it != m_fonts.constEnd())
@@ -73,7 +84,7 @@ char32_t TRTFParser::decodeByte(quint8 byte) const {
 }
 
 void TRTFParser::character(Handler &handler, char32_t codePoint) {
-    Group &g = group();
+    const Group &g = top();
     if (g.destination == Destination::Skipped)
         return;
     if (m_skip > 0) { // a fallback of the "\uN" before
@@ -98,7 +109,7 @@ void TRTFParser::character(Handler &handler, char32_t codePoint) {
 }
 
 void TRTFParser::unicode(Handler &handler, int parameter) {
-    const Group &g = group();
+    const Group &g = top();
     if (g.destination != Destination::Text)
         return;
     const qint64 value = parameter < 0 ? qint64(parameter) + 65536 : qint64(parameter);
@@ -118,13 +129,12 @@ void TRTFParser::unicode(Handler &handler, int parameter) {
     } else {
         character(handler, cp);
     }
-    m_skip = g.fallbackChars;
+    m_skip = top().fallbackChars;
 }
 
 void TRTFParser::controlWord(Handler &handler, QByteArrayView word, bool hasParameter,
                              int parameter) {
-    Group &g = group();
-    if (g.destination == Destination::Skipped)
+    if (top().destination == Destination::Skipped)
         return;
     if (word == "u") {
         if (hasParameter)
@@ -135,7 +145,7 @@ void TRTFParser::controlWord(Handler &handler, QByteArrayView word, bool hasPara
         --m_skip;
         return;
     }
-    if (g.destination == Destination::FontTable) {
+    if (top().destination == Destination::FontTable) {
         if (word == "f") {
             m_tableFont = parameter;
             m_fonts[parameter]; // an entry, even without a name
@@ -147,16 +157,16 @@ void TRTFParser::controlWord(Handler &handler, QByteArrayView word, bool hasPara
         return;
     }
     if (word == "fonttbl") {
-        g.destination = Destination::FontTable;
+        group().destination = Destination::FontTable;
         m_tableFont = -1;
         return;
     }
     if (isHiddenDestination(word)) {
-        g.destination = Destination::Skipped;
+        group().destination = Destination::Skipped;
         return;
     }
     if (word == "uc") {
-        g.fallbackChars = qMax(0, parameter);
+        group().fallbackChars = qMax(0, parameter);
         return;
     }
     if (word == "ansicpg") {
@@ -172,9 +182,9 @@ void TRTFParser::controlWord(Handler &handler, QByteArrayView word, bool hasPara
         return;
     }
     if (word == "f")
-        g.font = parameter;
-    else if (word == "plain")
-        g.font = -1;
+        group().font = parameter;
+    else if (word == "plain" && top().font != -1)
+        group().font = -1;
     if (const char32_t symbol = symbolOf(word)) {
         character(handler, symbol);
         return;
@@ -203,15 +213,17 @@ void TRTFParser::read(Handler &handler) {
         if (c == '{') {
             ++m_pos;
             m_skip = 0;
-            m_groups.push_back(m_groups.back());
+            ++m_groups.back().repeat;
             handler.groupStart();
             continue;
         }
         if (c == '}') {
             ++m_pos;
             m_skip = 0;
-            if (m_groups.size() > 1) { // a closing brace too many is ignored
-                m_groups.pop_back();
+            Group &g = m_groups.back();
+            if (g.repeat > 1 || m_groups.size() > 1) { // a closing brace too many is ignored
+                if (--g.repeat == 0)
+                    m_groups.pop_back();
                 handler.groupEnd();
             }
             continue;

@@ -52,7 +52,11 @@ private:
         Destination destination = Destination::Text;
         int fallbackChars = 1; // "\ucN"
         int font = -1;         // "\fN"; -1 the default font
+        qint64 repeat = 1;     // nested groups that share this state (none changed it)
     };
+    // Groups that change nothing share one entry, and past this many entries the deepest
+    // ones share the last: hostile nesting costs no memory.
+    static constexpr size_t kMaxGroupStates = 10000;
     struct Font {
         QByteArray name;
         int codePage = 0; // 0: the document's
@@ -62,7 +66,8 @@ private:
     void character(Handler &handler, char32_t codePoint);
     void unicode(Handler &handler, int parameter);
     char32_t decodeByte(quint8 byte) const;
-    Group &group() { return m_groups.back(); }
+    const Group &top() const { return m_groups.back(); }
+    Group &group(); // the current group's own state, for changing it
 
     QByteArray m_rtf;
     qsizetype m_pos = 0;

@@ -351,6 +351,9 @@ void TestDocumentImport::importIntoSection() {
     QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
     request.file = makeEpub("b.epub", {{"a.html", "x"}});
     QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
+    request.file = path("y.txt");
+    request.section = "gone";
+    QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
     QCOMPARE(readAll(doc), before);
 }
 

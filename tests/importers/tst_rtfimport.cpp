@@ -184,6 +184,9 @@ void TestRtfImport::malformed_data() {
     QTest::newRow("100,000 groups deep") << QByteArray("{\\rtf1 " + QByteArray(100000, '{') +
                                                        "deep\\par" + QByteArray(100000, '}') + "}")
                                          << QByteArray("deep");
+    QTest::newRow("100,000 groups deep, each with its own state")
+        << QByteArray("{\\rtf1 " + QByteArray("{\\f1\\uc0 ").repeated(100000) + "x\\par")
+        << QByteArray("x");
     QTest::newRow("100,000 groups never closed")
         << QByteArray("{\\rtf1 " + QByteArray(100000, '{') + "open") << QByteArray("open");
     QTest::newRow("\\bin beyond the end")
