@@ -8,6 +8,7 @@
 #include "documents/DocumentProperties.h"
 #include "documents/DocumentSession.h"
 #include "documents/SectionedDocument.h"
+#include "importers/DocumentImport.h"
 #include "storage/BigIniFile.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,10 @@ const char kHelp[] =
     "  convert IN OUT          convert between .stxt and .ctd (also .stxt to .stxt and\n"
     "                          .ctd to .ctd); OUT is written atomically and replaced if it\n"
     "                          exists; IN is not changed\n"
+    "  import DOC FILE...      add each file as a new section (an ePUB as one section per\n"
+    "                          chapter), chosen by extension: .txt, .html/.htm/.xhtml,\n"
+    "                          .epub, .rtf; prints the new section names; when a file\n"
+    "                          fails, nothing is imported\n"
     "\n"
     "Options:\n"
     "  -h, --help              show this help\n"
@@ -123,6 +128,20 @@ int convert(const QString &from, const QString &to) {
     return Ok;
 }
 
+int importFiles(const QString &path, const QStringList &files) {
+    requireDocument(path);
+    ImportRequest request;
+    request.document = path;
+    request.files = files;
+    request.keepImportedOnFailure = false;
+    const ImportResult result = ImportFiles(request);
+    if (!result.failedFile.isEmpty())
+        return fail(result.error);
+    for (const QByteArray &name : result.added)
+        out(name + '\n');
+    return Ok;
+}
+
 int run(const QStringList &args) {
     if (args.isEmpty())
         return usage(QStringLiteral("no command given"));
@@ -149,6 +168,9 @@ int run(const QStringList &args) {
     if (command == QLatin1String("convert"))
         return needs(2, 2) ? convert(rest[0], rest[1])
                            : usage(QStringLiteral("usage: convert IN OUT"));
+    if (command == QLatin1String("import"))
+        return needs(2, -1) ? importFiles(rest[0], rest.mid(1))
+                            : usage(QStringLiteral("usage: import DOC FILE..."));
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 

@@ -1,0 +1,405 @@
+// Importing files into sectioned documents: section names, the TXT, HTML and ePUB imports,
+// archives refused with the document unchanged, a failure part-way, the window's hooks
+// (pending section, section list, progress, cancel) and the "(Current Section)" import.
+
+#include "documents/CtdCodec.h"
+#include "documents/DocumentIni.h"
+#include "documents/DocumentSession.h"
+#include "helpers/ZipBuilder.h"
+#include "importers/DocumentImport.h"
+#include "importers/ImportError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kEmptyDocument = "[Properties]\r\nCreated=01/02/2025\r\n";
+
+QByteArray documentWith(const QByteArrayList &sections) {
+    QByteArray doc =
+        kEmptyDocument + "\r\n[Sections]\r\nCount=" + QByteArray::number(sections.size()) + "\r\n";
+    for (int i = 0; i < sections.size(); ++i)
+        doc += QByteArray::number(i + 1) + "=" + sections[i] + "\r\n";
+    for (const QByteArray &name : sections)
+        doc += "\r\n[Section_" + name + "]\r\nCount=1\r\n1=old " + name + "\r\n";
+    return doc;
+}
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+QByteArrayList sectionsOf(const QString &doc) {
+    DocumentSession s(doc, DocumentSession::ReadOnly);
+    return ReadSectionNames(s.ini());
+}
+
+QByteArrayList textOf(const QString &doc, const QByteArray &section) {
+    DocumentSession s(doc, DocumentSession::ReadOnly);
+    return ReadSectionText(s.ini(), section);
+}
+
+} // namespace
+
+class TestDocumentImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void uniqueName_data();
+    void uniqueName();
+    void txtExamples();
+    void htmlExample();
+    void epubChaptersInOrderTwice();
+    void refusedArchives_data();
+    void refusedArchives();
+    void encryptedArchive();
+    void failurePartWay_data();
+    void failurePartWay();
+    void windowHooks();
+    void cancelBetweenFiles();
+    void importIntoSection();
+    void realPrograms();
+    void badDocument();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString makeDocument(const QString &name, const QByteArray &stxt);
+    QString makeEpub(const QString &name, const QList<ZipMember> &members);
+    void verifyTempFolderEmpty();
+    QTemporaryDir m_dir, m_temp;
+};
+
+void TestDocumentImport::initTestCase() {
+    QVERIFY(m_dir.isValid() && m_temp.isValid());
+    qputenv("QUILLET_TEMP_DIR", m_temp.path().toUtf8());
+}
+
+void TestDocumentImport::init() {
+    // Each test starts from an empty folder of files.
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+}
+
+QString TestDocumentImport::makeDocument(const QString &name, const QByteArray &stxt) {
+    const QString p = path(name);
+    writeFile(p, name.endsWith(QLatin1String(".ctd")) ? CtdCodec::deflateDocument(stxt) : stxt);
+    return p;
+}
+
+QString TestDocumentImport::makeEpub(const QString &name, const QList<ZipMember> &members) {
+    QString why;
+    const QString p = path(name);
+    if (!WriteZip(p, members, &why))
+        qWarning("cannot build %s: %s", qPrintable(name), qPrintable(why));
+    return p;
+}
+
+void TestDocumentImport::verifyTempFolderEmpty() {
+    // The unpacking folder is gone, and no working copy stays behind.
+    const QStringList left =
+        QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestDocumentImport::uniqueName_data() {
+    QTest::addColumn<QByteArrayList>("sections");
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("free") << QByteArrayList{"a"} << QByteArray("notes") << QByteArray("notes");
+    QTest::newRow("taken, three sections")
+        << QByteArrayList{"a", "notes", "b"} << QByteArray("notes") << QByteArray("notes - 3");
+    QTest::newRow("letter case ignored")
+        << QByteArrayList{"NOTES"} << QByteArray("notes") << QByteArray("notes - 1");
+    // Mended: the longer name was never looked up, so two sections could share one text.
+    QTest::newRow("longer name taken as well")
+        << QByteArrayList{"notes", "notes - 2"} << QByteArray("notes") << QByteArray("notes - 3");
+}
+
+void TestDocumentImport::uniqueName() {
+    QFETCH(QByteArrayList, sections);
+    QFETCH(QByteArray, base);
+    QFETCH(QByteArray, name);
+    QCOMPARE(UniqueImportName(sections, base), name);
+}
+
+void TestDocumentImport::txtExamples() {
+    const QString doc = makeDocument("d.ctd", documentWith({"notes", "a", "b"}));
+    const QString txt = path("notes.txt");
+    writeFile(txt, "first\n* * *\r\nlast");
+    ImportRequest request;
+    request.document = doc;
+    request.files = {txt, txt};
+    const ImportResult result = ImportFiles(request);
+    QVERIFY(result.failedFile.isEmpty());
+    QCOMPARE(result.added, (QByteArrayList{"notes - 3", "notes - 4"}));
+    QCOMPARE(sectionsOf(doc), (QByteArrayList{"notes", "a", "b", "notes - 3", "notes - 4"}));
+    QCOMPARE(textOf(doc, "notes - 3"),
+             (QByteArrayList{"[TITLE]notes - 3[/TITLE]", "", "first", "[BREAK]", "last"}));
+    QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::htmlExample() {
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    const QString html = path("page.HTM");
+    writeFile(html, "<p>One</p><p>Two</p>");
+    ImportRequest request;
+    request.document = doc;
+    request.files = {html};
+    QCOMPARE(ImportFiles(request).added, QByteArrayList{"page"});
+    QCOMPARE(textOf(doc, "page").mid(0, 8),
+             (QByteArrayList{"One[BR]", "", "[BR]", "", "Two[BR]", "", "[BR]", ""}));
+}
+
+void TestDocumentImport::epubChaptersInOrderTwice() {
+    const QString doc = makeDocument("book.ctd", kEmptyDocument);
+    // Archive order is not reading order: the listing of the unpacked folder is.
+    const QString epub = makeEpub("book.epub", {{"mimetype", "application/epub+zip", false},
+                                                {"OEBPS/text/ch2.xhtml", "<p>Two</p>", true},
+                                                {"OEBPS/text/ch1.xhtml", "<h1>One</h1>", false},
+                                                {"OEBPS/styles/s.css", "p {}", true},
+                                                {"OEBPS/content.opf", "<package/>", true}});
+    ImportRequest request;
+    request.document = doc;
+    request.files = {epub};
+    QList<QPair<int, int>> progress;
+    request.progress = [&](int done, int total) { progress.append({done, total}); };
+    ImportResult first = ImportFiles(request);
+    QVERIFY2(first.failedFile.isEmpty(), qPrintable(first.error));
+    QCOMPARE(first.added, (QByteArrayList{"Chapter 1", "Chapter 2"}));
+    QCOMPARE(progress, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
+    const ImportResult second = ImportFiles(request);
+    QCOMPARE(second.added, (QByteArrayList{"Chapter 1 - 2", "Chapter 2 - 3"}));
+    QCOMPARE(sectionsOf(doc),
+             (QByteArrayList{"Chapter 1", "Chapter 2", "Chapter 1 - 2", "Chapter 2 - 3"}));
+    QCOMPARE(textOf(doc, "Chapter 1"), QByteArrayList{"[H1]One[/H1]"});
+    QCOMPARE(textOf(doc, "Chapter 2 - 3").first(), QByteArray("Two[BR]"));
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::refusedArchives_data() {
+    QTest::addColumn<QList<ZipMember>>("members");
+    QTest::addColumn<int>("cutTo"); // > 0: the archive file is truncated to this many bytes
+    QTest::addColumn<QString>("reason");
+    const ZipMember chapter{"ch1.xhtml", "<p>One</p>"};
+    QTest::newRow("../x") << QList<ZipMember>{chapter, {"../x", "evil"}} << 0
+                          << QStringLiteral("\"..\"");
+    QTest::newRow("a/../../x.html")
+        << QList<ZipMember>{{"a/../../x.html", "evil"}, chapter} << 0 << QStringLiteral("\"..\"");
+    QTest::newRow("backslash ..") << QList<ZipMember>{{"..\\x.html", "evil"}} << 0
+                                  << QStringLiteral("\"..\"");
+    QTest::newRow("absolute") << QList<ZipMember>{{"/tmp/x.html", "evil"}} << 0
+                              << QStringLiteral("absolute");
+    QTest::newRow("drive") << QList<ZipMember>{{"C:/x.html", "evil"}} << 0
+                           << QStringLiteral("drive");
+    QTest::newRow("link") << QList<ZipMember>{{"l.html", "/etc/passwd", false, true}, chapter} << 0
+                          << QStringLiteral("link");
+    QTest::newRow("truncated") << QList<ZipMember>{chapter, {"ch2.xhtml", QByteArray(3000, 'x')}}
+                               << 200 << QStringLiteral("truncated");
+    QTest::newRow("not a zip") << QList<ZipMember>{} << -1 << QStringLiteral("not a readable");
+    QTest::newRow("zip bomb") << QList<ZipMember>{chapter, {"big.html", QByteArray(3 << 20, 'a')}}
+                              << 0 << QStringLiteral("more than 2 MB");
+    QTest::newRow("too many members")
+        << QList<ZipMember>{{"1.html", "1"}, {"2.html", "2"}, {"3.html", "3"},
+                            {"4.html", "4"}, {"5.html", "5"}, {"6.html", "6"}}
+        << 0 << QStringLiteral("more than 5 members");
+}
+
+void TestDocumentImport::refusedArchives() {
+    QFETCH(QList<ZipMember>, members);
+    QFETCH(int, cutTo);
+    QFETCH(QString, reason);
+    const QString doc = makeDocument("d.ctd", documentWith({"keep"}));
+    const QByteArray before = readAll(doc);
+    QString epub = path("x.epub");
+    if (cutTo < 0) {
+        writeFile(epub, "PK\x03\x04 this is no archive at all");
+    } else {
+        makeEpub("x.epub", members);
+        QVERIFY(QFileInfo(epub).size() > 0);
+        if (cutTo > 0)
+            writeFile(epub, readAll(epub).left(cutTo));
+    }
+    ImportRequest request;
+    request.document = doc;
+    request.files = {epub};
+    request.limits.maxArchiveBytes = 2 << 20;
+    request.limits.maxArchiveMembers = 5;
+    const ImportResult result = ImportFiles(request);
+    QCOMPARE(result.failedFile, epub);
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+    QVERIFY(result.error.contains(epub));
+    QVERIFY(result.added.isEmpty());
+    QVERIFY(!result.written);
+    QCOMPARE(readAll(doc), before);
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("x")) && !QFileInfo::exists(path("../x")));
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::encryptedArchive() {
+    QString why;
+    const QString epub = path("secret.epub");
+    if (!WriteZip(epub, {{"ch1.xhtml", "<p>One</p>", true, false, true}}, &why))
+        QSKIP(qPrintable("libzip cannot write encrypted members here: " + why));
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    ImportRequest request;
+    request.document = doc;
+    request.files = {epub};
+    const ImportResult result = ImportFiles(request);
+    QVERIFY2(result.error.contains(QLatin1String("encrypted")), qPrintable(result.error));
+    QCOMPARE(readAll(doc), kEmptyDocument);
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::failurePartWay_data() {
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("CTD, keep what was imported") << QStringLiteral("d.ctd") << true;
+    QTest::newRow("STXT, keep what was imported") << QStringLiteral("d.stxt") << true;
+    QTest::newRow("CTD, all or nothing") << QStringLiteral("d.ctd") << false;
+    QTest::newRow("STXT, all or nothing") << QStringLiteral("d.stxt") << false;
+}
+
+void TestDocumentImport::failurePartWay() {
+    QFETCH(QString, document);
+    QFETCH(bool, keep);
+    const QString doc = makeDocument(document, documentWith({"s"}));
+    const QByteArray before = readAll(doc);
+    writeFile(path("a.txt"), "A");
+    writeFile(path("bad.rtf"), "not rtf");
+    writeFile(path("c.txt"), "C");
+    ImportRequest request;
+    request.document = doc;
+    request.files = {path("a.txt"), path("bad.rtf"), path("c.txt")};
+    request.keepImportedOnFailure = keep;
+    const ImportResult result = ImportFiles(request);
+    QCOMPARE(result.failedFile, path("bad.rtf"));
+    QVERIFY(result.error.contains(path("bad.rtf")) && result.error.contains(QLatin1String("RTF")));
+    if (keep) {
+        QCOMPARE(result.added, QByteArrayList{"a"});
+        QCOMPARE(sectionsOf(doc), (QByteArrayList{"s", "a"}));
+        QCOMPARE(textOf(doc, "a").last(), QByteArray("A"));
+    } else {
+        QVERIFY(result.added.isEmpty());
+        QCOMPARE(readAll(doc), before);
+    }
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::windowHooks() {
+    // The window hands in its section list (a pending move not yet saved) and the text of
+    // the section it shows; both reach the document with the new sections, in one write.
+    const QString doc = makeDocument("d.ctd", documentWith({"one", "two"}));
+    writeFile(path("new.txt"), "N");
+    ImportRequest request;
+    request.document = doc;
+    request.files = {path("new.txt")};
+    request.sections = QByteArrayList{"two", "one"};
+    request.currentSection = PendingSection{"one", {"edited", "text"}};
+    const ImportResult result = ImportFiles(request);
+    QCOMPARE(result.sections, (QByteArrayList{"two", "one", "new"}));
+    QCOMPARE(sectionsOf(doc), (QByteArrayList{"two", "one", "new"}));
+    QCOMPARE(textOf(doc, "one"), (QByteArrayList{"edited", "text"}));
+    QVERIFY(result.written);
+}
+
+void TestDocumentImport::cancelBetweenFiles() {
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    writeFile(path("a.txt"), "A");
+    writeFile(path("b.txt"), "B");
+    std::atomic<bool> cancel = false;
+    ImportRequest request;
+    request.document = doc;
+    request.files = {path("a.txt"), path("b.txt")};
+    request.cancel = &cancel;
+    request.progress = [&](int, int) { cancel = true; };
+    const ImportResult result = ImportFiles(request);
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.added, QByteArrayList{"a"});
+    QCOMPARE(sectionsOf(doc), QByteArrayList{"a"});
+}
+
+void TestDocumentImport::importIntoSection() {
+    const QString doc = makeDocument("d.ctd", documentWith({"one", "two"}));
+    writeFile(path("x.html"), "OoOoO<b>b</b>");
+    writeFile(path("y.txt"), "line");
+    SectionImportRequest request;
+    request.document = doc;
+    request.section = "two";
+    request.file = path("x.html");
+    // The short HTML variant leaves "OoOoO" alone.
+    QCOMPARE(ImportIntoSection(request), QByteArrayList{"OoOoO[B]b[/B]"});
+    QCOMPARE(textOf(doc, "two"), QByteArrayList{"OoOoO[B]b[/B]"});
+    request.file = path("y.txt");
+    QCOMPARE(ImportIntoSection(request), (QByteArrayList{"[TITLE]two[/TITLE]", "", "line"}));
+    QCOMPARE(textOf(doc, "one"), QByteArrayList{"old one"});
+    QCOMPARE(sectionsOf(doc), (QByteArrayList{"one", "two"}));
+
+    const QByteArray before = readAll(doc);
+    request.file = path("missing.txt");
+    QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
+    request.file = makeEpub("b.epub", {{"a.html", "x"}});
+    QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
+    request.file = path("y.txt");
+    request.section = "gone";
+    QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
+    QCOMPARE(readAll(doc), before);
+}
+
+void TestDocumentImport::realPrograms() {
+    // Files written by pandoc: the text arrives with its quotes, dashes and accents.
+    const QString data = QStringLiteral(QUILLET_TEST_DATA "/importers/");
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    ImportRequest request;
+    request.document = doc;
+    request.files = {data + "pandoc.html", data + "pandoc.epub"};
+    const ImportResult result = ImportFiles(request);
+    QVERIFY2(result.failedFile.isEmpty(), qPrintable(result.error));
+    // nav.xhtml, text/ch001.xhtml, text/title_page.xhtml: the listing order.
+    QCOMPARE(result.added, (QByteArrayList{"pandoc", "Chapter 1", "Chapter 2", "Chapter 3"}));
+    for (const QByteArray &section : {QByteArray("pandoc"), QByteArray("Chapter 2")}) {
+        const QByteArray text = textOf(doc, section).join('\n');
+        for (const char *expected :
+             {"[H1]Caf\xc3\xa9[/H1]",
+              "\xe2\x80\x9c"
+              "D\xc3\xa9j\xc3\xa0 vu,\xe2\x80\x9d she said \xe2\x80\x94 it\xe2\x80\x99s "
+              "the na\xc3\xafve fa\xc3\xa7"
+              "ade.[BR]",
+              "Prices rose 10\xe2\x80\x93"
+              "20 % in Z\xc3\xbcrich\xe2\x80\xa6 [I]quietly[/I].[BR]",
+              "[H2]Second[/H2]",
+              "\xc3\x85ngstr\xc3\xb6m and \xc5\x93uvre: \xc2\xab"
+              "fin\xc2\xbb.[BR]"})
+            QVERIFY2(text.contains(expected), expected);
+        QVERIFY(!text.contains("stylesheet") && !text.contains('<'));
+    }
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::badDocument() {
+    writeFile(path("a.txt"), "A");
+    ImportRequest request;
+    request.files = {path("a.txt")};
+    request.document = path("missing.ctd");
+    QVERIFY_THROWS_EXCEPTION(IoError, ImportFiles(request));
+    request.document = path("a.txt");
+    QVERIFY_THROWS_EXCEPTION(IoError, ImportFiles(request));
+    request.document = makeDocument("broken.ctd", QByteArray());
+    writeFile(request.document, "not zlib");
+    QVERIFY_THROWS_EXCEPTION(IoError, ImportFiles(request));
+    QCOMPARE(readAll(request.document), QByteArray("not zlib"));
+}
+
+QTEST_GUILESS_MAIN(TestDocumentImport)
+#include "tst_documentimport.moc"

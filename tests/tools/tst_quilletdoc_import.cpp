@@ -1,0 +1,122 @@
+// "quillet-doc import", run as a separate process on throw-away documents.
+
+#include "documents/CtdCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kDocument = "[Properties]\r\nCreated=01/02/2025\r\n\r\n"
+                             "[Sections]\r\nCount=1\r\n1=notes\r\n\r\n"
+                             "[Section_notes]\r\nCount=1\r\n1=old\r\n";
+
+struct Run {
+    int exitCode;
+    QByteArray out, err;
+};
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestQuilletDocImport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void importsAndPrintsNames_data();
+    void importsAndPrintsNames();
+    void failureChangesNothing_data();
+    void failureChangesNothing();
+
+private:
+    Run run(const QStringList &args);
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void write(const QString &name, const QByteArray &content);
+    QTemporaryDir m_dir, m_temp;
+};
+
+void TestQuilletDocImport::initTestCase() {
+    QVERIFY(QFileInfo::exists(QUILLET_BINARY_DIR "/quillet-doc"));
+    write("notes.txt", "a\r\n* * *\r\nb");
+    write("page.html", "<p>P</p>");
+    write("r.rtf", "{\\rtf1 R\\par}");
+    write("bad.rtf", "plain");
+    write("other.doc", "x");
+}
+
+void TestQuilletDocImport::write(const QString &name, const QByteArray &content) {
+    QFile f(path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+Run TestQuilletDocImport::run(const QStringList &args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLET_TEMP_DIR", m_temp.path());
+    p.setProcessEnvironment(env);
+    p.start(QUILLET_BINARY_DIR "/quillet-doc", args);
+    if (!p.waitForFinished(30000))
+        qFatal("quillet-doc did not finish");
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+void TestQuilletDocImport::importsAndPrintsNames_data() {
+    QTest::addColumn<QString>("document");
+    QTest::newRow("stxt") << QStringLiteral("doc.stxt");
+    QTest::newRow("ctd") << QStringLiteral("doc.ctd");
+}
+
+void TestQuilletDocImport::importsAndPrintsNames() {
+    QFETCH(QString, document);
+    write(document, document.endsWith(QLatin1String(".ctd")) ? CtdCodec::deflateDocument(kDocument)
+                                                             : kDocument);
+    const Run r =
+        run({"import", path(document), path("notes.txt"), path("page.html"), path("r.rtf")});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("notes - 1\npage\nr\n"));
+    const Run cat = run({"cat", path(document), "notes - 1", "page", "r"});
+    QCOMPARE(cat.out, QByteArray("[TITLE]notes - 1[/TITLE]\n\na\n[BREAK]\nb\n"
+                                 "P[BR]\n\n[BR]\n\n\n" // each file line ends with CR LF
+                                 "[TITLE]r[/TITLE]\n\nR\n"));
+}
+
+void TestQuilletDocImport::failureChangesNothing_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a bad file after a good one")
+        << QStringList{"notes.txt", "bad.rtf"} << 1 << QStringLiteral("bad.rtf");
+    QTest::newRow("missing file") << QStringList{"missing.txt"} << 1
+                                  << QStringLiteral("does not exist");
+    QTest::newRow("unknown extension")
+        << QStringList{"other.doc"} << 1 << QStringLiteral("can be imported");
+    QTest::newRow("no file") << QStringList{} << 2 << QStringLiteral("usage: import");
+}
+
+void TestQuilletDocImport::failureChangesNothing() {
+    QFETCH(QStringList, files);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    write("same.ctd", CtdCodec::deflateDocument(kDocument));
+    const QByteArray before = readAll(path("same.ctd"));
+    QStringList args{"import", path("same.ctd")};
+    for (const QString &f : files)
+        args << path(f);
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
+    QCOMPARE(readAll(path("same.ctd")), before);
+}
+
+QTEST_GUILESS_MAIN(TestQuilletDocImport)
+#include "tst_quilletdoc_import.moc"
