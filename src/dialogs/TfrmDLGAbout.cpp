@@ -39,7 +39,8 @@ const Thanks ThanksRows[] = {
     {"Qt", "https://www.qt.io/", "The application framework: windows, dialogs and the tray."},
     {"QScintilla", "https://www.riverbankcomputing.com/software/qscintilla/",
      "The text editor component with its colouring, folding and margins."},
-    {"zlib", "https://zlib.net/", "The compression inside CTD documents."},
+    {"zlib", "https://zlib.net/", "The compression inside CTD documents and EPUB books."},
+    {"libzip", "https://libzip.org/", "Reading the archives EPUB books are stored in."},
 };
 } // namespace
 

@@ -411,7 +411,7 @@ void TestSmallDialogs::aboutLinksOpenTheirAddress() {
         addresses << QUrl(label->property(TfrmDLGAbout::UrlProperty).toString());
         dialog.lblHLGoogleClick(label);
     }
-    for (const char *name : {"Qt", "QScintilla", "zlib"})
+    for (const char *name : {"Qt", "QScintilla", "zlib", "libzip"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     QVERIFY(dialog.linkLabels().contains(dialog.lblHLGoogle));
 
