@@ -3,13 +3,13 @@
 #include "editor/TfrmNotepad.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/EditorShell.h"
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/BlackboxCopy.h"
@@ -63,7 +63,8 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     tmrFileWatch->stop();
     const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
     const DocumentMode mode = ModeForFileName(name);
-    // A section moved in the last two seconds belongs to the document being replaced.
+    // A section moved in the last two seconds belongs to the document being replaced (its
+    // callers have left it, which wrote the order; this covers the rest).
     sections->flushDelayedWrite();
 
     if (mode == DocumentMode::Sectioned) {
@@ -100,9 +101,9 @@ bool TfrmNotepad::LoadFile(const QString &name) {
                QLatin1Char(')'));
     IsModified = false;
     synNotepad->setModified(false);
-    if (frmMain) {
-        frmMain->AddRecentFile(name);
-        frmMain->CurrentDir = folderOf(name);
+    if (m_shell) {
+        m_shell->shellAddRecentFile(name);
+        m_shell->setShellCurrentFolder(folderOf(name));
     }
     showSectionedParts(IsCTD);
     if (IsCTD)
@@ -165,8 +166,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
 
     const QString oldName = FileName;
     const DocumentMode mode = ModeForFileName(name);
-    if (frmMain && frmMain->BlackBox && !m_keepBackup)
-        MakeBlackboxCopy(name, frmMain->BlackboxDir);
+    if (m_shell && m_shell->shellBackupEnabled() && !m_keepBackup)
+        MakeBlackboxCopy(name, m_shell->shellBackupFolder());
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : savePlainText(name);
     if (!saved)
@@ -181,8 +182,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     IsModified = false;
     synNotepad->setModified(false);
     m_changeMarks->markSaved();
-    if (frmMain)
-        frmMain->AddRecentFile(FileName);
+    if (m_shell)
+        m_shell->shellAddRecentFile(FileName);
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Saved (") + nameOnly(FileName) +
                QLatin1Char(')'));
     showSectionedParts(IsCTD);
@@ -198,11 +199,33 @@ void TfrmNotepad::clearEditor() {
     m_changeMarks->clear();
 }
 
+QString TfrmNotepad::currentFolder() const {
+    return m_shell ? m_shell->shellCurrentFolder() : QString();
+}
+
+bool TfrmNotepad::leaveContent(const QString &question) {
+    if (IsModified) {
+        // Esc and the close box answer Cancel: a stray key never throws text away.
+        const QString named =
+            (FileName.isEmpty() ? QStringLiteral("Untitled") : nameOnly(FileName)) +
+            QStringLiteral("\n\r") + question;
+        switch (AskYesNoCancel(named)) {
+        case ModalSeam::Yes:
+            // A save writes the section order as well; not saved (failed, or Save As
+            // cancelled) keeps the text and the window.
+            return SaveFile(FileName);
+        case ModalSeam::No:
+            break; // the text is discarded; a section moved just now keeps its place
+        default:
+            return false;
+        }
+    }
+    return sections->flushDelayedWrite();
+}
+
 void TfrmNotepad::actFileNewExecute() {
-    sections->flushDelayedWrite(); // a pending move is saved to the document it belongs to
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
-        return; // not saved: keep the text
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
+        return;
     clearEditor();
     FileName.clear();
     FileStamp = -1;
@@ -216,13 +239,11 @@ void TfrmNotepad::actFileNewExecute() {
 
 void TfrmNotepad::actFileOpenExecute() {
     const QString name = Modal().openFileName(
-        this, QStringLiteral("Open"), frmMain ? frmMain->CurrentDir : QString(), kFileFilter);
+        this, QStringLiteral("Open"), currentFolder(), kFileFilter);
     if (name.isEmpty())
         return;
-    // The opened file replaces the window's text: unsaved changes are offered a save first.
-    sections->flushDelayedWrite();
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // The opened file replaces the window's text.
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
         return;
     LoadFile(name);
 }
@@ -240,7 +261,7 @@ void TfrmNotepad::actFileSaveAsExecute() {
 
 bool TfrmNotepad::runSaveAs() {
     QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        frmMain ? frmMain->CurrentDir : QString(), kFileFilter);
+                                        currentFolder(), kFileFilter);
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
@@ -259,11 +280,11 @@ bool TfrmNotepad::runSaveAs() {
 
 bool TfrmNotepad::leaveSectionedMode() {
     // The new plain file starts empty. The text of the section being left is written back
-    // first, as leaving a section always does, so clearing the editor loses nothing.
-    if (IsModified && !saveSectionedDocument(FileName, FileName))
+    // first, as leaving a section always does, so clearing the editor loses nothing; a
+    // section order still waiting to be written goes with it (or on its own).
+    if (IsModified ? !saveSectionedDocument(FileName, FileName) : !sections->flushDelayedWrite())
         return false;
-    if (frmMain)
-        frmMain->ShowBalloon(kSwitchingNotice);
+    hostShowNotice(kSwitchingNotice);
     IsCTD = false;
     pnlCTD->hide();
     stCTDSection->hide();
@@ -281,13 +302,11 @@ void TfrmNotepad::actFileNewCTDExecute() {
 }
 
 void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extension) {
-    // The window's text is replaced: unsaved changes are offered a save first, as New does.
-    sections->flushDelayedWrite();
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // The window's text is replaced: it is left first, as New does.
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
         return;
     QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        frmMain ? frmMain->CurrentDir : QString(), filter);
+                                        currentFolder(), filter);
     if (name.isEmpty())
         return;
     // The command makes a document of its own kind whatever was typed.
@@ -317,11 +336,11 @@ void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extensi
 
 void TfrmNotepad::popMRUPopup() {
     popMRU->clear();
-    if (!frmMain)
+    if (!m_shell)
         return;
     QByteArrayList files;
     try {
-        TBigIniFile ini(frmMain->SettingsFile);
+        TBigIniFile ini(m_shell->shellSettingsFile());
         ini.ReadStringList("FileMRU", files, QByteArray());
     } catch (const IoError &) {
         return; // an unreadable settings file lists nothing
@@ -335,21 +354,17 @@ void TfrmNotepad::popMRUPopup() {
 }
 
 void TfrmNotepad::mnuOpenMRUClick(const QString &path) {
-    if (IsModified && Ask(QStringLiteral("Save current file first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // A file gone since the menu opened does nothing, and nothing is asked.
+    if (!QFileInfo::exists(path) || !leaveContent(QStringLiteral("Save current file first?")))
         return;
-    if (QFileInfo::exists(path))
-        LoadFile(path);
+    LoadFile(path);
 }
 
 void TfrmNotepad::actAppExitExecute() {
-    sections->flushDelayedWrite(); // a section moved just now keeps its place
-    if (IsModified) {
-        if (Ask(QStringLiteral("Save file first?")) == ModalSeam::Yes && !SaveFile(FileName))
-            return;          // not saved: the window stays open
-        m_closeAsked = true; // the close itself asks no second time
-    }
-    const QStringList &args = frmMain ? frmMain->StartArgs : QStringList();
+    if (!leaveContent(QStringLiteral("Save file first?")))
+        return;          // not saved, or cancelled: the window stays open
+    m_closeAsked = true; // the close itself asks no second time
+    const QStringList args = m_shell ? m_shell->shellStartArgs() : QStringList();
     const bool singleFileProcess =
         !args.isEmpty() &&
         QFileInfo(args.first()).suffix().compare(QLatin1String("qltop"), Qt::CaseInsensitive) != 0;
@@ -372,7 +387,7 @@ void TfrmNotepad::actHelpContentsExecute() {
 }
 
 void TfrmNotepad::tmrFileWatchTimer() {
-    if (IsCTD || !frmMain || !frmMain->MonitorFiles || FileName.isEmpty())
+    if (IsCTD || !m_shell || !m_shell->shellMonitorFiles() || FileName.isEmpty())
         return;
     const qint64 stamp = FileStampOf(FileName);
     if (stamp == FileStamp)

@@ -181,7 +181,7 @@ void TfrmMain::showEditorWindow(TfrmNotepad *window) {
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
-    auto *window = new TfrmNotepad;
+    auto *window = new TfrmNotepad(this);
     ApplyEditorSettings(window->synNotepad);
     return window;
 }

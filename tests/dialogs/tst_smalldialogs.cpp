@@ -6,7 +6,7 @@
 #include "dialogs/WholeNumberBox.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 #include "editor/SectionPanel.h"
 #include "helpers/FakeSectionHost.h"
 #include "helpers/SectionFixture.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "helpers/FakeSectionHost.h"
 #include "helpers/SectionFixture.h"
 #include "platform/core/Environment.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "helpers/FakeSectionHost.h"
 #include "helpers/FileSizeLimit.h"
 #include "helpers/SectionFixture.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 #include "storage/IoError.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "editor/TfrmNotepad.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"

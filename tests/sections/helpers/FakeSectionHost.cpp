@@ -62,3 +62,10 @@ void FakeSectionHost::type(const QByteArray &bytes) {
     editor->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
     editor->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, bytes.constData());
 }
+
+bool FakeSectionHost::hostLeaveContent(const QString &) {
+    leaveQuestions++;
+    if (modified)
+        return false;
+    return controller->flushDelayedWrite();
+}

@@ -32,6 +32,8 @@ public:
     void hostSaveFile(const QString &name) override;
     void hostLoadFile(const QString &name) override;
     void hostShowStatus(const QString &text) override { statusTexts << text; }
+    void hostShowNotice(const QString &text) override { notices << text; }
+    bool hostLeaveContent(const QString &question) override;
     DocumentDefaults &hostDefaults() override { return defaults; }
     void hostCloseSearchDialogs() override { ++searchDialogCloses; }
 
@@ -45,6 +47,6 @@ public:
     QString fileName;
     bool modified = false;
     DocumentDefaults defaults;
-    int saves = 0, loads = 0, stampRefreshes = 0, searchDialogCloses = 0;
-    QStringList loadedNames, saveErrors, statusTexts;
+    int saves = 0, loads = 0, stampRefreshes = 0, searchDialogCloses = 0, leaveQuestions = 0;
+    QStringList loadedNames, saveErrors, statusTexts, notices;
 };

@@ -4,7 +4,6 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
-#include "platform/core/Clock.h"
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 
@@ -19,7 +18,6 @@ SectionFixture::SectionFixture() {
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
     qputenv("QUILLET_EXE_DIR", root.filePath(QStringLiteral("exe")).toUtf8());
     qputenv("QUILLET_TEMP_DIR", root.filePath(QStringLiteral("tmp")).toUtf8());
-    Clock::setDelayScaleForTests(0);
 }
 
 SectionFixture::~SectionFixture() = default;
