@@ -110,6 +110,7 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         applyPanelWidth();
     focusEditor();
     tmrUpdateTimer();
+    emit fileLoaded(name);
     return true;
 }
 
@@ -189,6 +190,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     showSectionedParts(IsCTD);
     focusEditor();
     tmrUpdateTimer();
+    emit fileSaved(FileName);
     return true;
 }
 

@@ -101,6 +101,11 @@ public:
     void hostShowNotice(const QString &text) override;
     DocumentDefaults &hostDefaults() override { return Defaults; }
 
+signals:
+    // A file was opened into the window, or the window's text written to a file.
+    void fileLoaded(const QString &name);
+    void fileSaved(const QString &name);
+
 public slots:
     void tmrUpdateTimer();
     void tmrFileWatchTimer();

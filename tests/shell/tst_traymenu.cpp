@@ -101,7 +101,7 @@ private slots:
         AtomicFile::setFailAfterBytesForTests(-1);
         QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{window});
         QVERIFY(window->hostIsModified());
-        QCOMPARE(modal.questions(), QStringList{"Save first?"});
+        QCOMPARE(modal.questions(), QStringList{"keep.txt\n\rSave first?"});
     }
 
     void openUsesTheDialogAndCancelDoesNothing() {

@@ -4,7 +4,6 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
-#include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 
 #include <QDir>
@@ -79,17 +78,4 @@ bool SectionFixture::hasSection(const QString &path, const QByteArray &section) 
         if (name.compare(section, Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-void ensureShell() {
-    if (!frmMain)
-        new TfrmMain; // sets frmMain; lives as long as the test process
-}
-
-QString lastBalloon() {
-    return frmMain ? frmMain->LastBalloonText : QString();
-}
-void clearBalloon() {
-    if (frmMain)
-        frmMain->LastBalloonText.clear();
 }
