@@ -240,8 +240,8 @@ void TfrmNotepad::actFileNewExecute() {
 }
 
 void TfrmNotepad::actFileOpenExecute() {
-    const QString name = Modal().openFileName(
-        this, QStringLiteral("Open"), currentFolder(), kFileFilter);
+    const QString name =
+        Modal().openFileName(this, QStringLiteral("Open"), currentFolder(), kFileFilter);
     if (name.isEmpty())
         return;
     // The opened file replaces the window's text.
@@ -262,8 +262,8 @@ void TfrmNotepad::actFileSaveAsExecute() {
 }
 
 bool TfrmNotepad::runSaveAs() {
-    QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        currentFolder(), kFileFilter);
+    QString name =
+        Modal().saveFileName(this, QStringLiteral("Save As"), currentFolder(), kFileFilter);
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
@@ -307,8 +307,7 @@ void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extensi
     // The window's text is replaced: it is left first, as New does.
     if (!leaveContent(QStringLiteral("File is modified, save first?")))
         return;
-    QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        currentFolder(), filter);
+    QString name = Modal().saveFileName(this, QStringLiteral("Save As"), currentFolder(), filter);
     if (name.isEmpty())
         return;
     // The command makes a document of its own kind whatever was typed.

@@ -72,8 +72,8 @@ void SectionController::actCTDPropertiesExecute() {
         return;
     }
     DocumentDefaults &defaults = host->hostDefaults();
-    const PropertyDefaults fallback{defaults.Author,   defaults.Website, defaults.Email,
-                                    defaults.Category, defaults.Genre,   defaults.Rating,
+    const PropertyDefaults fallback{defaults.Author,           defaults.Website, defaults.Email,
+                                    defaults.Category,         defaults.Genre,   defaults.Rating,
                                     CurrentUserName().toUtf8()};
     DocumentProperties shown;
     try {

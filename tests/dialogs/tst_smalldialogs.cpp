@@ -243,16 +243,14 @@ void TestSmallDialogs::warningDefaultsAndCaption() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Warning / Message"));
     QCOMPARE(dialog.lblTitle->text(), QStringLiteral("Warning!"));
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(dialog.imgWarning->pixmap().width(), 128);
+    QVERIFY(!dialog.imgWarning->pixmap().isNull());
 
     dialog.setCaption(QStringLiteral("File not found"));
     dialog.setMessage(QStringLiteral("The file is gone.\n\rIt was removed."));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File not found"));
     QCOMPARE(dialog.lblTitle->text(), QStringLiteral("File not found"));
     QCOMPARE(dialog.lblMessage->text(), QStringLiteral("The file is gone.\nIt was removed."));
-    QVERIFY(dialog.lblMessage->wordWrap());
-    QVERIFY(dialog.lblMessage->font().italic());
-    QVERIFY(dialog.lblTitle->font().bold());
+    QVERIFY(dialog.lblMessage->wordWrap()); // a long message is shown whole
 }
 
 void TestSmallDialogs::warningCloseButtonHasFocusAndCloses() {

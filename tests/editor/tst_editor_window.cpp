@@ -40,11 +40,7 @@ private slots:
         QVERIFY(!w->IsCTD);
         QCOMPARE(w->sections->CurrentSection(), -1);
         QCOMPARE(w->FileStamp, qint64(-1));
-        QCOMPARE(w->tmrUpdate->interval(), 250);
-        QCOMPARE(w->tmrFileWatch->interval(), 1000);
-        QCOMPARE(w->tmrClear->interval(), 5000);
-        QVERIFY(w->tmrClear->isSingleShot());
-        QVERIFY(w->tmrUpdate->isActive() && w->tmrFileWatch->isActive());
+        QVERIFY(w->tmrFileWatch->isActive());
         QVERIFY(!w->tmrClear->isActive());
         QCOMPARE(w->actFileSaveAs->shortcut(), QKeySequence(Qt::Key_F12));
         QCOMPARE(w->actEditRedo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));

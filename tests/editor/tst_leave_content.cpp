@@ -55,21 +55,20 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("sectioned");
         QTest::addColumn<int>("answer");
-        const QList<QPair<const char *, Command>> commands{
-            {"New", New},
-            {"Open", Open},
-            {"recent file", RecentFile},
-            {"Close", Close},
-            {"window close box", CloseBox},
-            {"New Blank", NewBlank},
-            {"Bookmarks Manager", BookmarksManager}};
-        const QList<QPair<const char *, Answer>> answers{{"Yes", Yes},
-                                                         {"No", No},
-                                                         {"Cancel", Cancel},
-                                                         {"Esc", Esc},
-                                                         {"question's close box",
-                                                          CloseBoxOfQuestion},
-                                                         {"Yes, save fails", YesButSaveFails}};
+        const QList<QPair<const char *, Command>> commands{{"New", New},
+                                                           {"Open", Open},
+                                                           {"recent file", RecentFile},
+                                                           {"Close", Close},
+                                                           {"window close box", CloseBox},
+                                                           {"New Blank", NewBlank},
+                                                           {"Bookmarks Manager", BookmarksManager}};
+        const QList<QPair<const char *, Answer>> answers{
+            {"Yes", Yes},
+            {"No", No},
+            {"Cancel", Cancel},
+            {"Esc", Esc},
+            {"question's close box", CloseBoxOfQuestion},
+            {"Yes, save fails", YesButSaveFails}};
         for (const auto &[commandName, command] : commands)
             for (const bool sectioned : {false, true}) {
                 if (command == BookmarksManager && !sectioned)

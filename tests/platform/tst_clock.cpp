@@ -6,9 +6,7 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        Clock::setNowForTests({});
-    }
+    void cleanup() { Clock::setNowForTests({}); }
 
     void dateTimeTextLeavesTheTimeOutOnlyAtMidnight_data() {
         QTest::addColumn<QTime>("time");

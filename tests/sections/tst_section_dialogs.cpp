@@ -237,8 +237,10 @@ private slots:
         QTest::addColumn<int>("saves");
         QTest::addColumn<int>("loads");
         QTest::addColumn<QByteArray>("shown");
-        QTest::newRow("yes saves, then reopens") << int(ModalSeam::Yes) << 1 << 1 << QByteArray("edited");
-        QTest::newRow("no discards the edits and reopens") << int(ModalSeam::No) << 0 << 1 << QByteArray("1");
+        QTest::newRow("yes saves, then reopens")
+            << int(ModalSeam::Yes) << 1 << 1 << QByteArray("edited");
+        QTest::newRow("no discards the edits and reopens")
+            << int(ModalSeam::No) << 0 << 1 << QByteArray("1");
         QTest::newRow("cancel keeps the edits, shows nothing")
             << int(ModalSeam::Cancel) << 0 << 0 << QByteArray("edited");
     }
@@ -258,7 +260,8 @@ private slots:
             controller->tmrReloadTimer();
         QCOMPARE(modal->questions().value(0),
                  QStringLiteral("book.stxt\n\rFile is modified, would you like to save first?"));
-        QCOMPARE(modal->count(ScriptedModal::Kind::ExecDialog), answer == ModalSeam::Cancel ? 0 : 1);
+        QCOMPARE(modal->count(ScriptedModal::Kind::ExecDialog),
+                 answer == ModalSeam::Cancel ? 0 : 1);
         QCOMPARE(host->saves, saves);
         QCOMPARE(host->loads, loads);
         QCOMPARE(host->text(), shown);

@@ -3,11 +3,11 @@
 #include "documents/DocumentErrors.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
-#include "helpers/SectionWindow.h"
 #include "helpers/FileSizeLimit.h"
 #include "helpers/SectionFixture.h"
-#include "support/ScriptedModal.h"
+#include "helpers/SectionWindow.h"
 #include "storage/IoError.h"
+#include "support/ScriptedModal.h"
 
 #include <QFile>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "editor/TfrmNotepad.h"
-#include "support/ScriptedModal.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "support/ScriptedModal.h"
 
 #include <QAction>
 #include <QMenu>

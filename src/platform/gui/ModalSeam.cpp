@@ -17,9 +17,7 @@ public:
         declined("question", question);
         return Cancel;
     }
-    void warning(const QString &, const QString &message) override {
-        declined("warning", message);
-    }
+    void warning(const QString &, const QString &message) override { declined("warning", message); }
     void message(const QString &text) override { declined("message", text); }
     bool inputText(const QString &, const QString &prompt, const QString &, QString *) override {
         declined("input box", prompt);
