@@ -13,8 +13,7 @@ struct DocumentDefaults {
     QByteArray Author, Website, Email, Category, Genre, Rating;
 };
 
-// What the sectioned mode needs of its editor window. TfrmNotepad implements it; tests of
-// the sectioned mode implement it with a bare editor.
+// What the sectioned mode needs of its editor window; TfrmNotepad implements it.
 class SectionHost {
 public:
     virtual ~SectionHost() = default;
@@ -28,8 +27,7 @@ public:
     virtual void setHostIsModified(bool modified) = 0;
     // The file's last-write stamp as the window last saw it.
     virtual void refreshHostFileStamp() = 0;
-    // Save (an empty name runs Save As), as the user's Save command would.
-    virtual void hostSave() = 0;
+    // SaveFile: the window's own save steps (recent files, status, stamp) around a save.
     virtual void hostSaveFile(const QString &name) = 0;
     virtual void hostLoadFile(const QString &name) = 0;
     // Before a command replaces the window's content: asks `question` about unsaved text

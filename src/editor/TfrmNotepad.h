@@ -87,7 +87,6 @@ public:
     bool hostIsModified() const override { return IsModified; }
     void setHostIsModified(bool modified) override { IsModified = modified; }
     void refreshHostFileStamp() override { FileStamp = FileStampOf(FileName); }
-    void hostSave() override { actFileSaveExecute(); }
     void hostSaveFile(const QString &name) override { SaveFile(name); }
     void hostLoadFile(const QString &name) override { LoadFile(name); }
     bool hostLeaveContent(const QString &question) override { return leaveContent(question); }
