@@ -58,7 +58,7 @@ Times floorRun(const QByteArray &text, const QString &out) {
 
 Times windowRun(const QString &in, const QString &out) {
     Times t;
-    TfrmNotepad window;
+    TfrmNotepad window(frmMain); // the real shell: backups as configured
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QElapsedTimer clock;
     clock.start();

@@ -1,3 +1,4 @@
+#include "dialogs/DialogModalSeam.h"
 #include "platform/gui/SingleInstance.h"
 #include "shell/TfrmMain.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    DialogModalSeam dialogs; // questions, messages and file dialogs really show
+    const ModalSeamGuard showDialogs(&dialogs);
 
     const QStringList args =
         SingleInstance::absoluteParameters(app.arguments().mid(1), QDir::currentPath());

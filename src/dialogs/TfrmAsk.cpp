@@ -31,12 +31,16 @@ TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent) {
     btnYes->setDefault(true);
     btnNo = new QPushButton(tr("No"), this);
     connect(btnYes, &QPushButton::clicked, this, [this] { done(ResultYes); });
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    btnCancel->hide();
     connect(btnNo, &QPushButton::clicked, this, [this] { done(ResultNo); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnYes);
     buttons->addWidget(btnNo);
+    buttons->addWidget(btnCancel);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(this);
@@ -55,6 +59,14 @@ QString TfrmAsk::question() const {
     return memQuestion->toPlainText();
 }
 
+void TfrmAsk::setOffersCancel(bool offers) {
+    btnCancel->setVisible(offers);
+}
+
+bool TfrmAsk::offersCancel() const {
+    return !btnCancel->isHidden();
+}
+
 void TfrmAsk::reject() {
-    done(ResultNo);
+    done(offersCancel() ? ResultCancel : ResultNo);
 }

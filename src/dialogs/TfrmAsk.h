@@ -6,10 +6,12 @@ class QPushButton;
 class QTextEdit;
 
 // The Yes/No question. exec() returns 6 for Yes and 7 for everything else: the No button,
-// Esc and the window's close box all count as No.
+// Esc and the window's close box all count as No. Offering Cancel (questions that guard
+// unsaved text) adds a Cancel button, and Esc and the close box then answer Cancel (2).
 class TfrmAsk : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int ResultCancel = 2;
     static constexpr int ResultYes = 6;
     static constexpr int ResultNo = 7;
 
@@ -17,12 +19,16 @@ public:
 
     void setQuestion(const QString &question);
     QString question() const;
+    void setOffersCancel(bool offers);
+    bool offersCancel() const;
 
     QTextEdit *memQuestion = nullptr;
     QPushButton *btnYes = nullptr;
     QPushButton *btnNo = nullptr;
+    QPushButton *btnCancel = nullptr; // shown only when Cancel is offered
 
 public slots:
-    // Esc and the close box land here; they answer No rather than QDialog's Rejected (0).
+    // Esc and the close box land here; they answer No (or Cancel, when offered) rather than
+    // QDialog's Rejected (0).
     void reject() override;
 };

@@ -150,3 +150,15 @@ bool MoveSection(SectionedView &view, int delta) {
     view.currentSection = to;
     return true;
 }
+
+void SaveSectionOrder(const QString &path, const SectionedView &view) {
+    DocumentSession session(path, DocumentSession::ReadWrite);
+    TBigIniFile &ini = session.ini();
+    ini.WriteStringList(kSections, view.sections);
+    if (view.hasCurrentSection()) {
+        ini.WriteInteger(kOptions, kLastSection, view.currentSection);
+        ini.WriteInteger(kOptions, kLastPos, view.caretPos);
+    }
+    ini.WriteInteger(kOptions, kPanelWidth, view.panelWidth);
+    session.commit();
+}

@@ -57,3 +57,9 @@ int DeleteSections(const QString &path, SectionedView &view, const QList<int> &i
 // Move Up (-1) / Move Down (+1) of the current section, in the view only; the window saves
 // later (its delayed write). False, and nothing changed, at either end of the list.
 bool MoveSection(SectionedView &view, int delta);
+
+// The delayed write after moves: writes the list "Sections" in the view's order and the view
+// options ("Options": the current section, caret and panel width), nothing else. The
+// editor's text is not written, so a move never saves text the user may still discard.
+// Throws IoError (DocumentMissing when the file has gone), leaving the file as it was.
+void SaveSectionOrder(const QString &path, const SectionedView &view);

@@ -3,6 +3,7 @@
 #include "editor/TfrmNotepad.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/EditorShell.h"
 #include "editor/EditorText.h"
 #include "editor/FileFilters.h"
 #include "editor/SectionController.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/BlackboxCopy.h"
@@ -62,7 +62,8 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     tmrFileWatch->stop();
     const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
     const DocumentMode mode = ModeForFileName(name);
-    // A section moved in the last two seconds belongs to the document being replaced.
+    // A section moved in the last two seconds belongs to the document being replaced (its
+    // callers have left it, which wrote the order; this covers the rest).
     sections->flushDelayedWrite();
 
     if (mode == DocumentMode::Sectioned) {
@@ -98,15 +99,16 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Opened (") + nameOnly(name) +
                QLatin1Char(')'));
     markUnmodified();
-    if (frmMain) {
-        frmMain->AddRecentFile(name);
-        frmMain->CurrentDir = folderOf(name);
+    if (m_shell) {
+        m_shell->shellAddRecentFile(name);
+        m_shell->setShellCurrentFolder(folderOf(name));
     }
     showSectionedParts(IsCTD);
     if (IsCTD)
         applyPanelWidth();
     focusEditor();
     tmrUpdateTimer();
+    emit fileLoaded(name);
     return true;
 }
 
@@ -163,8 +165,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
 
     const QString oldName = FileName;
     const DocumentMode mode = ModeForFileName(name);
-    if (frmMain && frmMain->BlackBox && !m_keepBackup)
-        MakeBlackboxCopy(name, frmMain->BlackboxDir);
+    if (m_shell && m_shell->shellBackupEnabled() && !m_keepBackup)
+        MakeBlackboxCopy(name, m_shell->shellBackupFolder());
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : savePlainText(name);
     if (!saved)
@@ -178,13 +180,14 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     applyEditorSettings();
     markUnmodified();
     m_changeMarks->markSaved();
-    if (frmMain)
-        frmMain->AddRecentFile(FileName);
+    if (m_shell)
+        m_shell->shellAddRecentFile(FileName);
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Saved (") + nameOnly(FileName) +
                QLatin1Char(')'));
     showSectionedParts(IsCTD);
     focusEditor();
     tmrUpdateTimer();
+    emit fileSaved(FileName);
     return true;
 }
 
@@ -198,16 +201,37 @@ void TfrmNotepad::clearEditor() {
     m_changeMarks->clear();
 }
 
+QString TfrmNotepad::currentFolder() const {
+    return m_shell ? m_shell->shellCurrentFolder() : QString();
+}
+
+bool TfrmNotepad::leaveContent(const QString &question) {
+    if (IsModified) {
+        // Esc and the close box answer Cancel: a stray key never throws text away.
+        const QString named =
+            (FileName.isEmpty() ? QStringLiteral("Untitled") : nameOnly(FileName)) +
+            QStringLiteral("\n\r") + question;
+        switch (AskYesNoCancel(named)) {
+        case ModalSeam::Yes:
+            // A save writes the section order as well; not saved (failed, or Save As
+            // cancelled) keeps the text and the window.
+            return SaveFile(FileName);
+        case ModalSeam::No:
+            break; // the text is discarded; a section moved just now keeps its place
+        default:
+            return false;
+        }
+    }
+    return sections->flushDelayedWrite();
+}
+
 void TfrmNotepad::actFileNewExecute() {
-    sections->flushDelayedWrite(); // a pending move is saved to the document it belongs to
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
-        return; // not saved: keep the text
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
+        return;
     clearEditor();
     FileName.clear();
     FileStamp = -1;
-    synNotepad->setModified(false);
-    IsModified = false;
+    markUnmodified();
     setWindowTitle(QStringLiteral("Quillet - Untitled"));
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Created"));
     synNotepad->setFocus();
@@ -215,15 +239,12 @@ void TfrmNotepad::actFileNewExecute() {
 }
 
 void TfrmNotepad::actFileOpenExecute() {
-    const QString name = Modal().openFileName(this, QStringLiteral("Open"),
-                                              frmMain ? frmMain->CurrentDir : QString(),
+    const QString name = Modal().openFileName(this, QStringLiteral("Open"), currentFolder(),
                                               FileFilters::quilletFiles());
     if (name.isEmpty())
         return;
-    // The opened file replaces the window's text: unsaved changes are offered a save first.
-    sections->flushDelayedWrite();
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // The opened file replaces the window's text.
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
         return;
     LoadFile(name);
 }
@@ -240,8 +261,7 @@ void TfrmNotepad::actFileSaveAsExecute() {
 }
 
 bool TfrmNotepad::runSaveAs() {
-    QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        frmMain ? frmMain->CurrentDir : QString(),
+    QString name = Modal().saveFileName(this, QStringLiteral("Save As"), currentFolder(),
                                         FileFilters::quilletFiles());
     if (name.isEmpty())
         return false;
@@ -261,11 +281,11 @@ bool TfrmNotepad::runSaveAs() {
 
 bool TfrmNotepad::leaveSectionedMode() {
     // The new plain file starts empty. The text of the section being left is written back
-    // first, as leaving a section always does, so clearing the editor loses nothing.
-    if (IsModified && !saveSectionedDocument(FileName, FileName))
+    // first, as leaving a section always does, so clearing the editor loses nothing; a
+    // section order still waiting to be written goes with it (or on its own).
+    if (IsModified ? !saveSectionedDocument(FileName, FileName) : !sections->flushDelayedWrite())
         return false;
-    if (frmMain)
-        frmMain->ShowBalloon(kSwitchingNotice);
+    hostShowNotice(kSwitchingNotice);
     IsCTD = false;
     pnlCTD->hide();
     stCTDSection->hide();
@@ -283,13 +303,10 @@ void TfrmNotepad::actFileNewCTDExecute() {
 }
 
 void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extension) {
-    // The window's text is replaced: unsaved changes are offered a save first, as New does.
-    sections->flushDelayedWrite();
-    if (IsModified && Ask(QStringLiteral("File is modified, save first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // The window's text is replaced: it is left first, as New does.
+    if (!leaveContent(QStringLiteral("File is modified, save first?")))
         return;
-    QString name = Modal().saveFileName(this, QStringLiteral("Save As"),
-                                        frmMain ? frmMain->CurrentDir : QString(), filter);
+    QString name = Modal().saveFileName(this, QStringLiteral("Save As"), currentFolder(), filter);
     if (name.isEmpty())
         return;
     // The command makes a document of its own kind whatever was typed.
@@ -319,11 +336,11 @@ void TfrmNotepad::newBlankDocument(const QString &filter, const QString &extensi
 
 void TfrmNotepad::popMRUPopup() {
     popMRU->clear();
-    if (!frmMain)
+    if (!m_shell)
         return;
     QByteArrayList files;
     try {
-        TBigIniFile ini(frmMain->SettingsFile);
+        TBigIniFile ini(m_shell->shellSettingsFile());
         ini.ReadStringList("FileMRU", files, QByteArray());
     } catch (const IoError &) {
         return; // an unreadable settings file lists nothing
@@ -337,21 +354,17 @@ void TfrmNotepad::popMRUPopup() {
 }
 
 void TfrmNotepad::mnuOpenMRUClick(const QString &path) {
-    if (IsModified && Ask(QStringLiteral("Save current file first?")) == ModalSeam::Yes &&
-        !SaveFile(FileName))
+    // A file gone since the menu opened does nothing, and nothing is asked.
+    if (!QFileInfo::exists(path) || !leaveContent(QStringLiteral("Save current file first?")))
         return;
-    if (QFileInfo::exists(path))
-        LoadFile(path);
+    LoadFile(path);
 }
 
 void TfrmNotepad::actAppExitExecute() {
-    sections->flushDelayedWrite(); // a section moved just now keeps its place
-    if (IsModified) {
-        if (Ask(QStringLiteral("Save file first?")) == ModalSeam::Yes && !SaveFile(FileName))
-            return;          // not saved: the window stays open
-        m_closeAsked = true; // the close itself asks no second time
-    }
-    const QStringList &args = frmMain ? frmMain->StartArgs : QStringList();
+    if (!leaveContent(QStringLiteral("Save file first?")))
+        return;          // not saved, or cancelled: the window stays open
+    m_closeAsked = true; // the close itself asks no second time
+    const QStringList args = m_shell ? m_shell->shellStartArgs() : QStringList();
     const bool singleFileProcess =
         !args.isEmpty() &&
         QFileInfo(args.first()).suffix().compare(QLatin1String("qltop"), Qt::CaseInsensitive) != 0;
@@ -374,7 +387,7 @@ void TfrmNotepad::actHelpContentsExecute() {
 }
 
 void TfrmNotepad::tmrFileWatchTimer() {
-    if (IsCTD || !frmMain || !frmMain->MonitorFiles || FileName.isEmpty())
+    if (IsCTD || !m_shell || !m_shell->shellMonitorFiles() || FileName.isEmpty())
         return;
     const qint64 stamp = FileStampOf(FileName);
     if (stamp == FileStamp)

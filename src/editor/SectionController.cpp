@@ -7,7 +7,6 @@
 #include "editor/SectionHost.h"
 #include "editor/SectionPanel.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
 #include "storage/IoError.h"
 
 #include <QAction>
@@ -25,11 +24,6 @@ void reportError(const QString &message) {
     Warning(QStringLiteral("Quillet"), message);
 }
 
-void showNotice(const QString &text) {
-    if (frmMain)
-        frmMain->ShowBalloon(text);
-}
-
 } // namespace SectionUi
 
 SectionController::SectionController(SectionHost *host, QObject *parent)
@@ -40,6 +34,14 @@ SectionController::SectionController(SectionHost *host, QObject *parent)
     tmrDelayedWrite->setInterval(2000);
     tmrDelayedWrite->setSingleShot(true);
     connect(tmrDelayedWrite, &QTimer::timeout, this, &SectionController::tmrDelayedWriteTimer);
+    // The reload after the bookmarks manager: a timer of the window's, so it goes with it.
+    tmrReload = new QTimer(this);
+    tmrReload->setObjectName(QStringLiteral("tmrReload"));
+    tmrReload->setInterval(750);
+    tmrReload->setSingleShot(true);
+    connect(tmrReload, &QTimer::timeout, this, &SectionController::tmrReloadTimer);
+    // Text typed before the reload is the user's latest word: it is not replaced.
+    connect(host->hostEditor(), &QsciScintilla::textChanged, tmrReload, &QTimer::stop);
     createActions();
     connectList();
 }
@@ -154,8 +156,11 @@ void SectionController::fillList(const QByteArrayList &names) {
     ListUpdateGuard guard(d->updatingList);
     QListWidget *list = d->panel->lbCTD;
     list->clear();
-    for (const QByteArray &name : names)
-        list->addItem(QString::fromUtf8(name));
+    for (const QByteArray &name : names) {
+        // The entry shows the name as well as it can; it keeps the stored bytes.
+        auto *item = new QListWidgetItem(QString::fromUtf8(name), list);
+        item->setData(Qt::UserRole, name);
+    }
     d->sections = names;
 }
 
@@ -171,6 +176,7 @@ void SectionController::selectRow(int row) {
 }
 
 void SectionController::showView(const SectionedView &v, bool loadText) {
+    d->hasDocument = true;
     if (v.sections != d->sections)
         fillList(v.sections);
     d->currentSection = v.hasCurrentSection() ? v.currentSection : -1;
@@ -180,10 +186,15 @@ void SectionController::showView(const SectionedView &v, bool loadText) {
     updateEditable();
 }
 
+bool SectionController::editorAcceptsText() const {
+    // Text typed while a sectioned document shows no section would belong to no section: a
+    // save would report it saved and the next switch or opening would drop it. A window
+    // that has left its document (New, a plain file) takes text again.
+    return d->currentSection >= 0 || !d->hasDocument || !isSectioned();
+}
+
 void SectionController::updateEditable() {
-    // Text typed while no section is shown would belong to no section: a save would report
-    // it saved and the next switch or opening would drop it. The editor takes none then.
-    host->hostEditor()->setReadOnly(d->currentSection < 0 && isSectioned());
+    host->hostEditor()->setReadOnly(!editorAcceptsText());
 }
 
 void SectionController::showOpened(const OpenedDocument &opened) {
@@ -198,8 +209,9 @@ void SectionController::showOpened(const OpenedDocument &opened) {
 
 void SectionController::openDocument() {
     // A pending delayed write belongs to the document being replaced; its callers have
-    // asked about saving first.
+    // left that document first (which writes it).
     tmrDelayedWrite->stop();
+    tmrReload->stop();
     const OpenedDocument opened = OpenDocument(host->hostFileName()); // throws, nothing shown
     showOpened(opened);
     host->refreshHostFileStamp();
@@ -245,9 +257,11 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
 
 void SectionController::clear() {
     tmrDelayedWrite->stop();
+    tmrReload->stop();
     fillList({});
     d->currentSection = -1;
-    host->hostEditor()->setReadOnly(false); // the window leaves the sectioned mode
+    d->hasDocument = false;
+    updateEditable();
 }
 
 bool SectionController::switchTo(int entering) {

@@ -46,9 +46,15 @@ public:
     // Selects the entry and switches the editor to it, as a click on it would (search
     // results, importers and templates use this after changing the document).
     void selectSection(int index);
-    // Runs a pending delayed write now (the window calls this before it closes, so a
-    // section moved less than two seconds ago keeps its place).
-    void flushDelayedWrite();
+    // Runs a pending delayed write now (leaving the document writes it, so a section moved
+    // less than two seconds ago keeps its place). It writes the section order and the view
+    // options, never the editor's text. False (the user told) when the write failed; the
+    // write is not retried.
+    bool flushDelayedWrite();
+    // Whether the editor takes text: not while a sectioned document shows no section. The
+    // one place editability is derived from the window's state; updateEditable applies it.
+    bool editorAcceptsText() const;
+    void updateEditable();
 
     // Commands.
     QAction *actCTDAddSection, *actCTDEditSection, *actCTDDeleteSection, *actCTDUp, *actCTDDown,
@@ -64,16 +70,19 @@ public slots:
     void actCTDPropertiesExecute();
     void actCTDBookmarkManagerExecute();
     void tmrDelayedWriteTimer();
+    // The reload after the bookmarks manager, if the window still shows that document.
+    void tmrReloadTimer();
 
 public:
     QTimer *tmrDelayedWrite;
+    QTimer *tmrReload;
 
 private:
     // What the window holds of the document, as the core's operations take it.
     SectionedView view() const;
     // Shows a view the core returned: list, current section, editor text (when asked).
     void showView(const SectionedView &view, bool loadText);
-    void updateEditable();
+    bool writeSectionOrder();
     void showOpened(const OpenedDocument &opened);
     void fillList(const QByteArrayList &names);
     void selectRow(int row);
@@ -88,4 +97,5 @@ private:
     struct Impl;
     Impl *d;
     SectionHost *host;
+    QString m_reloadPath; // the document the pending reload is for
 };

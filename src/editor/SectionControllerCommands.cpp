@@ -37,7 +37,7 @@ void SectionController::actCTDAddSectionExecute() {
     const QByteArray name = answer.toUtf8();
     const SectionNameCheck check = CheckNewSectionName(d->sections, name);
     if (check != SectionNameCheck::Ok) {
-        SectionUi::showNotice(AddSectionMessage(check));
+        host->hostShowNotice(AddSectionMessage(check));
         return;
     }
     // One write of the document holds the text being left, the new empty section, the list
@@ -154,11 +154,24 @@ void SectionController::actCTDDownExecute() {
 }
 
 void SectionController::tmrDelayedWriteTimer() {
-    tmrDelayedWrite->stop();
-    host->hostSave();
+    writeSectionOrder();
 }
 
-void SectionController::flushDelayedWrite() {
-    if (tmrDelayedWrite->isActive())
-        tmrDelayedWriteTimer();
+bool SectionController::flushDelayedWrite() {
+    return !tmrDelayedWrite->isActive() || writeSectionOrder();
+}
+
+bool SectionController::writeSectionOrder() {
+    tmrDelayedWrite->stop();
+    if (!isSectioned())
+        return true;
+    // The order and the view options only: the editor's text stays as unsaved as it was.
+    try {
+        SaveSectionOrder(host->hostFileName(), view());
+    } catch (const IoError &e) {
+        SectionUi::reportError(e.message());
+        return false;
+    }
+    host->refreshHostFileStamp();
+    return true;
 }

@@ -8,7 +8,6 @@
 #include "documents/DocumentSession.h"
 #include "editor/SectionControllerImpl.h"
 #include "editor/SectionHost.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
@@ -73,9 +72,8 @@ void SectionController::actCTDPropertiesExecute() {
         return;
     }
     DocumentDefaults &defaults = host->hostDefaults();
-    const PropertyDefaults fallback{defaults.Author.toUtf8(),  defaults.Website.toUtf8(),
-                                    defaults.Email.toUtf8(),   defaults.Category.toUtf8(),
-                                    defaults.Genre.toUtf8(),   defaults.Rating.toUtf8(),
+    const PropertyDefaults fallback{defaults.Author,           defaults.Website, defaults.Email,
+                                    defaults.Category,         defaults.Genre,   defaults.Rating,
                                     CurrentUserName().toUtf8()};
     DocumentProperties shown;
     try {
@@ -88,14 +86,15 @@ void SectionController::actCTDPropertiesExecute() {
     fill(dialog, shown);
     if (Modal().execDialog(&dialog) == QDialog::Accepted) {
         // Values confirmed for this document are offered for the next one.
-        defaults.Author = dialog.txtAuthor->text();
-        defaults.Website = dialog.txtWebsite->text();
-        defaults.Email = dialog.txtEmail->text();
-        defaults.Category = dialog.txtCategory->text();
-        defaults.Genre = dialog.cboGenre->currentText();
-        defaults.Rating = dialog.cboRating->currentText();
+        const DocumentProperties confirmed = fieldsOf(dialog, shown);
+        defaults.Author = confirmed.author;
+        defaults.Website = confirmed.website;
+        defaults.Email = confirmed.email;
+        defaults.Category = confirmed.category;
+        defaults.Genre = confirmed.genre;
+        defaults.Rating = confirmed.rating;
         try {
-            WriteProperties(path, fieldsOf(dialog, shown));
+            WriteProperties(path, confirmed);
             host->refreshHostFileStamp();
         } catch (const IoError &e) {
             SectionUi::reportError(e.message());
@@ -108,12 +107,11 @@ void SectionController::actCTDBookmarkManagerExecute() {
     const QString path = host->hostFileName();
     if (!isSectioned())
         return;
-    // The manager keeps the document open while it is shown: moves still waiting to be
-    // written go first, so the two writes cannot overlap.
-    flushDelayedWrite();
-    if (host->hostIsModified() &&
-        Ask(QStringLiteral("File is modified, would you like to save first?")) == ModalSeam::Yes)
-        host->hostSave();
+    // The document is reopened afterwards, replacing the window's text: it is left first
+    // (saved, or discarded, or the command ends). Leaving also writes moves still waiting,
+    // so the two writes cannot overlap.
+    if (!host->hostLeaveContent(QStringLiteral("File is modified, would you like to save first?")))
+        return;
     try {
         DocumentSession session(path, DocumentSession::ReadWrite);
         TfrmDLGBookmarks dialog(host->hostWidget());
@@ -127,9 +125,19 @@ void SectionController::actCTDBookmarkManagerExecute() {
         SectionUi::reportError(e.message());
         return;
     }
-    Clock::delay(750);
-    // Reopening shows the document afresh; changes the user chose not to save stay in the
-    // window instead of being discarded by the reload.
-    if (!host->hostIsModified())
-        host->hostLoadFile(path);
+    // Reopened a moment later, when the dialog has gone; the window may have moved on (or
+    // closed, taking the timer with it) by then.
+    m_reloadPath = path;
+    tmrReload->start();
+}
+
+void SectionController::tmrReloadTimer() {
+    tmrReload->stop();
+    const QString path = m_reloadPath;
+    m_reloadPath.clear();
+    // The window shows another document by now: nothing is replaced. (Typing since the
+    // manager closed has stopped the timer.)
+    if (path.isEmpty() || host->hostFileName() != path || !isSectioned())
+        return;
+    host->hostLoadFile(path);
 }

@@ -13,6 +13,7 @@ struct SectionController::Impl {
     SectionPanel *panel = nullptr;
     QByteArrayList sections;
     int currentSection = -1;
+    bool hasDocument = false; // a sectioned document is shown (cleared when the window leaves it)
     int panelWidth = DocumentLayout::kDefaultPanelWidth;
     // Set while the controller itself changes the list, so that its own changes of the
     // focused entry are not taken for the user's.
@@ -23,8 +24,6 @@ struct SectionController::Impl {
 namespace SectionUi {
 // Failures of the document core inside a command: shown, the command ends.
 void reportError(const QString &message);
-// A passing notice through the tray shell (nothing when there is no shell, as in tests).
-void showNotice(const QString &text);
 } // namespace SectionUi
 
 // Marks the list as being changed by the controller for the lifetime of the guard.

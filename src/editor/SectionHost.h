@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QsciScintilla;
 class QWidget;
 
-// The six document defaults an editor window carries between documents ("CTDDefault").
+// The six document defaults an editor window carries between documents ("CTDDefault"),
+// bytes as the settings file holds them (a value that is not valid UTF-8 is written back
+// unchanged).
 struct DocumentDefaults {
-    QString Author, Website, Email, Category, Genre, Rating;
+    QByteArray Author, Website, Email, Category, Genre, Rating;
 };
 
-// What the sectioned mode needs of its editor window. TfrmNotepad implements it; tests of
-// the sectioned mode implement it with a bare editor.
+// What the sectioned mode needs of its editor window; TfrmNotepad implements it.
 class SectionHost {
 public:
     virtual ~SectionHost() = default;
@@ -25,11 +27,16 @@ public:
     virtual void setHostIsModified(bool modified) = 0;
     // The file's last-write stamp as the window last saw it.
     virtual void refreshHostFileStamp() = 0;
-    // Save (an empty name runs Save As), as the user's Save command would.
-    virtual void hostSave() = 0;
+    // SaveFile: the window's own save steps (recent files, status, stamp) around a save.
     virtual void hostSaveFile(const QString &name) = 0;
     virtual void hostLoadFile(const QString &name) = 0;
+    // Before a command replaces the window's content: asks `question` about unsaved text
+    // (Yes saves, No discards, Cancel stops) and writes a pending section order. False when
+    // the command must not go on.
+    virtual bool hostLeaveContent(const QString &question) = 0;
     virtual void hostShowStatus(const QString &text) = 0;
+    // A passing notice (the tray balloon).
+    virtual void hostShowNotice(const QString &text) = 0;
     virtual DocumentDefaults &hostDefaults() = 0;
     // Closes the Find and Replace dialogs, if the window has them open.
     virtual void hostCloseSearchDialogs() {}

@@ -2,6 +2,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
+#include "editor/EditorShell.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
@@ -9,7 +10,6 @@
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "platform/gui/Ribbon.h"
-#include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
 
@@ -53,7 +53,8 @@ const QByteArray kDefaultsSection = "CTDDefault";
 
 } // namespace
 
-TfrmNotepad::TfrmNotepad(QWidget *parent) : QMainWindow(parent) {
+TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
+    : QMainWindow(parent), m_shell(shell) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmNotepad"));
     setWindowTitle(QStringLiteral("Quillet"));
@@ -96,20 +97,20 @@ TfrmNotepad::~TfrmNotepad() = default;
 
 void TfrmNotepad::FormCreate() {
     IsCTD = false;
-    if (!frmMain)
+    if (!m_shell)
         return;
-    Defaults.Author = CurrentUserName();
+    Defaults.Author = CurrentUserName().toUtf8();
     try {
-        TBigIniFile ini(frmMain->SettingsFile);
-        auto read = [&](const char *key, const QString &def) {
-            return QString::fromUtf8(ini.ReadString(kDefaultsSection, key, def.toUtf8()));
+        TBigIniFile ini(m_shell->shellSettingsFile());
+        auto read = [&](const char *key, const QByteArray &def) {
+            return ini.ReadString(kDefaultsSection, key, def);
         };
         Defaults.Author = read("Author", Defaults.Author);
-        Defaults.Website = read("Website", QString());
-        Defaults.Email = read("Email", QString());
-        Defaults.Category = read("Category", QString());
-        Defaults.Genre = read("Genre", QString());
-        Defaults.Rating = read("Rating", QString());
+        Defaults.Website = read("Website", QByteArray());
+        Defaults.Email = read("Email", QByteArray());
+        Defaults.Category = read("Category", QByteArray());
+        Defaults.Genre = read("Genre", QByteArray());
+        Defaults.Rating = read("Rating", QByteArray());
     } catch (const IoError &) {
         // An unreadable settings file gives the defaults; the window still opens.
     }
@@ -218,7 +219,7 @@ void TfrmNotepad::createRibbon() {
 
     RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
     app->addLargeButton(actAppExit);
-    if (frmMain && !frmMain->hasTray()) {
+    if (m_shell && !m_shell->shellHasTray()) {
         // Without a tray the tray menu's commands are reached from here.
         btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
                                           FileIcons::appIcon());
@@ -367,6 +368,7 @@ void TfrmNotepad::tmrUpdateTimer() {
                                          : QString());
 
     showSectionedParts(IsCTD);
+    sections->updateEditable();
     for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
                        sections->actCTDDeleteSection, sections->actCTDProperties})
         a->setEnabled(IsCTD);
@@ -429,8 +431,8 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
 
 void TfrmNotepad::applyEditorSettings() {
     // The shell's settings keep each highlighter style's own colour and emphasis.
-    if (frmMain)
-        frmMain->ApplyEditorSettings(synNotepad);
+    if (m_shell)
+        m_shell->shellApplyEditorSettings(synNotepad);
     EditorSetup::refreshLook(synNotepad);
 }
 
@@ -501,15 +503,18 @@ void TfrmNotepad::actFileExportExecute() {
 }
 
 void TfrmNotepad::actHelpAboutExecute() {
-    if (frmMain)
-        frmMain->actHelpAboutExecute();
+    if (m_shell)
+        m_shell->shellShowAbout();
 }
 
 void TfrmNotepad::btnTrayMenuClick() {
-    if (!frmMain || !frmMain->trayMenu())
-        return;
-    frmMain->popTrayPopup();
-    frmMain->trayMenu()->popup(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
+    if (m_shell)
+        m_shell->shellPopupTrayMenu(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
+}
+
+void TfrmNotepad::hostShowNotice(const QString &text) {
+    if (m_shell)
+        m_shell->shellShowBalloon(text);
 }
 
 void TfrmNotepad::synNotepadChange() {
@@ -533,31 +538,27 @@ void TfrmNotepad::changeEvent(QEvent *event) {
 }
 
 void TfrmNotepad::closeEvent(QCloseEvent *event) {
-    // A section moved in the last two seconds keeps its place.
-    sections->flushDelayedWrite();
-    if (IsModified && !m_closeAsked) {
-        if (Ask(QStringLiteral("Save first?")) == ModalSeam::Yes && !SaveFile(FileName)) {
-            // The text is not on disk: keep the window rather than lose it.
-            event->ignore();
-            return;
-        }
+    if (!m_closeAsked && !leaveContent(QStringLiteral("Save first?"))) {
+        // Cancelled, or the text is not on disk: keep the window rather than lose it.
+        event->ignore();
+        return;
     }
     m_closeAsked = false;
     tmrFileWatch->stop();
     tmrUpdate->stop();
-    if (frmMain) {
+    if (m_shell) {
         try {
-            TBigIniFile ini(frmMain->SettingsFile);
-            const QPair<const char *, QString> keys[] = {
+            TBigIniFile ini(m_shell->shellSettingsFile());
+            const QPair<const char *, QByteArray> keys[] = {
                 {"Author", Defaults.Author}, {"Website", Defaults.Website},
                 {"Email", Defaults.Email},   {"Category", Defaults.Category},
                 {"Genre", Defaults.Genre},   {"Rating", Defaults.Rating}};
             for (const auto &[key, value] : keys)
-                ini.WriteString(kDefaultsSection, key, value.toUtf8());
+                ini.WriteString(kDefaultsSection, key, value);
             ini.UpdateFile();
         } catch (const IoError &error) {
             // The window closes anyway; the defaults keep their stored values.
-            frmMain->ShowWarningBalloon(error.message());
+            m_shell->shellShowWarningBalloon(error.message());
         }
     }
     event->accept();

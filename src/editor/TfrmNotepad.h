@@ -7,6 +7,7 @@
 #include <QString>
 
 class ChangeMarks;
+class EditorShell;
 class QAction;
 class QLabel;
 class QMenu;
@@ -24,11 +25,15 @@ class SectionController;
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
 // The sectioned mode (STXT/CTD) is the SectionController the window holds (`sections`),
 // which reaches the window through SectionHost; the window calls its branches of loading
-// and saving (NotepadFileCommands.cpp) and lays out its panel and commands.
+// and saving (NotepadFileCommands.cpp) and lays out its panel and commands. The window
+// reaches the program around it (settings, recent files, notices, tray menu) only through
+// the EditorShell it is created with.
 class TfrmNotepad : public QMainWindow, public SectionHost {
     Q_OBJECT
 public:
-    explicit TfrmNotepad(QWidget *parent = nullptr);
+    // `shell` outlives the window; nullptr gives a window on its own (no settings file, no
+    // notices, no recent files).
+    explicit TfrmNotepad(EditorShell *shell, QWidget *parent = nullptr);
     ~TfrmNotepad() override;
 
     // Window state.
@@ -84,11 +89,23 @@ public:
     bool hostIsModified() const override { return IsModified; }
     void setHostIsModified(bool modified) override;
     void refreshHostFileStamp() override { FileStamp = FileStampOf(FileName); }
-    void hostSave() override { actFileSaveExecute(); }
     void hostSaveFile(const QString &name) override { SaveFile(name); }
     void hostLoadFile(const QString &name) override { LoadFile(name); }
+    bool hostLeaveContent(const QString &question) override { return leaveContent(question); }
+
+    // Every command that replaces or closes the window's content leaves it through here
+    // first: unsaved text is asked about (`question`, with the file's name; Yes saves, No
+    // discards, Cancel, Esc and the close box stop), and a section order still waiting to
+    // be written is written. False when the command must not go on.
+    bool leaveContent(const QString &question);
     void hostShowStatus(const QString &text) override { ShowStatus(text); }
+    void hostShowNotice(const QString &text) override;
     DocumentDefaults &hostDefaults() override { return Defaults; }
+
+signals:
+    // A file was opened into the window, or the window's text written to a file.
+    void fileLoaded(const QString &name);
+    void fileSaved(const QString &name);
 
 public slots:
     void tmrUpdateTimer();
@@ -153,7 +170,9 @@ private:
     void newBlankDocument(const QString &filter, const QString &extension);
     void clearEditor();
     void applyPanelWidth();
+    QString currentFolder() const; // where the file dialogs start
 
+    EditorShell *m_shell = nullptr;
     DocumentMode m_mode = DocumentMode::PlainText;
     QsciLexer *m_highlighter = nullptr;
     ChangeMarks *m_changeMarks = nullptr;

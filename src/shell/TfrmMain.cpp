@@ -182,7 +182,7 @@ void TfrmMain::showEditorWindow(TfrmNotepad *window) {
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
-    auto *window = new TfrmNotepad;
+    auto *window = new TfrmNotepad(this);
     ApplyEditorSettings(window->synNotepad);
     return window;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/EditorShell.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -15,8 +17,9 @@ class SingleInstance;
 class TfrmNotepad;
 
 // The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
-// folders, and every editor window it creates. Editor windows reach it through frmMain.
-class TfrmMain : public QObject {
+// folders, and every editor window it creates. Editor windows reach it through the
+// EditorShell interface they are created with.
+class TfrmMain : public QObject, public EditorShell {
     Q_OBJECT
 public:
     // Decides the data layout, creates and seeds the folders and reads the run-time settings.
@@ -73,6 +76,22 @@ public:
     void showTray();
     void hideTray();
 
+    // EditorShell.
+    QString shellSettingsFile() const override { return SettingsFile; }
+    bool shellBackupEnabled() const override { return BlackBox; }
+    QString shellBackupFolder() const override { return BlackboxDir; }
+    bool shellMonitorFiles() const override { return MonitorFiles; }
+    QString shellCurrentFolder() const override { return CurrentDir; }
+    void setShellCurrentFolder(const QString &folder) override { CurrentDir = folder; }
+    QStringList shellStartArgs() const override { return StartArgs; }
+    void shellAddRecentFile(const QString &path) override { AddRecentFile(path); }
+    void shellShowBalloon(const QString &text) override { ShowBalloon(text); }
+    void shellShowWarningBalloon(const QString &text) override { ShowWarningBalloon(text); }
+    void shellApplyEditorSettings(QsciScintilla *editor) override { ApplyEditorSettings(editor); }
+    bool shellHasTray() const override { return hasTray(); }
+    void shellPopupTrayMenu(const QPoint &at) override;
+    void shellShowAbout() override { actHelpAboutExecute(); }
+
 public slots:
     void popTrayPopup();
 
@@ -93,5 +112,6 @@ private:
             *actFileExit = nullptr;
 };
 
-// The one shell of the process.
+// The one shell of the process (for the shell and main(); editor windows have their
+// EditorShell).
 extern TfrmMain *frmMain;

@@ -78,6 +78,11 @@ void TfrmMain::popTrayPopup() {
     fillDesktop();
 }
 
+void TfrmMain::shellPopupTrayMenu(const QPoint &at) {
+    popTrayPopup();
+    popTray->popup(at);
+}
+
 void TfrmMain::fillRecentFiles(const QStringList &files) {
     mnuRecentFiles->clear();
     for (const QString &path : files) {

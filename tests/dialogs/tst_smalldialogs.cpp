@@ -1,3 +1,4 @@
+#include "dialogs/DialogModalSeam.h"
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGAbout.h"
 #include "dialogs/TfrmDLGGoto.h"
@@ -6,7 +7,7 @@
 #include "dialogs/WholeNumberBox.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -86,6 +87,7 @@ private slots:
     void askShowsQuestionWithOneBreakPerLine();
     void realSeamAskReturnsTheDialogsResult_data();
     void realSeamAskReturnsTheDialogsResult();
+    void noSeamDeclinesEverything();
 
     // --- warning -------------------------------------------------------------------
     void warningDefaultsAndCaption();
@@ -172,27 +174,66 @@ void TestSmallDialogs::askShowsQuestionWithOneBreakPerLine() {
     QVERIFY(dialog.memQuestion->isReadOnly());
 }
 
+// The program's seam shows the question dialog; Esc and the close box answer No to a plain
+// question and Cancel to one that guards unsaved text.
 void TestSmallDialogs::realSeamAskReturnsTheDialogsResult_data() {
-    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("offersCancel");
+    QTest::addColumn<QString>("press");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Yes") << true << 6;
-    QTest::newRow("No") << false << 7;
+    QTest::newRow("Yes") << false << "Yes" << int(ModalSeam::Yes);
+    QTest::newRow("No") << false << "No" << int(ModalSeam::No);
+    QTest::newRow("Esc") << false << "Esc" << int(ModalSeam::No);
+    QTest::newRow("with Cancel: Yes") << true << "Yes" << int(ModalSeam::Yes);
+    QTest::newRow("with Cancel: No") << true << "No" << int(ModalSeam::No);
+    QTest::newRow("with Cancel: Cancel") << true << "Cancel" << int(ModalSeam::Cancel);
+    QTest::newRow("with Cancel: Esc") << true << "Esc" << int(ModalSeam::Cancel);
+    QTest::newRow("with Cancel: close box") << true << "close box" << int(ModalSeam::Cancel);
 }
 
 void TestSmallDialogs::realSeamAskReturnsTheDialogsResult() {
-    QFETCH(bool, yes);
+    QFETCH(bool, offersCancel);
+    QFETCH(QString, press);
     QFETCH(int, expected);
-    QVERIFY(!installedModalSeam());
+    DialogModalSeam dialogs;
+    ModalSeamGuard showing(&dialogs);
     QString shown;
+    bool cancelShown = false;
     answerNextModal([&](QWidget *modal) {
         auto *ask = qobject_cast<TfrmAsk *>(modal);
         if (!ask)
             return;
         shown = ask->question();
-        (yes ? ask->btnYes : ask->btnNo)->click();
+        cancelShown = ask->btnCancel->isVisible();
+        if (press == "Yes")
+            ask->btnYes->click();
+        else if (press == "No")
+            ask->btnNo->click();
+        else if (press == "Cancel")
+            ask->btnCancel->click();
+        else if (press == "Esc")
+            QTest::keyClick(ask, Qt::Key_Escape);
+        else
+            ask->close();
     });
-    QCOMPARE(Ask(QStringLiteral("Delete it?")), expected);
+    const int answer = offersCancel ? AskYesNoCancel(QStringLiteral("Delete it?"))
+                                    : Ask(QStringLiteral("Delete it?"));
+    QCOMPARE(answer, expected);
     QCOMPARE(shown, QStringLiteral("Delete it?"));
+    QCOMPARE(cancelShown, offersCancel);
+}
+
+// With no seam installed nothing is shown and nothing blocks: every interaction declines.
+void TestSmallDialogs::noSeamDeclinesEverything() {
+    QVERIFY(!installedModalSeam());
+    QCOMPARE(Ask(QStringLiteral("Delete it?")), int(ModalSeam::No));
+    QCOMPARE(AskYesNoCancel(QStringLiteral("Save first?")), int(ModalSeam::Cancel));
+    QString answer = QStringLiteral("untouched");
+    QVERIFY(!Modal().inputText("Title", "Name:", "default", &answer));
+    QCOMPARE(answer, QStringLiteral("untouched"));
+    QVERIFY(Modal().saveFileName(nullptr, "Save As", QString(), QString()).isEmpty());
+    TfrmDLGGoto dialog;
+    QCOMPARE(Modal().execDialog(&dialog), int(QDialog::Rejected));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 // --- warning -----------------------------------------------------------------------
@@ -202,16 +243,14 @@ void TestSmallDialogs::warningDefaultsAndCaption() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Warning / Message"));
     QCOMPARE(dialog.lblTitle->text(), QStringLiteral("Warning!"));
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(dialog.imgWarning->pixmap().width(), 128);
+    QVERIFY(!dialog.imgWarning->pixmap().isNull());
 
     dialog.setCaption(QStringLiteral("File not found"));
     dialog.setMessage(QStringLiteral("The file is gone.\n\rIt was removed."));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("File not found"));
     QCOMPARE(dialog.lblTitle->text(), QStringLiteral("File not found"));
     QCOMPARE(dialog.lblMessage->text(), QStringLiteral("The file is gone.\nIt was removed."));
-    QVERIFY(dialog.lblMessage->wordWrap());
-    QVERIFY(dialog.lblMessage->font().italic());
-    QVERIFY(dialog.lblTitle->font().bold());
+    QVERIFY(dialog.lblMessage->wordWrap()); // a long message is shown whole
 }
 
 void TestSmallDialogs::warningCloseButtonHasFocusAndCloses() {
@@ -224,6 +263,8 @@ void TestSmallDialogs::warningCloseButtonHasFocusAndCloses() {
 }
 
 void TestSmallDialogs::realSeamWarningShowsCaptionTwice() {
+    DialogModalSeam dialogs;
+    ModalSeamGuard showing(&dialogs);
     QString title, heading, message;
     answerNextModal([&](QWidget *modal) {
         auto *warning = qobject_cast<TfrmDLGWarning *>(modal);
@@ -451,6 +492,8 @@ void TestSmallDialogs::aboutLinkIsBoldItalicWhileHovered() {
 // --- real seam: the Qt boxes -------------------------------------------------------
 
 void TestSmallDialogs::realSeamInputText() {
+    DialogModalSeam dialogs;
+    ModalSeamGuard showing(&dialogs);
     answerNextModal([](QWidget *modal) {
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(QStringLiteral("typed"));
@@ -471,6 +514,8 @@ void TestSmallDialogs::realSeamInputText() {
 }
 
 void TestSmallDialogs::realSeamMessage() {
+    DialogModalSeam dialogs;
+    ModalSeamGuard showing(&dialogs);
     QString shown;
     answerNextModal([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {

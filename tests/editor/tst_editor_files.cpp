@@ -4,7 +4,6 @@
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
@@ -208,7 +207,7 @@ private slots:
         QFETCH(bool, newName);
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        frmMain->BlackBox = false;
+        fx.shell.BlackBox = false;
         const QString file = fx.workPath("keep.txt");
         const QByteArray old("old content\r\n");
         fx.writeFile(file, old);
@@ -247,7 +246,7 @@ private slots:
         QVERIFY(fx.window->IsModified);
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
         QVERIFY(!fx.window->statusText(3).contains("File Saved"));
-        TBigIniFile ini(frmMain->SettingsFile);
+        TBigIniFile ini(fx.shell.SettingsFile);
         QByteArrayList mru;
         ini.ReadStringList("FileMRU", mru, QByteArray());
         QVERIFY(!mru.contains(target.toUtf8()) || !newName);
@@ -264,8 +263,8 @@ private slots:
         QFETCH(bool, blackBox);
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        frmMain->BlackBox = blackBox;
-        const QString box = frmMain->BlackboxDir;
+        fx.shell.BlackBox = blackBox;
+        const QString box = fx.shell.BlackboxDir;
         fx.writeFile(box + "fresh.txt", "older copy of another fresh.txt");
         const QString file = fx.workPath("notes.txt");
         fx.writeFile(file, "before\r\n");
@@ -291,13 +290,10 @@ private slots:
         fx.writeFile(file, "x\r\n");
         QVERIFY(fx.window->LoadFile(file));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Opened (r.txt)"));
-        QCOMPARE(QDir(frmMain->CurrentDir).absolutePath(), QDir(fx.workPath(".")).absolutePath());
+        QCOMPARE(QDir(fx.shell.CurrentDir).absolutePath(), QDir(fx.workPath(".")).absolutePath());
         QVERIFY(fx.window->SaveFile(fx.workPath("s.txt")));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Saved (s.txt)"));
-        TBigIniFile ini(frmMain->SettingsFile);
-        QByteArrayList mru;
-        ini.ReadStringList("FileMRU", mru, QByteArray());
-        QCOMPARE(mru, (QByteArrayList{fx.workPath("s.txt").toUtf8(), file.toUtf8()}));
+        QCOMPARE(fx.shell.RecentFiles, (QStringList{file, fx.workPath("s.txt")}));
         fx.window->popMRUPopup();
         QStringList captions;
         for (QAction *a : fx.window->popMRU->actions())

@@ -126,7 +126,8 @@ private slots:
 
         // The tray shell's Open dialog offers sectioned documents too.
         fx.modal.queueFileName(QString());
-        frmMain->actFileOpenExecute();
+        TfrmMain shell;
+        shell.actFileOpenExecute();
         QVERIFY(fx.modal.last().filter.contains("*.stxt"));
         QVERIFY(fx.modal.last().filter.contains("*.ctd"));
     }
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(fx.modal.interactions().isEmpty());
         QVERIFY(fx.readFile(file).startsWith("\x78\xda"));
 
-        TfrmNotepad other;
+        TfrmNotepad other(&fx.shell);
         QVERIFY(other.LoadFile(file));
         QCOMPARE(other.sections->CurrentSection(), 1); // the section shown at the save
         QCOMPARE(text(&other), QByteArray("beta\r\nmore"));
@@ -183,7 +184,7 @@ private slots:
 
         fx.modal.queueFileName(fx.workPath("out.txt"));
         w->actFileSaveAsExecute();
-        QCOMPARE(frmMain->LastBalloonText,
+        QCOMPARE(fx.shell.LastBalloonText,
                  QString("Switching from CTD/STXT mode, so editor is being cleared!"));
         QCOMPARE(fx.readFile(fx.workPath("out.txt")), QByteArray());
         QCOMPARE(w->FileName, fx.workPath("out.txt"));
@@ -238,7 +239,7 @@ private slots:
         const QString target = fx.workPath(to);
         QCOMPARE(w->FileName, target);
         QVERIFY(w->IsCTD);
-        QVERIFY(frmMain->LastBalloonText.isEmpty());
+        QVERIFY(fx.shell.LastBalloonText.isEmpty());
         const QByteArray bytes = fx.readFile(target);
         QCOMPARE(bytes.startsWith("\x78\xda"), to.endsWith(".ctd"));
         QCOMPARE(fx.documentSections(target), (QByteArrayList{"A", "B"}));
@@ -253,7 +254,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        frmMain->BlackBox = false;
+        fx.shell.BlackBox = false;
         const QString file = fx.workPath("keep.stxt");
         fx.writeDocument(file, {{"A", {"alpha"}}});
         QVERIFY(w->LoadFile(file));
@@ -292,7 +293,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        frmMain->BlackBox = true;
+        fx.shell.BlackBox = true;
         const QString file = fx.workPath(created);
         if (existing)
             fx.writeDocument(file, {{"Old", {"old text"}}});
@@ -320,7 +321,7 @@ private slots:
         QCOMPARE(fx.documentText(file, "Chapter 1"), QByteArrayList{});
         if (existing) {
             QVERIFY(!fx.readFile(file).contains("Section_Old"));
-            QCOMPARE(fx.readFile(BlackboxCopyPath(file, frmMain->BlackboxDir)), old);
+            QCOMPARE(fx.readFile(BlackboxCopyPath(file, fx.shell.BlackboxDir)), old);
         }
     }
 
@@ -347,6 +348,75 @@ private slots:
         QVERIFY(w->LoadFile(plain));
         type(w->synNotepad, "+");
         QCOMPARE(text(w), QByteArray("p+"));
+    }
+
+    // New in a document that shows no section leaves the document: the new text is the
+    // user's to type.
+    void newAfterADocumentWithoutASectionIsEditable() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString doc = fx.workPath("bare.stxt");
+        fx.writeDocument(doc, {});
+        QVERIFY(w->LoadFile(doc));
+        QVERIFY(w->synNotepad->isReadOnly());
+        w->actFileNewExecute();
+        QVERIFY(w->FileName.isEmpty());
+        type(w->synNotepad, "fresh");
+        QCOMPARE(text(w), QByteArray("fresh"));
+        QVERIFY(w->IsModified);
+    }
+
+    // After Delete, list and editor never disagree: no entry is current and the editor is
+    // empty and takes no text; moving in the list afterwards shows the entry moved to.
+    void afterDeleteListAndEditorAgree() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString doc = fx.workPath("three.stxt");
+        fx.writeDocument(doc, {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}});
+        w->show();
+        QVERIFY(w->LoadFile(doc));
+        w->sections->selectSection(1);
+        QListWidget *list = w->sections->panel()->lbCTD;
+        fx.modal.queueYes();
+        w->sections->actCTDDeleteSectionExecute();
+        QCOMPARE(fx.documentSections(doc), (QByteArrayList{"A", "C"}));
+        QCOMPARE(w->sections->CurrentSection(), -1);
+        QCOMPARE(w->sections->selectedIndex(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(text(w), QByteArray());
+        type(w->synNotepad, "stray");
+        QCOMPARE(text(w), QByteArray());
+        QVERIFY(w->stCTDSection->isHidden());
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(w->sections->selectedIndex(), w->sections->CurrentSection());
+        QVERIFY(w->sections->CurrentSection() >= 0);
+        const QByteArray shown = w->sections->sections().value(w->sections->CurrentSection());
+        QCOMPARE(text(w), QByteArray(shown == "A" ? "a" : "c"));
+    }
+
+    // Section names that are not valid UTF-8 stay bytes in the window: each entry keeps the
+    // stored name, and text saved into such a section lands under that name.
+    void sectionNamesStayBytes() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        const QString doc = fx.workPath("bytes.stxt");
+        const QByteArray first("a\xff"), second("b\xfe\xff");
+        fx.writeDocument(doc, {{first, {"1"}}, {second, {"2"}}});
+        QVERIFY(w->LoadFile(doc));
+        QListWidget *list = w->sections->panel()->lbCTD;
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toByteArray(), first);
+        QCOMPARE(list->item(1)->data(Qt::UserRole).toByteArray(), second);
+        w->sections->selectSection(1);
+        type(w->synNotepad, "two");
+        w->actFileSaveExecute();
+        QCOMPARE(fx.documentSections(doc), (QByteArrayList{first, second}));
+        QCOMPARE(fx.documentText(doc, second), QByteArrayList{"2two"});
+        QCOMPARE(fx.documentText(doc, first), QByteArrayList{"1"});
     }
 
     // A section moved just before the window closes keeps its new place.

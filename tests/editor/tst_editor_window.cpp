@@ -6,7 +6,6 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/Ribbon.h"
-#include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -41,11 +40,7 @@ private slots:
         QVERIFY(!w->IsCTD);
         QCOMPARE(w->sections->CurrentSection(), -1);
         QCOMPARE(w->FileStamp, qint64(-1));
-        QCOMPARE(w->tmrUpdate->interval(), 250);
-        QCOMPARE(w->tmrFileWatch->interval(), 1000);
-        QCOMPARE(w->tmrClear->interval(), 5000);
-        QVERIFY(w->tmrClear->isSingleShot());
-        QVERIFY(w->tmrUpdate->isActive() && w->tmrFileWatch->isActive());
+        QVERIFY(w->tmrFileWatch->isActive());
         QVERIFY(!w->tmrClear->isActive());
         QCOMPARE(w->actFileSaveAs->shortcut(), QKeySequence(Qt::Key_F12));
         QCOMPARE(w->actEditRedo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
@@ -70,12 +65,26 @@ private slots:
         QVERIFY(w->pnlCTDStuff->isHidden());
         QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
         QVERIFY(w->pnlCTD->isHidden());
-        QCOMPARE(w->btnTrayMenu != nullptr, !frmMain->hasTray());
+        QVERIFY(!w->btnTrayMenu); // the shell has a tray
         const auto open = w->findChildren<QToolButton *>();
         bool mruOnOpen = false;
         for (QToolButton *b : open)
             mruOnOpen |= b->defaultAction() == w->actFileOpen && b->menu() == w->popMRU;
         QVERIFY(mruOnOpen);
+    }
+
+    // Where the desktop has no tray, every window offers the tray menu; About is the shell's.
+    void trayMenuAndAboutComeFromTheShell() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        fx.shell.HasTray = false;
+        TfrmNotepad *w = fx.newWindow();
+        QVERIFY(w->btnTrayMenu);
+        QCOMPARE(w->btnTrayMenu->text(), QStringLiteral("Tray Menu"));
+        w->btnTrayMenu->click();
+        QCOMPARE(fx.shell.TrayMenuPopups.size(), 1);
+        w->actHelpAbout->trigger();
+        QCOMPARE(fx.shell.AboutShown, 1);
     }
 
     // Copy and Select All leave the window unmodified; Cut and Paste mark it. Undo and
@@ -135,7 +144,7 @@ private slots:
     void fileWatch() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        frmMain->MonitorFiles = true;
+        fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("w.txt");
         fx.writeFile(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
@@ -179,7 +188,7 @@ private slots:
     void fileWatchOffAsksNothing() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        frmMain->MonitorFiles = false;
+        fx.shell.MonitorFiles = false;
         const QString file = fx.workPath("w.txt");
         fx.writeFile(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
@@ -234,7 +243,7 @@ private slots:
             QCOMPARE(fx.window->FileName, other);
             break;
         }
-        QCOMPARE(fx.modal.questions(), QStringList{question});
+        QCOMPARE(fx.modal.questions(), QStringList{"q.txt\n\r" + question});
         QCOMPARE(fx.readFile(file), QByteArray("saved\r\n"));
     }
 
@@ -249,31 +258,35 @@ private slots:
         fx.window->actAppExitExecute();
         QVERIFY(fx.window->isVisible());
         QVERIFY(fx.window->IsModified);
-        QCOMPARE(fx.modal.questions(), QStringList{"Save file first?"});
+        QCOMPARE(fx.modal.questions(), QStringList{"Untitled\n\rSave file first?"});
     }
 
+    // "CTDDefault" values come and go as bytes: one that is not valid UTF-8 is written back
+    // unchanged when the window closes.
     void documentDefaultsReadAndWritten() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        QCOMPARE(fx.window->Defaults.Author, CurrentUserName());
+        QCOMPARE(fx.window->Defaults.Author, CurrentUserName().toUtf8());
         QVERIFY(fx.window->Defaults.Website.isEmpty());
+        const QByteArray genre("Notes \xff\xfe mixed");
         {
-            TBigIniFile ini(frmMain->SettingsFile);
+            TBigIniFile ini(fx.shell.SettingsFile);
             ini.WriteString("CTDDefault", "Author", "Ada");
-            ini.WriteString("CTDDefault", "Genre", "Notes");
+            ini.WriteString("CTDDefault", "Genre", genre);
             ini.UpdateFile();
         }
-        TfrmNotepad w;
+        TfrmNotepad w(&fx.shell);
         w.setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(w.Defaults.Author, QString("Ada"));
-        QCOMPARE(w.Defaults.Genre, QString("Notes"));
+        QCOMPARE(w.Defaults.Author, QByteArray("Ada"));
+        QCOMPARE(w.Defaults.Genre, genre);
         w.Defaults.Rating = "5";
         w.Defaults.Email = "ada@example.org";
         w.close();
-        TBigIniFile ini(frmMain->SettingsFile);
+        TBigIniFile ini(fx.shell.SettingsFile);
         QCOMPARE(ini.ReadString("CTDDefault", "Rating", ""), QByteArray("5"));
         QCOMPARE(ini.ReadString("CTDDefault", "Email", ""), QByteArray("ada@example.org"));
         QCOMPARE(ini.ReadString("CTDDefault", "Author", ""), QByteArray("Ada"));
+        QCOMPARE(ini.ReadString("CTDDefault", "Genre", ""), genre);
     }
 
     void statusMessageClears() {

@@ -1,16 +1,12 @@
 #include "platform/core/Clock.h"
 
-#include <QTimer>
 #include <QtTest>
 
 class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        Clock::setNowForTests({});
-        Clock::setDelayScaleForTests(1.0);
-    }
+    void cleanup() { Clock::setNowForTests({}); }
 
     void dateTimeTextLeavesTheTimeOutOnlyAtMidnight_data() {
         QTest::addColumn<QTime>("time");
@@ -41,23 +37,6 @@ private slots:
         QCOMPARE(Clock::now().date(), QDate(2001, 1, 1));
         Clock::setNowForTests({});
         QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 60);
-    }
-
-    // A shortened wait still lets pending work run, and a zero scale never blocks.
-    void delayProcessesEvents_data() {
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<int>("milliseconds");
-        QTest::newRow("scale 0, an hour") << 0.0 << 3600 * 1000;
-        QTest::newRow("real, one millisecond") << 1.0 << 1;
-    }
-    void delayProcessesEvents() {
-        QFETCH(double, scale);
-        QFETCH(int, milliseconds);
-        Clock::setDelayScaleForTests(scale);
-        bool ran = false;
-        QTimer::singleShot(0, this, [&ran] { ran = true; });
-        Clock::delay(milliseconds);
-        QVERIFY(ran);
     }
 };
 

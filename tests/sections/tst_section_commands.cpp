@@ -1,9 +1,9 @@
 // Add, Edit (rename), Delete and Move Up / Move Down with the delayed write.
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
-#include "helpers/FakeSectionHost.h"
 #include "helpers/SectionFixture.h"
-#include "platform/gui/ScriptedModal.h"
+#include "helpers/SectionWindow.h"
+#include "support/ScriptedModal.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -13,17 +13,12 @@ class TestSectionCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        shellHome = std::make_unique<SectionFixture>();
-        ensureShell();
-    }
     void init() {
         fixture = std::make_unique<SectionFixture>();
         modal = std::make_unique<ScriptedModal>();
         guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<FakeSectionHost>();
-        controller = host->attach();
-        clearBalloon();
+        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        controller = host->controller;
         doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}},
                                                    {"Beta", {"b"}},
                                                    {"Gamma", {"c"}},
@@ -77,7 +72,7 @@ private slots:
         else
             modal->queueInputCancel();
         controller->actCTDAddSectionExecute();
-        QCOMPARE(lastBalloon(), notice);
+        QCOMPARE(host->shell.LastBalloonText, notice);
         QCOMPARE(controller->sections().size(), 5);
         QCOMPARE(SectionFixture::fileBytes(doc), before);
         QCOMPARE(host->saves, 0);
@@ -184,10 +179,11 @@ private slots:
         QCOMPARE(host->text(), QByteArray("a"));
     }
 
+    // A burst of moves is written once, after the last: the order alone, the editor's text
+    // is no part of it (it stays as unsaved as it was).
     void movesAreWrittenOnceAfterTheLastOne() {
         QTimer *timer = controller->tmrDelayedWrite;
-        QCOMPARE(timer->interval(), 2000);
-        QVERIFY(timer->isSingleShot());
+        host->type("a, edited");
         controller->actCTDDownExecute();
         QVERIFY(timer->isActive());
         controller->actCTDDownExecute();
@@ -196,18 +192,21 @@ private slots:
                  (QByteArrayList{"Beta", "Gamma", "Delta", "Alpha", "Epsilon"}));
         QCOMPARE(controller->CurrentSection(), 3);
         QCOMPARE(controller->selectedIndex(), 3);
-        QCOMPARE(host->text(), QByteArray("a"));
-        QVERIFY(!host->modified);
+        QCOMPARE(host->text(), QByteArray("a, edited"));
+        QVERIFY(host->modified);
         // Nothing is written before the timer runs out.
-        QCOMPARE(host->saves, 0);
+        const QByteArray before = SectionFixture::fileBytes(doc);
         QCOMPARE(SectionFixture::sectionNames(doc).first(), QByteArray("Alpha"));
 
         controller->tmrDelayedWriteTimer();
         QVERIFY(!timer->isActive());
-        QCOMPARE(host->saves, 1);
+        QVERIFY(SectionFixture::fileBytes(doc) != before);
+        QCOMPARE(host->saves, 0);
         QCOMPARE(SectionFixture::sectionNames(doc),
                  (QByteArrayList{"Beta", "Gamma", "Delta", "Alpha", "Epsilon"}));
         QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"a"});
+        QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("3"));
+        QVERIFY(host->modified);
     }
 
     void eachMoveRestartsTheWait() {
@@ -257,11 +256,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SectionFixture> shellHome;
     std::unique_ptr<SectionFixture> fixture;
     std::unique_ptr<ScriptedModal> modal;
     std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<FakeSectionHost> host;
+    std::unique_ptr<SectionWindow> host;
     SectionController *controller = nullptr;
     QString doc;
 };

@@ -2,10 +2,10 @@
 #include "dialogs/TfrmDLGBookmarks.h"
 #include "dialogs/TfrmDLGCTDProperties.h"
 #include "editor/SectionController.h"
-#include "helpers/FakeSectionHost.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionWindow.h"
 #include "platform/core/Environment.h"
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 class TestSectionDialogs : public QObject {
@@ -24,10 +25,10 @@ private slots:
         fixture = std::make_unique<SectionFixture>();
         modal = std::make_unique<ScriptedModal>();
         guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<FakeSectionHost>();
+        host = std::make_unique<SectionWindow>(fixture->path("data"));
         host->defaults = {
             "Default Author", "https://example.org", "me@example.org", "Fiction", "Humour", "T"};
-        controller = host->attach();
+        controller = host->controller;
     }
     void cleanup() {
         host.reset();
@@ -171,7 +172,10 @@ private slots:
         QCOMPARE(SectionFixture::list(doc, "Favorites"), (QByteArrayList{"A", "b"}));
         QVERIFY(!SectionFixture::hasSection(doc, "Favorite_Z"));
         QVERIFY(SectionFixture::hasSection(doc, "Favorite_A"));
-        QCOMPARE(host->loadedNames, QStringList{doc}); // reopened afterwards
+        QVERIFY(host->loadedNames.isEmpty()); // reopened a moment later
+        QVERIFY(controller->tmrReload->isActive());
+        controller->tmrReloadTimer();
+        QCOMPARE(host->loadedNames, QStringList{doc});
     }
 
     void checkThatRemovesNothingSaysNothing() {
@@ -232,32 +236,42 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("saves");
         QTest::addColumn<int>("loads");
-        QTest::newRow("yes saves, then reopens") << int(ModalSeam::Yes) << 1 << 1;
-        QTest::newRow("no keeps the edits in the window") << int(ModalSeam::No) << 0 << 0;
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("yes saves, then reopens")
+            << int(ModalSeam::Yes) << 1 << 1 << QByteArray("edited");
+        QTest::newRow("no discards the edits and reopens")
+            << int(ModalSeam::No) << 0 << 1 << QByteArray("1");
+        QTest::newRow("cancel keeps the edits, shows nothing")
+            << int(ModalSeam::Cancel) << 0 << 0 << QByteArray("edited");
     }
     void aModifiedWindowIsAskedAboutSavingFirst() {
         QFETCH(int, answer);
         QFETCH(int, saves);
         QFETCH(int, loads);
+        QFETCH(QByteArray, shown);
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"1"}}});
         host->open(doc);
         host->type("edited");
-        host->modified = true;
+        QVERIFY(host->modified);
         modal->queueAsk(answer);
         modal->queueDialog(ScriptedModal::rejecting());
         controller->actCTDBookmarkManagerExecute();
+        if (controller->tmrReload->isActive())
+            controller->tmrReloadTimer();
         QCOMPARE(modal->questions().value(0),
-                 QStringLiteral("File is modified, would you like to save first?"));
+                 QStringLiteral("book.stxt\n\rFile is modified, would you like to save first?"));
+        QCOMPARE(modal->count(ScriptedModal::Kind::ExecDialog),
+                 answer == ModalSeam::Cancel ? 0 : 1);
         QCOMPARE(host->saves, saves);
         QCOMPARE(host->loads, loads);
-        QCOMPARE(host->text(), QByteArray("edited"));
+        QCOMPARE(host->text(), shown);
     }
 
 private:
     std::unique_ptr<SectionFixture> fixture;
     std::unique_ptr<ScriptedModal> modal;
     std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<FakeSectionHost> host;
+    std::unique_ptr<SectionWindow> host;
     SectionController *controller = nullptr;
 };
 

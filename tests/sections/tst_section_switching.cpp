@@ -1,12 +1,13 @@
-// Switching sections, opening and saving sectioned documents through the section controller.
+// Switching sections, opening and saving sectioned documents through a window's section
+// controller.
 #include "documents/DocumentErrors.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
-#include "helpers/FakeSectionHost.h"
 #include "helpers/FileSizeLimit.h"
 #include "helpers/SectionFixture.h"
-#include "platform/gui/ScriptedModal.h"
+#include "helpers/SectionWindow.h"
 #include "storage/IoError.h"
+#include "support/ScriptedModal.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -21,8 +22,8 @@ private slots:
         fixture = std::make_unique<SectionFixture>();
         modal = std::make_unique<ScriptedModal>();
         guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<FakeSectionHost>();
-        controller = host->attach();
+        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        controller = host->controller;
     }
     void cleanup() {
         host.reset();
@@ -62,7 +63,6 @@ private slots:
         QCOMPARE(host->text(), QByteArray("b1\r\nb2"));
         QCOMPARE(SectionFixture::sectionText(doc, "A"), stored);
         QVERIFY(host->modified);
-        QCOMPARE(host->searchDialogCloses, 1);
 
         controller->panel()->lbCTD->setCurrentRow(0);
         QCOMPARE(host->text(), stored.join("\r\n"));
@@ -92,7 +92,6 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(controller->CurrentSection(), 1);
         QCOMPARE(host->text(), QByteArray("b1"));
-        QCOMPARE(host->searchDialogCloses, 1);
     }
 
     void openingRestoresTheLastSectionAndCaret() {
@@ -107,7 +106,7 @@ private slots:
         QCOMPARE(host->editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 11L);
 
         host->modified = true;
-        host->hostSave();
+        host->save();
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("1"));
         QCOMPARE(SectionFixture::value(doc, "Options", "LastPos"), QByteArray("12"));
         QCOMPARE(SectionFixture::value(doc, "Options", "PanelWidth"), QByteArray("300"));
@@ -146,9 +145,9 @@ private slots:
             const FileSizeLimit disk(before.size() + 64); // a disk that fills up mid-write
             if (!disk.isActive())
                 QSKIP("file size limits are not available here");
-            host->hostSave();
+            host->save();
         }
-        QCOMPARE(host->saveErrors.size(), 1);
+        QCOMPARE(modal->warnings().size(), 1);
         QVERIFY(host->modified);
         QCOMPARE(host->fileName, doc);
         QCOMPARE(SectionFixture::fileBytes(doc), before);
@@ -163,7 +162,7 @@ private slots:
         host->type("kept");
         QVERIFY(QFile::remove(doc));
         host->modified = true;
-        host->hostSave();
+        host->save();
         QCOMPARE(host->saves, 1);
         QVERIFY(!host->modified);
         QCOMPARE(SectionFixture::sectionNames(doc), (QByteArrayList{"A", "B"}));
@@ -200,7 +199,7 @@ private slots:
         QFETCH(QByteArray, section);
         host->fileName = oldName.isEmpty() ? QString() : fixture->path(oldName);
         host->type("line 1\r\nline 2");
-        host->hostSaveFile(fixture->path(fileName));
+        host->saveAs(fixture->path(fileName));
         const QString doc = fixture->path(fileName);
         QCOMPARE(host->fileName, doc);
         QCOMPARE(SectionFixture::sectionNames(doc), QByteArrayList{section});
@@ -210,7 +209,7 @@ private slots:
     }
 
     void aNewBlankDocumentStartsEmpty() {
-        host->hostSaveFile(fixture->path("blank.stxt"));
+        host->saveAs(fixture->path("blank.stxt"));
         const QByteArray text = SectionFixture::fileBytes(fixture->path("blank.stxt"));
         QVERIFY(text.startsWith("[Properties]\r\nCreated="));
         QVERIFY(controller->sections().isEmpty());
@@ -221,7 +220,7 @@ private slots:
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"a1"}}, {"B", {"b1"}}});
         host->open(doc);
         host->type("changed");
-        host->hostSaveFile(fixture->path("copy.ctd"));
+        host->saveAs(fixture->path("copy.ctd"));
         const QString copy = fixture->path("copy.ctd");
         QCOMPARE(host->fileName, copy);
         QCOMPARE(SectionFixture::sectionNames(copy), (QByteArrayList{"A", "B"}));
@@ -239,7 +238,7 @@ private:
     std::unique_ptr<SectionFixture> fixture;
     std::unique_ptr<ScriptedModal> modal;
     std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<FakeSectionHost> host;
+    std::unique_ptr<SectionWindow> host;
     SectionController *controller = nullptr;
 };
 

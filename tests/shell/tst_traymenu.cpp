@@ -1,8 +1,8 @@
 #include "editor/TfrmNotepad.h"
-#include "platform/gui/ScriptedModal.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "support/ScriptedModal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -101,7 +101,7 @@ private slots:
         AtomicFile::setFailAfterBytesForTests(-1);
         QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{window});
         QVERIFY(window->hostIsModified());
-        QCOMPARE(modal.questions(), QStringList{"Save first?"});
+        QCOMPARE(modal.questions(), QStringList{"keep.txt\n\rSave first?"});
     }
 
     void openUsesTheDialogAndCancelDoesNothing() {

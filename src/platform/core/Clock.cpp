@@ -1,13 +1,7 @@
 #include "platform/core/Clock.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLocale>
-#include <QThread>
-#include <QTimer>
-#include <atomic>
-#include <cmath>
 
 namespace {
 
@@ -16,8 +10,6 @@ QDateTime &fixedNow() {
     static QDateTime value;
     return value;
 }
-
-std::atomic<double> delayScale{1.0};
 
 } // namespace
 
@@ -56,29 +48,8 @@ QString dateTimeText() {
     return date + QLatin1Char(' ') + locale.toString(moment.time(), QLocale::LongFormat);
 }
 
-void delay(int milliseconds) {
-    const double scale = delayScale.load();
-    const int scaled = milliseconds > 0 ? int(std::lround(milliseconds * scale)) : 0;
-    if (!QCoreApplication::instance()) {
-        if (scaled > 0)
-            QThread::msleep(scaled); // no event loop to keep running
-        return;
-    }
-    if (scaled <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void setNowForTests(const QDateTime &fixed) {
     fixedNow() = fixed;
-}
-
-void setDelayScaleForTests(double scale) {
-    delayScale.store(scale < 0 ? 0 : scale);
 }
 
 } // namespace Clock

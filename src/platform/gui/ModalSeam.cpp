@@ -1,68 +1,56 @@
 #include "platform/gui/ModalSeam.h"
 
-#include "dialogs/TfrmAsk.h"
-#include "dialogs/TfrmDLGWarning.h"
-
-#include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QtGlobal>
 
 namespace {
 
-// The seam that really shows things. Dialogs of its own are created for one use and
-// released when they close.
-class RealModalSeam final : public ModalSeam {
+// In force while no seam is installed: every interaction is declined without showing
+// anything, and said so on the log, because a question nobody can answer must not block.
+class DecliningModalSeam final : public ModalSeam {
 public:
     int ask(const QString &question) override {
-        TfrmAsk dialog;
-        dialog.setQuestion(question);
-        return dialog.exec();
+        declined("question", question);
+        return No;
+    }
+    int askYesNoCancel(const QString &question) override {
+        declined("question", question);
+        return Cancel;
+    }
+    void warning(const QString &, const QString &message) override { declined("warning", message); }
+    void message(const QString &text) override { declined("message", text); }
+    bool inputText(const QString &, const QString &prompt, const QString &, QString *) override {
+        declined("input box", prompt);
+        return false;
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &,
+                         const QString &) override {
+        declined("file dialog", caption);
+        return QString();
+    }
+    QStringList openFileNames(QWidget *, const QString &caption, const QString &,
+                              const QString &) override {
+        declined("file dialog", caption);
+        return QStringList();
+    }
+    QString saveFileName(QWidget *, const QString &caption, const QString &,
+                         const QString &) override {
+        declined("file dialog", caption);
+        return QString();
+    }
+    QString folderName(QWidget *, const QString &caption, const QString &) override {
+        declined("folder dialog", caption);
+        return QString();
+    }
+    int execDialog(QDialog *dialog) override {
+        declined("dialog", dialog->windowTitle());
+        return QDialog::Rejected;
     }
 
-    void warning(const QString &caption, const QString &message) override {
-        TfrmDLGWarning dialog;
-        dialog.setCaption(caption);
-        dialog.setMessage(message);
-        dialog.exec();
+private:
+    static void declined(const char *what, const QString &text) {
+        qWarning("No modal seam installed: %s declined: %s", what, qPrintable(text));
     }
-
-    void message(const QString &text) override {
-        QMessageBox::information(QApplication::activeWindow(),
-                                 QApplication::applicationDisplayName(), text);
-    }
-
-    bool inputText(const QString &caption, const QString &prompt, const QString &def,
-                   QString *answer) override {
-        bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                                   QLineEdit::Normal, def, &ok);
-        if (ok && answer)
-            *answer = text;
-        return ok;
-    }
-
-    QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter) override {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-    }
-
-    QStringList openFileNames(QWidget *parent, const QString &caption, const QString &dir,
-                              const QString &filter) override {
-        return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
-    }
-
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                         const QString &filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
-    }
-
-    QString folderName(QWidget *parent, const QString &caption, const QString &dir) override {
-        return QFileDialog::getExistingDirectory(parent, caption, dir);
-    }
-
-    int execDialog(QDialog *dialog) override { return dialog->exec(); }
 };
 
 ModalSeam *installed = nullptr;
@@ -70,8 +58,8 @@ ModalSeam *installed = nullptr;
 } // namespace
 
 ModalSeam &Modal() {
-    static RealModalSeam real;
-    return installed ? *installed : real;
+    static DecliningModalSeam declining;
+    return installed ? *installed : declining;
 }
 
 void setModalSeam(ModalSeam *seam) {

@@ -8,17 +8,23 @@ class QWidget;
 
 // Every modal interaction of the program passes through the current seam: questions,
 // messages, input boxes, file and folder dialogs and the exec() of the program's own
-// dialogs. The real seam shows them; tests install a ScriptedModal (ScriptedModal.h) that
-// answers from queues and records what was asked.
+// dialogs. The program installs the seam that shows them (DialogModalSeam, made of its
+// dialogs) at start-up; tests install a scripted one that answers from queues and records
+// what was asked. With none installed every interaction is declined at once (No, Cancel,
+// Rejected), so nothing can block on a modal loop that nobody answers.
 class ModalSeam {
 public:
     virtual ~ModalSeam() = default;
 
+    static constexpr int Cancel = 2;
     static constexpr int Yes = 6;
     static constexpr int No = 7;
 
     // Yes/No question; 6 means Yes, anything else No.
     virtual int ask(const QString &question) = 0;
+    // Yes/No/Cancel question, for questions that guard unsaved text: Yes, No, or Cancel
+    // (also the answer of Esc and of the close box).
+    virtual int askYesNoCancel(const QString &question) = 0;
     // A blocking message with a caption (the warning dialog).
     virtual void warning(const QString &caption, const QString &message) = 0;
     // A plain information box.
@@ -38,7 +44,7 @@ public:
     virtual int execDialog(QDialog *dialog) = 0;
 };
 
-// The seam in force; the real one unless a test installed another.
+// The seam in force: the one installed last, else one that declines everything.
 ModalSeam &Modal();
 // Installs a seam (nullptr returns to the real one). The caller keeps ownership.
 void setModalSeam(ModalSeam *seam);
@@ -63,6 +69,9 @@ private:
 // The two message dialogs used everywhere.
 inline int Ask(const QString &question) {
     return Modal().ask(question);
+}
+inline int AskYesNoCancel(const QString &question) {
+    return Modal().askYesNoCancel(question);
 }
 inline void Warning(const QString &caption, const QString &message) {
     Modal().warning(caption, message);

@@ -5,7 +5,6 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -23,14 +22,19 @@ EditorFixture::EditorFixture() {
     qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
     qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
     guard = std::make_unique<ModalSeamGuard>(&modal);
-    frmMain = new TfrmMain;
-    window = new TfrmNotepad;
-    window->setAttribute(Qt::WA_DeleteOnClose, false); // the fixture frees it
+    shell = FakeEditorShell(root.filePath(QStringLiteral("data/Quillet")));
+    window = newWindow();
 }
 
 EditorFixture::~EditorFixture() {
-    delete window;
-    delete frmMain;
+    qDeleteAll(extraWindows);
+}
+
+TfrmNotepad *EditorFixture::newWindow() {
+    auto *w = new TfrmNotepad(&shell);
+    w->setAttribute(Qt::WA_DeleteOnClose, false); // the fixture frees it
+    extraWindows << w;
+    return w;
 }
 
 QString EditorFixture::workPath(const QString &name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/gui/ScriptedModal.h"
+#include "support/FakeEditorShell.h"
+#include "support/ScriptedModal.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -13,7 +14,8 @@
 class TfrmNotepad;
 
 // One test case's world: a throw-away home (data, documents, executable and temporary
-// folders), the tray shell living in it, a scripted modal seam and one editor window.
+// folders), a fake shell whose settings file lives in it, a scripted modal seam and one
+// editor window made with that shell.
 class EditorFixture {
 public:
     EditorFixture();
@@ -36,8 +38,15 @@ public:
     static QByteArrayList documentSections(const QString &path);
     static QByteArrayList documentText(const QString &path, const QByteArray &section);
 
+    // Another window on the same shell, freed by the fixture.
+    TfrmNotepad *newWindow();
+
     QTemporaryDir root;
+    FakeEditorShell shell;
     ScriptedModal modal;
     std::unique_ptr<ModalSeamGuard> guard;
     TfrmNotepad *window = nullptr;
+
+private:
+    QList<TfrmNotepad *> extraWindows;
 };

@@ -4,8 +4,6 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
-#include "platform/core/Clock.h"
-#include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 
 #include <QDir>
@@ -19,7 +17,6 @@ SectionFixture::SectionFixture() {
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
     qputenv("QUILLET_EXE_DIR", root.filePath(QStringLiteral("exe")).toUtf8());
     qputenv("QUILLET_TEMP_DIR", root.filePath(QStringLiteral("tmp")).toUtf8());
-    Clock::setDelayScaleForTests(0);
 }
 
 SectionFixture::~SectionFixture() = default;
@@ -81,17 +78,4 @@ bool SectionFixture::hasSection(const QString &path, const QByteArray &section) 
         if (name.compare(section, Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-void ensureShell() {
-    if (!frmMain)
-        new TfrmMain; // sets frmMain; lives as long as the test process
-}
-
-QString lastBalloon() {
-    return frmMain ? frmMain->LastBalloonText : QString();
-}
-void clearBalloon() {
-    if (frmMain)
-        frmMain->LastBalloonText.clear();
 }

@@ -35,8 +35,3 @@ public:
 
     QTemporaryDir root;
 };
-
-// The tray shell for balloon notices, created once per test process in the fixture's home.
-void ensureShell();
-QString lastBalloon();
-void clearBalloon();

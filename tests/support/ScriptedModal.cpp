@@ -1,4 +1,4 @@
-#include "platform/gui/ScriptedModal.h"
+#include "support/ScriptedModal.h"
 
 #include <QPointer>
 
@@ -111,6 +111,15 @@ int ScriptedModal::ask(const QString &question) {
     Interaction interaction = interactionOf(Kind::Ask, QString(), question);
     interaction.answered = !askAnswers.isEmpty();
     interaction.result = interaction.answered ? askAnswers.dequeue() : askFallback;
+    log.append(interaction);
+    return interaction.result;
+}
+
+int ScriptedModal::askYesNoCancel(const QString &question) {
+    Interaction interaction = interactionOf(Kind::Ask, QString(), question);
+    interaction.offersCancel = true;
+    interaction.answered = !askAnswers.isEmpty();
+    interaction.result = interaction.answered ? askAnswers.dequeue() : int(Cancel);
     log.append(interaction);
     return interaction.result;
 }

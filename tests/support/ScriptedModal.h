@@ -14,7 +14,8 @@
 // A modal seam for tests: it never shows anything and never blocks. Every interaction is
 // recorded in order; answers come from queues the test fills beforehand. When a queue is
 // empty a fallback answers (No / Cancel / Rejected) and the interaction is marked unanswered,
-// so a test can tell an expected question from a surprise.
+// so a test can tell an expected question from a surprise. Questions that offer Cancel
+// take their answers from the same queue, and Cancel when it is empty.
 //
 //     ScriptedModal modal;
 //     ModalSeamGuard guard(&modal);
@@ -52,6 +53,8 @@ public:
         QString initial;
         // File dialogs: the filter.
         QString filter;
+        // Ask: the question offered Cancel (a question guarding unsaved text).
+        bool offersCancel = false;
         // False when the queue was empty (or a typed handler met another class) and the
         // fallback answered.
         bool answered = true;
@@ -72,6 +75,7 @@ public:
     void queueAsk(int answer);
     void queueYes() { queueAsk(Yes); }
     void queueNo() { queueAsk(No); }
+    void queueCancel() { queueAsk(Cancel); }
     void setAskFallback(int answer) { askFallback = answer; }
 
     void queueInput(const QString &text);
@@ -122,6 +126,7 @@ public:
 
     // --- ModalSeam -------------------------------------------------------------------
     int ask(const QString &question) override;
+    int askYesNoCancel(const QString &question) override;
     void warning(const QString &caption, const QString &message) override;
     void message(const QString &text) override;
     bool inputText(const QString &caption, const QString &prompt, const QString &def,

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPoint;
+class QsciScintilla;
+
+// What an editor window needs of the program around it: the settings file, the backup and
+// file-watch settings, the folder the user works in, the recent files, notices, the user's
+// editor look and the tray menu. The tray shell implements it and hands itself to every
+// window it creates; tests hand a window a fake.
+class EditorShell {
+public:
+    virtual ~EditorShell() = default;
+
+    // The settings file ("CTDDefault", the recent files list, the editor look).
+    virtual QString shellSettingsFile() const = 0;
+    // Backup copies: whether saves make one, and the folder they go to.
+    virtual bool shellBackupEnabled() const = 0;
+    virtual QString shellBackupFolder() const = 0;
+    // Whether windows watch their plain file for changes by other programs.
+    virtual bool shellMonitorFiles() const = 0;
+    // The folder the Open and Save dialogs start in; opening a file moves it there.
+    virtual QString shellCurrentFolder() const = 0;
+    virtual void setShellCurrentFolder(const QString &folder) = 0;
+    // The command line the process was started with (without the executable).
+    virtual QStringList shellStartArgs() const = 0;
+
+    virtual void shellAddRecentFile(const QString &path) = 0;
+    virtual void shellShowBalloon(const QString &text) = 0;
+    virtual void shellShowWarningBalloon(const QString &text) = 0;
+    // Applies the user's editor font and colours to one editor.
+    virtual void shellApplyEditorSettings(QsciScintilla *editor) = 0;
+
+    // False where the desktop has no notification area: windows then offer the tray menu.
+    virtual bool shellHasTray() const = 0;
+    // Opens the tray menu, freshly filled, at a global position.
+    virtual void shellPopupTrayMenu(const QPoint &at) = 0;
+    virtual void shellShowAbout() = 0;
+};

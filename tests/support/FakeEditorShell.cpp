@@ -1,0 +1,38 @@
+#include "support/FakeEditorShell.h"
+
+#include "storage/IoError.h"
+#include "storage/RecentLists.h"
+
+#include <QDir>
+
+FakeEditorShell::FakeEditorShell(const QString &dataFolder) {
+    if (dataFolder.isEmpty())
+        return;
+    const QDir data(dataFolder);
+    data.mkpath(QStringLiteral("Blackbox"));
+    SettingsFile = data.filePath(QStringLiteral("Quillet.cfg"));
+    BlackboxDir = data.filePath(QStringLiteral("Blackbox")) + QDir::separator();
+}
+
+void FakeEditorShell::shellShowBalloon(const QString &text) {
+    Balloons << text;
+    LastBalloonText = text;
+    LastBalloonWarning = false;
+}
+
+void FakeEditorShell::shellShowWarningBalloon(const QString &text) {
+    Balloons << text;
+    LastBalloonText = text;
+    LastBalloonWarning = true;
+}
+
+void FakeEditorShell::shellAddRecentFile(const QString &path) {
+    RecentFiles << path;
+    if (SettingsFile.isEmpty())
+        return;
+    try {
+        RecentLists::Add(SettingsFile, RecentLists::FileMRU, path);
+    } catch (const IoError &e) {
+        shellShowWarningBalloon(e.message());
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/EditorShell.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// The program around an editor window, reduced to values a test sets and records it reads:
+// notices, recent files, tray-menu and About requests. Nothing is shown.
+class FakeEditorShell : public EditorShell {
+public:
+    // The settings file lives in `dataFolder` (created if needed), backups in its
+    // "Blackbox" folder.
+    explicit FakeEditorShell(const QString &dataFolder = QString());
+
+    QString shellSettingsFile() const override { return SettingsFile; }
+    bool shellBackupEnabled() const override { return BlackBox; }
+    QString shellBackupFolder() const override { return BlackboxDir; }
+    bool shellMonitorFiles() const override { return MonitorFiles; }
+    QString shellCurrentFolder() const override { return CurrentDir; }
+    void setShellCurrentFolder(const QString &folder) override { CurrentDir = folder; }
+    QStringList shellStartArgs() const override { return StartArgs; }
+    // Recorded, and kept in the settings file's list as the shell keeps it (the window's
+    // recent-files drop-down reads that list).
+    void shellAddRecentFile(const QString &path) override;
+    void shellShowBalloon(const QString &text) override;
+    void shellShowWarningBalloon(const QString &text) override;
+    void shellApplyEditorSettings(QsciScintilla *) override { ++EditorSettingsApplied; }
+    bool shellHasTray() const override { return HasTray; }
+    void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
+    void shellShowAbout() override { ++AboutShown; }
+
+    QString SettingsFile, BlackboxDir, CurrentDir;
+    bool BlackBox = true, MonitorFiles = true, HasTray = true; // the shell's defaults
+    QStringList StartArgs;
+    // What the window asked for.
+    QStringList RecentFiles, Balloons;
+    QString LastBalloonText;
+    bool LastBalloonWarning = false;
+    QList<QPoint> TrayMenuPopups;
+    int EditorSettingsApplied = 0, AboutShown = 0;
+};
