@@ -43,6 +43,11 @@ public:
     void WriteStringList(const QByteArray &section, const QByteArrayList &list);
 
     QString FileName() const { return m_fileName; }
+    // The name messages give the file: a private copy is named after the user's document.
+    void SetShownFileName(const QString &name) { m_shownFileName = name; }
+    QString shownFileName() const {
+        return m_shownFileName.isEmpty() ? m_fileName : m_shownFileName;
+    }
     bool HasChanged() const { return m_hasChanged; }
 
 protected:
@@ -52,6 +57,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     QString m_fileName;
+    QString m_shownFileName;
     bool m_hasChanged = false;
 };
 

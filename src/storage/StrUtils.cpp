@@ -11,8 +11,18 @@ const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
 
 namespace {
 
+constexpr std::array<bool, 256> makeDelimiterTable() {
+    std::array<bool, 256> set{};
+    for (char c : {'\t', '\n', '\r', ' ', '!', '"', '\'', '(', ')', ',', '.', ':', ';', '?', '[',
+                   ']', '{', '}'})
+        set[quint8(c)] = true;
+    return set;
+}
+
+constexpr std::array<bool, 256> kDelimiters = makeDelimiterTable();
+
 bool isDelimiter(char c) {
-    return WordDelimiters.contains(c);
+    return kDelimiters[quint8(c)];
 }
 
 bool isAsciiLower(char c) {
@@ -303,18 +313,24 @@ QByteArray SplitFirstWord(const QByteArray &text, QByteArray *rest) {
 }
 
 QByteArray ToTitleCase(const QByteArray &text) {
-    QByteArray remaining = TrimCharsLeft(TrimCharsRight(text, WordDelimiters), WordDelimiters);
-    QByteArray result;
-    while (!remaining.isEmpty()) {
-        QByteArray rest;
-        QByteArray word = asciiLowered(SplitFirstWord(remaining, &rest));
-        if (!word.isEmpty())
-            word[0] = asciiUpper(word[0]);
-        result += word;
-        if (!rest.isEmpty())
-            result += ' ';
-        remaining = rest;
+    // Each word lower-cased with its first byte raised, the words joined by one blank.
+    // One pass over the text: the rest of the text is never copied word by word.
+    QByteArray result(text.size(), Qt::Uninitialized);
+    char *out = result.data();
+    const char *p = text.constData();
+    const char *end = p + text.size();
+    while (p < end) {
+        while (p < end && isDelimiter(*p))
+            ++p;
+        if (p == end)
+            break;
+        if (out != result.constData())
+            *out++ = ' ';
+        *out++ = asciiUpper(*p++);
+        while (p < end && !isDelimiter(*p))
+            *out++ = asciiLower(*p++);
     }
+    result.truncate(out - result.constData());
     return result;
 }
 
