@@ -21,10 +21,18 @@ bool zlibInflate(const QByteArray &in, QByteArray *out) {
         return false;
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
     zs.avail_in = uInt(in.size());
-    QByteArray buffer(int(kCap + 1), '\0');
-    zs.next_out = reinterpret_cast<Bytef *>(buffer.data());
-    zs.avail_out = uInt(buffer.size());
-    const int rc = inflate(&zs, Z_FINISH);
+    QByteArray buffer;
+    int rc = Z_OK;
+    while (rc == Z_OK && zs.total_out <= uLong(kCap)) {
+        buffer.resize(qsizetype(zs.total_out) + 64 * 1024);
+        zs.next_out = reinterpret_cast<Bytef *>(buffer.data() + zs.total_out);
+        zs.avail_out = 64 * 1024;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && zs.avail_out > 0)
+            break; // input ended before the stream did
+        if (rc == Z_BUF_ERROR)
+            rc = Z_OK;
+    }
     const bool whole = rc == Z_STREAM_END && zs.avail_in == 0 && zs.total_out <= uLong(kCap);
     buffer.resize(qsizetype(zs.total_out));
     inflateEnd(&zs);

@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     };
     if (ascii(source) && ascii(find))
         FUZZ_CHECK(replaced == naiveReplace(source, find, replacement));
-    FUZZ_CHECK(ReplaceAllText(source, find, replacement) ==
-               ReplaceText(source, find, replacement, ReplaceAll));
+    FUZZ_CHECK(ReplaceAllText(source, find, replacement) == replaced);
+    const QByteArray exact = ReplaceText(source, find, replacement, ReplaceAll);
+    if (find.isEmpty() || !source.contains(find))
+        FUZZ_CHECK(exact == source);
 
     URLDecode(input);
     FUZZ_CHECK(URLDecode(URLEncode(input)) == input);

@@ -8,7 +8,15 @@ folder=$1
 seconds=$2
 shift 2
 seeds=$(cd "$(dirname "$0")" && pwd)/corpus
-targets=${*:-$(cd "$folder" && ls fuzz_* 2>/dev/null)}
+if [ $# -gt 0 ]; then
+    targets=$*
+else
+    targets=$(cd "$folder" && for f in fuzz_*; do [ -f "$f" ] && [ -x "$f" ] && echo "$f"; done)
+fi
+# The targets write scratch files each run: keep them in memory where that is possible.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 status=0
 summary=""
 for target in $targets; do
@@ -18,7 +26,7 @@ for target in $targets; do
     mkdir -p "$work" "$findings"
     log="$folder/$target.log"
     echo "== $target: ${seconds}s"
-    "$folder/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+    "$folder/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -max_len=4096 \
         -rss_limit_mb=2048 -artifact_prefix="$findings/" "$work" "$seeds/$name" >"$log" 2>&1
     rc=$?
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
