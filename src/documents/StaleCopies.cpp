@@ -31,13 +31,23 @@ bool writtenBefore(const QFileInfo &info, const QDateTime &limit) {
     return info.lastModified() < limit;
 }
 
-bool sixLettersOrDigits(QStringView text) {
+// The six characters the system's temporary names end with: letters and digits drawn at
+// random, so upper- and lower-case letters both occur (a user's "Saga.ctd.backup" or
+// "Saga.ctd.OLD123" does not look like that and is never touched).
+bool randomSuffix(QStringView text) {
     if (text.size() != 6)
         return false;
-    for (QChar c : text)
-        if (c.unicode() > 127 || !c.isLetterOrNumber())
+    bool upper = false, lower = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            upper = true;
+        else if (u >= 'a' && u <= 'z')
+            lower = true;
+        else if (u < '0' || u > '9')
             return false;
-    return true;
+    }
+    return upper && lower;
 }
 
 } // namespace
@@ -56,7 +66,7 @@ int RemoveStaleTemporaryCopies(const QStringList &documents, const QDateTime &st
     static const QRegularExpression privateCopy(
         QStringLiteral("^(?:read-(\\d+)-[A-Za-z0-9]{6}\\.~ctd|new-(\\d+)-[A-Za-z0-9]{6}\\.stxt)$"));
     static const QRegularExpression interruptedWorkingCopy(
-        QStringLiteral("^.+\\.(?:~ctd|stxt)\\.[A-Za-z0-9]{6}$"));
+        QStringLiteral("^.+\\.(?:~ctd|stxt)\\.([A-Za-z0-9]{6})$"));
     const QDateTime limit = startedAt.addSecs(-kInterruptedAfterSeconds);
     int removed = 0;
 
@@ -72,7 +82,8 @@ int RemoveStaleTemporaryCopies(const QStringList &documents, const QDateTime &st
                     (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toLongLong();
                 removed += removeIf(entry, pid != QCoreApplication::applicationPid() &&
                                                !Platform::ProcessExists(pid));
-            } else if (interruptedWorkingCopy.match(name).hasMatch()) {
+            } else if (const QRegularExpressionMatch w = interruptedWorkingCopy.match(name);
+                       w.hasMatch() && randomSuffix(w.capturedView(1))) {
                 removed += removeIf(entry, writtenBefore(entry, limit));
             }
         }
@@ -91,7 +102,7 @@ int RemoveStaleTemporaryCopies(const QStringList &documents, const QDateTime &st
         for (const QString &name : entries) {
             const qsizetype dot = name.size() - 7;
             if (dot < 1 || name[dot] != QLatin1Char('.') || !it.value().contains(name.left(dot)) ||
-                !sixLettersOrDigits(QStringView(name).mid(dot + 1)))
+                !randomSuffix(QStringView(name).mid(dot + 1)))
                 continue;
             const QFileInfo entry(dir.filePath(name));
             removed += removeIf(entry, writtenBefore(entry, limit));

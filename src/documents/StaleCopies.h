@@ -9,8 +9,9 @@
 // The private copies an operation makes in the temporary folder ("read-", "new-") carry the
 // maker's process id in their names, so a leftover is provably unused once that process is
 // gone. A replacement interrupted between writing and renaming leaves the complete new file
-// under the target's name plus "." and six letters or digits; such a copy is taken as stale
-// when it was last written well before the running instance started.
+// under the target's name plus "." and six random letters and digits (upper and lower case
+// both present); such a copy is taken as stale when it was last written well before the
+// running instance started.
 
 // "<temporary folder>/<prefix>-<process id>-XXXXXX<suffix>", a template for QTemporaryFile.
 // Throws IoError when there is no private temporary folder.
