@@ -1,6 +1,6 @@
 // Every string utility over 4 MB of text, as a ratio to a plain byte-by-byte copy of the
-// same bytes measured in the same run. Each routine must stay linear: the target is a
-// ratio of at most 5 (a quadratic routine shows as thousands).
+// same bytes measured in the same run. Each routine must stay linear: the target is a ratio
+// of at most 5 (a quadratic routine shows as thousands).
 #include "storage/StrUtils.h"
 
 #include <QElapsedTimer>
@@ -17,17 +17,17 @@ constexpr int kRuns = 5;
 constexpr double kTarget = 5.0;
 
 // Prose with tags, escapes, mixed case and some UTF-8, repeated to 4 MB.
-QByteArray makeText() {
+QByteArray makeText(qsizetype bytes) {
     const QByteArray piece =
         "The <b>quick</b> brown Fox, said she; jumps over THE lazy dog. \"Is it?\" "
         "Stra\xC3\x9F"
         "e und Gr\xC3\xB6\xC3\x9F"
         "e (%41 + %4A) [note] {x}\r\n";
     QByteArray text;
-    text.reserve(kBytes + piece.size());
-    while (text.size() < kBytes)
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes)
         text += piece;
-    text.truncate(kBytes);
+    text.truncate(bytes);
     return text;
 }
 
@@ -48,15 +48,25 @@ volatile qsizetype g_sink; // keeps results from being optimised away
 } // namespace
 
 int main() {
-    const QByteArray text = makeText();
-    const QByteArray encoded = URLEncode(text);
-    const QByteArray hexDigits(kBytes, 'F');
+    QByteArray text, encoded, hexDigits;
+    const auto prepare = [&](qsizetype bytes) {
+        text = makeText(bytes);
+        encoded = URLEncode(text);
+        hexDigits = QByteArray(bytes, 'F');
+    };
+    prepare(kBytes);
 
+    // The floor: the bytes copied one by one, as the routines walk them. A block copy
+    // (memcpy) is shown too, for scale.
     const double floor = medianMs([&] {
         QByteArray copy;
         copy.reserve(text.size());
         for (char c : text)
             copy += c;
+        g_sink = copy.size();
+    });
+    const double blockCopy = medianMs([&] {
+        QByteArray copy(text.constData(), text.size());
         g_sink = copy.size();
     });
 
@@ -88,8 +98,9 @@ int main() {
         {"HexToInt", [&] { return qsizetype(HexToInt(hexDigits)); }},
     };
 
-    std::printf("String utilities over %lld bytes; floor (byte-by-byte copy): %.2f ms\n",
-                static_cast<long long>(kBytes), floor);
+    std::printf("String utilities over %lld bytes; floor (byte-by-byte copy): %.2f ms "
+                "(block copy %.2f ms)\n",
+                static_cast<long long>(kBytes), floor, blockCopy);
     int over = 0;
     for (const auto &[name, routine] : routines) {
         const double ms = medianMs([&] { g_sink = routine(); });
