@@ -10,8 +10,11 @@ namespace CtdCodec {
 // memory (a 2,000-chapter book is about 10 MB).
 constexpr qint64 kDefaultMaxInflatedBytes = qint64(256) * 1024 * 1024;
 
-// Deflates the whole array as one zlib stream at level 9.
-QByteArray deflateDocument(const QByteArray &plain);
+// Deflates the whole array as one zlib stream at level 9. A text larger than a reader will
+// inflate (`maxPlainBytes`) is refused with an IoError before anything is compressed, so a
+// CTD that was written can always be opened again.
+QByteArray deflateDocument(const QByteArray &plain,
+                           qint64 maxPlainBytes = kDefaultMaxInflatedBytes);
 
 // Inflates one whole zlib stream. Throws CorruptDocument (DocumentErrors.h) with a reason
 // such as "not a zlib stream", "the compressed stream is truncated", "unexpected bytes after

@@ -3,6 +3,7 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
+#include "documents/StaleCopies.h"
 #include "documents/WorkingCopy.h"
 #include "platform/core/Environment.h"
 #include "storage/AtomicFile.h"
@@ -30,10 +31,9 @@ public:
 
 // A private copy for reading: the engine never sees the document's own file.
 std::unique_ptr<QTemporaryFile> makePrivateCopy(const QByteArray &content) {
-    const QString folder = Environment::TempFolder();
-    if (folder.isEmpty())
-        throw IoError(QStringLiteral("There is no private temporary folder for working copies"));
-    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("read-XXXXXX.~ctd"));
+    const QString pattern = PrivateCopyTemplate(QStringLiteral("read"), QStringLiteral(".~ctd"));
+    const QString folder = QFileInfo(pattern).path();
+    auto file = std::make_unique<QTemporaryFile>(pattern);
     if (!file->open())
         throw IoError(QStringLiteral("Cannot create a temporary copy in \"%1\": %2")
                           .arg(folder, file->errorString()));
@@ -78,6 +78,7 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
     }
     try {
         m_ini = std::make_unique<SessionIni>(m_workingCopy);
+        m_ini->SetShownFileName(documentPath);
     } catch (...) {
         discardWorkingCopy();
         throw;

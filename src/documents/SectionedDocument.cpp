@@ -4,6 +4,7 @@
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
+#include "documents/StaleCopies.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "storage/AtomicFile.h"
@@ -38,10 +39,9 @@ void writeDocumentText(const QString &path, const QByteArray &stxtText) {
 // Builds a new document in a private scratch file and only then writes it to `path` in one
 // atomic step, so a failure half-way leaves no half-made document behind.
 QByteArray composeNewDocument(const std::function<void(TBigIniFile &)> &fill) {
-    const QString folder = Environment::TempFolder();
-    if (folder.isEmpty())
-        throw IoError(QStringLiteral("There is no private temporary folder for working copies"));
-    QTemporaryFile scratch(folder + QStringLiteral("new-XXXXXX.stxt"));
+    const QString pattern = PrivateCopyTemplate(QStringLiteral("new"), QStringLiteral(".stxt"));
+    const QString folder = QFileInfo(pattern).path();
+    QTemporaryFile scratch(pattern);
     if (!scratch.open())
         throw IoError(QStringLiteral("Cannot create a scratch file in \"%1\": %2")
                           .arg(folder, scratch.errorString()));

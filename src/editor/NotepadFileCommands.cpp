@@ -14,6 +14,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/BlackboxCopy.h"
+#include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -76,9 +77,8 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         // Read first: a file that cannot be read leaves the window exactly as it was.
         QByteArray bytes;
         try {
-            if (!QFileInfo(name).isFile())
-                throw IoError(
-                    QStringLiteral("Cannot open \"%1\": the file does not exist.").arg(name));
+            // A pipe or a device named like a file would block the window or never end.
+            CheckRegularFile(name);
             bytes = AtomicFile::read(name);
         } catch (const IoError &error) {
             Warning(QStringLiteral("Open"), error.message());

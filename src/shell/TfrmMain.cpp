@@ -1,6 +1,7 @@
 #include "shell/TfrmMain.h"
 
 #include "dialogs/TfrmDLGAbout.h"
+#include "documents/StaleCopies.h"
 #include "editor/FileFilters.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
@@ -35,6 +36,7 @@ TfrmMain::TfrmMain() {
     setUpFolders();
     seedFromDefault();
     readRunTimeSettings();
+    RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
     buildTrayMenu();
 }
 

@@ -1,15 +1,29 @@
 #include "storage/AtomicFile.h"
 
+#include "platform/core/FolderSync.h"
+#include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 qint64 g_failAfterBytes = -1;
 int g_writesBeforeFailure = 0;
 constexpr qint64 kChunk = 1 << 20;
+// The device's own text, or the system's last error where the device has none.
+QString reason(const QFileDevice &file) {
+    const int savedErrno = errno;
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty() &&
+        file.errorString() != QLatin1String("Unknown error"))
+        return file.errorString();
+    if (savedErrno != 0)
+        return qt_error_string(savedErrno);
+    return QStringLiteral("the system accepted no more bytes");
+}
+
 } // namespace
 
 namespace AtomicFile {
@@ -37,16 +51,29 @@ bool tryWrite(const QString &path, const QByteArray &content, QString *error) {
             file.cancelWriting();
             return fail(QStringLiteral("simulated write failure"));
         }
-        qint64 written = file.write(content.constData() + done, n);
-        if (written != n) {
-            QString why = file.errorString();
+        // A disk that fills up part-way first accepts fewer bytes without an error; writing
+        // the rest then fails with the real cause, which is what the user must be told.
+        errno = 0;
+        const qint64 written = file.write(content.constData() + done, n);
+        if (written <= 0) {
+            const QString why = reason(file);
             file.cancelWriting();
             return fail(why);
         }
         done += written;
     }
-    if (!file.flush() || !file.commit())
-        return fail(file.errorString());
+    errno = 0;
+    if (!file.flush()) {
+        const QString why = reason(file);
+        file.cancelWriting();
+        return fail(why);
+    }
+    errno = 0;
+    if (!file.commit())
+        return fail(reason(file));
+    // The rename is an entry of the folder: flush it too, or a power loss right after the
+    // save could bring the old file back.
+    Platform::SyncFolder(QFileInfo(path).absolutePath());
     return true;
 }
 
@@ -57,6 +84,7 @@ void write(const QString &path, const QByteArray &content) {
 }
 
 QByteArray read(const QString &path) {
+    CheckRegularFile(path); // before opening: opening a FIFO would wait for a writer
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw IoError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));

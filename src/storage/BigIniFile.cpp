@@ -11,7 +11,10 @@
 
 namespace {
 
-// A count claiming this many more entries than its section has lines is damage, not a list.
+// Missing list entries read as empty lines. A file may be short of this many in all its
+// lists together (a count above the lines that are there is damage, not a list): bounding
+// it per file rather than per list keeps a few bytes claiming a million lines in each of a
+// million lists from reading as 10^12 empty lines.
 constexpr qint64 kMaxMissingListEntries = 1 << 20;
 
 struct Section {
@@ -132,10 +135,12 @@ struct TBigIniFile::Impl {
     // Folded section name -> position; rebuilt after a section is erased.
     QHash<QByteArray, int> positions;
     bool positionsValid = true;
-    int lastSectionIndex = 0; // where FindKeyIndex looks first
-    int lastFoundIndex = 0;   // where IndexOf looks first
+    int lastSectionIndex = 0;                         // where FindKeyIndex looks first
+    int lastFoundIndex = 0;                           // where IndexOf looks first
+    qint64 missingAllowance = kMaxMissingListEntries; // left for all lists of this file
 
     void clear() {
+        missingAllowance = kMaxMissingListEntries;
         sections.clear();
         positions.clear();
         positionsValid = true;
@@ -362,7 +367,7 @@ void TBigIniFile::WriteString(const QByteArray &section, const QByteArray &key,
         throw IoError(QStringLiteral("Cannot store the key \"%1\" in section \"%2\" of \"%3\": "
                                      "keys hold no \"=\" and no line breaks, values no line "
                                      "breaks, and a line must not look like a section header")
-                          .arg(shown(key), shown(section), m_fileName));
+                          .arg(shown(key), shown(section), shownFileName()));
     Section *s = d->findSection(section, true);
     QByteArray line;
     line.reserve(key.size() + 1 + value.size());
@@ -470,17 +475,25 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
     if (count <= 0)
         return;
     Section *s = d->findSection(section, false); // exists: it holds the count
-    if (count > s->lines.size() - s->removed + kMaxMissingListEntries)
-        throw IoError(QStringLiteral("The list \"%1\" in \"%2\" claims %3 lines but holds far "
-                                     "fewer; the file is damaged")
-                          .arg(shown(section), m_fileName)
-                          .arg(count));
+    const auto damaged = [&] {
+        return IoError(QStringLiteral("The list \"%1\" in \"%2\" claims %3 lines but holds far "
+                                      "fewer; the file is damaged")
+                           .arg(shown(section), shownFileName())
+                           .arg(count));
+    };
+    if (count > s->lines.size() - s->removed + d->missingAllowance)
+        throw damaged();
+    const qsizetype sizeBefore = list.size();
     list.reserve(list.size() + count);
     char buffer[24];
     for (qint32 i = 1; i <= count; ++i) {
         const QByteArrayView key = decimalKey(i, buffer);
         const qsizetype index = s->findKey(key);
         if (index < 0) {
+            if (--d->missingAllowance < 0) {
+                list.resize(sizeBefore); // the caller's list as it was
+                throw damaged();
+            }
             list.append(def);
             continue;
         }
@@ -495,7 +508,7 @@ void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayLis
         if (hasLineBreak(line))
             throw IoError(QStringLiteral("Cannot store the list \"%1\" in \"%2\": a line holds "
                                          "a line break")
-                              .arg(shown(section), m_fileName));
+                              .arg(shown(section), shownFileName()));
     }
     const QByteArray countKey = QByteArrayLiteral("Count");
     Section *s = d->findSection(section, false);

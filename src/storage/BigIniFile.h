@@ -56,6 +56,11 @@ public:
     void WriteStringList(const QByteArray &section, const QByteArrayList &list);
 
     QString FileName() const { return m_fileName; }
+    // The name messages give the file: a private copy is named after the user's document.
+    void SetShownFileName(const QString &name) { m_shownFileName = name; }
+    QString shownFileName() const {
+        return m_shownFileName.isEmpty() ? m_fileName : m_shownFileName;
+    }
     bool HasChanged() const { return m_hasChanged; }
     // The text UpdateFile writes: each section with lines as "[name]", its lines and an
     // empty line, every line ended by CR LF.
@@ -70,6 +75,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     QString m_fileName;
+    QString m_shownFileName;
     bool m_hasChanged = false;
     IniLoadLosses m_losses;
 };

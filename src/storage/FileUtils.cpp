@@ -1,5 +1,7 @@
 #include "storage/FileUtils.h"
 
+#include "storage/IoError.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -90,6 +92,21 @@ bool FindFiles(const QString &folder, QStringList &list, const QString &extensio
         return false;
     }
     return true;
+}
+
+void CheckRegularFile(const QString &path) {
+    const QFileInfo info(path);
+    QString why;
+    if (!info.exists())
+        why = info.isSymLink() ? QStringLiteral("it is a link to nothing")
+                               : QStringLiteral("it does not exist");
+    else if (info.isDir())
+        why = QStringLiteral("it is a folder, not a file");
+    else if (!info.isFile())
+        why = QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+    else
+        return;
+    throw IoError(QStringLiteral("Cannot read \"%1\": %2.").arg(path, why));
 }
 
 void DeleteFolderTree(const QString &folder) {

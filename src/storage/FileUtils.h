@@ -12,6 +12,11 @@ QString AddTrailingBackslash(const QString &path);
 // skipped. Returns false, with the list cleared, when enumeration fails.
 bool FindFiles(const QString &folder, QStringList &list, const QString &extensions, bool recurse);
 
+// Throws IoError unless `path` names an existing regular file (links followed). A FIFO named
+// like a document would block its reader forever, a device could be read without end, and a
+// folder is not a file: every user-named file is checked with this before it is opened.
+void CheckRegularFile(const QString &path);
+
 // Deletes a folder and everything below it; failures are ignored.
 void DeleteFolderTree(const QString &folder);
 

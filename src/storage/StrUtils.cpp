@@ -11,8 +11,18 @@ const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
 
 namespace {
 
+constexpr std::array<bool, 256> makeDelimiterTable() {
+    std::array<bool, 256> set{};
+    for (char c : {'\t', '\n', '\r', ' ', '!', '"', '\'', '(', ')', ',', '.', ':', ';', '?', '[',
+                   ']', '{', '}'})
+        set[quint8(c)] = true;
+    return set;
+}
+
+constexpr std::array<bool, 256> kDelimiters = makeDelimiterTable();
+
 bool isDelimiter(char c) {
-    return WordDelimiters.contains(c);
+    return kDelimiters[quint8(c)];
 }
 
 bool isAsciiLower(char c) {
@@ -303,18 +313,24 @@ QByteArray SplitFirstWord(const QByteArray &text, QByteArray *rest) {
 }
 
 QByteArray ToTitleCase(const QByteArray &text) {
-    QByteArray remaining = TrimCharsLeft(TrimCharsRight(text, WordDelimiters), WordDelimiters);
-    QByteArray result;
-    while (!remaining.isEmpty()) {
-        QByteArray rest;
-        QByteArray word = asciiLowered(SplitFirstWord(remaining, &rest));
-        if (!word.isEmpty())
-            word[0] = asciiUpper(word[0]);
-        result += word;
-        if (!rest.isEmpty())
-            result += ' ';
-        remaining = rest;
+    // Each word lower-cased with its first byte raised, the words joined by one blank.
+    // One pass over the text: the rest of the text is never copied word by word.
+    QByteArray result(text.size(), Qt::Uninitialized);
+    char *out = result.data();
+    const char *p = text.constData();
+    const char *end = p + text.size();
+    while (p < end) {
+        while (p < end && isDelimiter(*p))
+            ++p;
+        if (p == end)
+            break;
+        if (out != result.constData())
+            *out++ = ' ';
+        *out++ = asciiUpper(*p++);
+        while (p < end && !isDelimiter(*p))
+            *out++ = asciiLower(*p++);
     }
+    result.truncate(out - result.constData());
     return result;
 }
 
@@ -355,12 +371,13 @@ QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &find,
 }
 
 QByteArray CleanFileName(const QByteArray &text) {
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *o = out.data();
     for (char c : text) {
         if (!kUnsafeFileNameChars[quint8(c)])
-            out += c;
+            *o++ = c;
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -372,54 +389,56 @@ QByteArray ReverseText(const QByteArray &text) {
 
 QByteArray URLEncode(const QByteArray &text) {
     static const char hex[] = "0123456789ABCDEF";
-    QByteArray out;
-    out.reserve(text.size() * 3);
+    QByteArray out(text.size() * 3, Qt::Uninitialized);
+    char *o = out.data();
     for (char c : text) {
         const auto b = quint8(c);
         if (isAsciiLower(c) || isAsciiUpper(c) || (c >= '0' && c <= '9')) {
-            out += c;
+            *o++ = c;
         } else if (c == ' ') {
-            out += '+';
+            *o++ = '+';
         } else {
-            out += '%';
-            out += hex[b >> 4];
-            out += hex[b & 0x0F];
+            *o++ = '%';
+            *o++ = hex[b >> 4];
+            *o++ = hex[b & 0x0F];
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
 QByteArray URLDecode(const QByteArray &text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *o = out.data();
+    const char *p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
         if (c == '+') {
-            out += ' ';
+            *o++ = ' ';
         } else if (c == '%') {
-            if (i + 2 >= text.size()) {
+            if (i + 2 >= n) {
                 // A truncated escape stands for a zero byte and ends the text.
-                out += '\0';
+                *o++ = '\0';
                 break;
             }
-            out += char(quint8(HexToInt(text.mid(i + 1, 2))));
+            *o++ = char(quint8(HexToInt(QByteArray::fromRawData(p + i + 1, 2))));
             i += 2;
         } else {
-            out += c;
+            *o++ = c;
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
 int HexToInt(const QByteArray &text) {
-    QByteArray digits = text;
-    for (char &c : digits)
-        c = asciiUpper(c);
-    if (digits.endsWith('H'))
-        digits.chop(1);
+    qsizetype n = text.size();
+    if (n > 0 && asciiUpper(text[n - 1]) == 'H')
+        --n;
     quint32 value = 0; // unsigned, so a long text wraps instead of overflowing
-    for (char c : digits) {
-        const int d = hexDigit(c);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int d = hexDigit(asciiUpper(text[i]));
         if (d < 0)
             return 0;
         value = value * 16 + quint32(d);

@@ -73,6 +73,17 @@ void TestCtdCodec::sizeCap() {
     QVERIFY_THROWS_EXCEPTION(CorruptDocument, CtdCodec::inflateDocument(bomb, 1024 * 1024));
     const QByteArray exact = CtdCodec::deflateDocument(QByteArray(1024 * 1024, 'z'));
     QCOMPARE(CtdCodec::inflateDocument(exact, 1024 * 1024).size(), 1024 * 1024);
+
+    // The writer keeps to the reader's cap: what was written can always be opened again.
+    QCOMPARE(CtdCodec::deflateDocument(QByteArray(1024 * 1024, 'z'), 1024 * 1024), exact);
+    try {
+        CtdCodec::deflateDocument(QByteArray(1024 * 1024 + 1, 'z'), 1024 * 1024);
+        QFAIL("a text past the cap was compressed");
+    } catch (const CorruptDocument &) {
+        QFAIL("refusing to write is not damage");
+    } catch (const IoError &e) {
+        QVERIFY2(e.message().contains("too large for a .ctd"), qPrintable(e.message()));
+    }
 }
 
 void TestCtdCodec::lineEnds_data() {

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(DocumentMode)
 
 class TestEditorFiles : public QObject {
@@ -106,6 +108,9 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // null: no file is written
         QTest::newRow("missing") << "gone.txt" << QByteArray();
         QTest::newRow("folder") << "folder.txt" << QByteArray();
+        // A pipe would block the window forever if it were opened for reading.
+        QTest::newRow("pipe") << "pipe.txt" << QByteArray();
+        QTest::newRow("pipe stxt") << "pipe.stxt" << QByteArray();
         QTest::newRow("missing stxt") << "gone.stxt" << QByteArray();
         QTest::newRow("ctd not compressed")
             << "book.CTD" << QByteArray("[Sections]\r\nCount=0\r\n");
@@ -129,6 +134,8 @@ private slots:
         const QByteArray text = EditorText::bytes(fx.window->synNotepad);
         if (name == "folder.txt")
             QDir().mkpath(fx.workPath(name));
+        if (name.startsWith("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(fx.workPath(name)).constData(), 0600), 0);
         if (create)
             fx.writeFile(fx.workPath(name), content);
 

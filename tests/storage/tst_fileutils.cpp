@@ -1,6 +1,13 @@
+#include "platform/core/FolderSync.h"
+#include "storage/AtomicFile.h"
 #include "storage/FileUtils.h"
+#include "storage/IoError.h"
 
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +57,10 @@ private slots:
     void deleteFolderTree();
     void deleteFolderTreeLeavesLinkTargets();
     void deleteFolderTreeEmptyPath();
+    void regularFilesOnly_data();
+    void regularFilesOnly();
+    void partialWriteNamesTheCause();
+    void syncFolder();
 
 private:
     QTemporaryDir m_tmp;
@@ -235,6 +246,89 @@ void TestFileUtils::deleteFolderTreeEmptyPath() {
     DeleteFolderTree(QString());
     QDir::setCurrent(before);
     QVERIFY(QFileInfo::exists(work + "/stay.txt"));
+}
+
+void TestFileUtils::regularFilesOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason"); // empty: readable
+    QTest::newRow("file") << "plain.txt"
+                          << "";
+    QTest::newRow("link to a file") << "link.txt"
+                                    << "";
+    QTest::newRow("missing") << "nope.txt"
+                             << "does not exist";
+    QTest::newRow("link to nothing") << "dangling.txt"
+                                     << "link to nothing";
+    QTest::newRow("folder") << "dir.stxt"
+                            << "folder";
+    QTest::newRow("fifo") << "pipe.stxt"
+                          << "not a regular file";
+    QTest::newRow("link to a fifo") << "pipelink.ctd"
+                                    << "not a regular file";
+    QTest::newRow("device") << "/dev/zero"
+                            << "not a regular file";
+}
+
+// A FIFO named like a document used to block its reader until some writer came along; a
+// device like /dev/zero would be read without end.
+void TestFileUtils::regularFilesOnly() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString dir = m_tmp.path() + "/kinds/";
+    if (!QFileInfo::exists(dir)) {
+        touch(dir + "plain.txt");
+        QVERIFY(QFile::link(dir + "plain.txt", dir + "link.txt"));
+        QVERIFY(QFile::link(dir + "gone.txt", dir + "dangling.txt"));
+        QVERIFY(QDir().mkpath(dir + "dir.stxt"));
+        QCOMPARE(mkfifo(QFile::encodeName(dir + "pipe.stxt").constData(), 0600), 0);
+        QVERIFY(QFile::link(dir + "pipe.stxt", dir + "pipelink.ctd"));
+    }
+    const QString path = name.startsWith('/') ? name : dir + name;
+    if (reason.isEmpty()) {
+        CheckRegularFile(path);
+        QCOMPARE(AtomicFile::read(path), QByteArray("x"));
+        return;
+    }
+    for (int way = 0; way < 2; ++way) {
+        try {
+            if (way == 0)
+                CheckRegularFile(path);
+            else
+                AtomicFile::read(path); // every core reader goes through here
+            QFAIL("accepted");
+        } catch (const IoError &e) {
+            QVERIFY2(e.message().contains(reason) && e.message().contains(path),
+                     qPrintable(e.message()));
+        }
+    }
+}
+
+// A disk that fills up part-way accepts fewer bytes without an error first; the message
+// used to say "Unknown error". A file-size limit makes the same short write here.
+void TestFileUtils::partialWriteNamesTheCause() {
+    const QString path = m_tmp.path() + "/limited.txt";
+    AtomicFile::write(path, "old");
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString error;
+    const bool written = AtomicFile::tryWrite(path, QByteArray(3 * 1024 * 1024, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(path) && error.contains(qt_error_string(EFBIG)), qPrintable(error));
+    QVERIFY(!error.contains("Unknown error"));
+    QCOMPARE(AtomicFile::read(path), QByteArray("old"));
+    QCOMPARE(QDir(m_tmp.path()).entryList({"limited.txt*"}, QDir::Files | QDir::Hidden),
+             QStringList{"limited.txt"});
+}
+
+void TestFileUtils::syncFolder() {
+    QVERIFY(Platform::SyncFolder(m_tmp.path()));
+    QVERIFY(!Platform::SyncFolder(m_tmp.path() + "/no such folder"));
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)

@@ -10,8 +10,10 @@
 #include "documents/SectionedDocument.h"
 #include "importers/DocumentImport.h"
 #include "storage/BigIniFile.h"
+#include "storage/FileUtils.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
@@ -49,8 +51,15 @@ void out(const QByteArray &bytes) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
+// Messages are shared with the windows, whose notices end lines with "\n\r": a terminal or a
+// log gets plain lines, each naming the program.
 int fail(const QString &message, int code = Failed) {
-    std::fprintf(stderr, "quillet-doc: %s\n", message.toLocal8Bit().constData());
+    QString text = message;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1String("\n\r"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "quillet-doc: %s\n", line.toLocal8Bit().constData());
     if (code == BadUsage)
         std::fprintf(stderr, "Try 'quillet-doc --help'.\n");
     return code;
@@ -61,8 +70,23 @@ int usage(const QString &message) {
 }
 
 void requireDocument(const QString &path) {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         throw IoError(QStringLiteral("\"%1\" does not exist").arg(path));
+    CheckRegularFile(path); // a pipe named like a document would never end the read
+}
+
+// Names given on the command line match a section by their exact bytes first, then ignoring
+// letter case; a name that is not valid UTF-8 only ever matches its own bytes.
+int findSection(const QByteArrayList &sections, const QByteArray &name) {
+    const int exact = int(sections.indexOf(name));
+    if (exact >= 0)
+        return exact;
+    if (!name.isValidUtf8())
+        return -1;
+    for (int i = 0; i < sections.size(); ++i)
+        if (sections[i].isValidUtf8() && SameSectionName(sections[i], name))
+            return i;
+    return -1;
 }
 
 int listSections(const QString &path) {
@@ -73,26 +97,27 @@ int listSections(const QString &path) {
     return Ok;
 }
 
-int printSections(const QString &path, const QStringList &wanted) {
+int printSections(const QString &path, const QByteArrayList &wanted) {
     requireDocument(path);
     DocumentSession session(path, DocumentSession::ReadOnly);
     const QByteArrayList sections = ReadSectionNames(session.ini());
     QByteArrayList chosen;
     if (wanted.isEmpty())
         chosen = sections;
-    // All names are checked before anything is printed.
-    for (const QString &name : wanted) {
-        const QByteArray bytes = name.toUtf8();
-        int index = int(sections.indexOf(bytes));
+    for (const QByteArray &name : wanted) {
+        const int index = findSection(sections, name);
         if (index < 0)
-            index = IndexOfSectionName(sections, bytes);
-        if (index < 0)
-            throw IoError(QStringLiteral("no section \"%1\" in \"%2\"").arg(name, path));
+            throw IoError(QStringLiteral("no section \"%1\" in \"%2\"")
+                              .arg(QString::fromLocal8Bit(name), path));
         chosen.append(sections[index]);
     }
+    // Everything is read before anything is printed: a damaged list fails the command with
+    // nothing half-printed.
+    QByteArray text;
     for (const QByteArray &name : chosen)
         for (const QByteArray &line : ReadSectionText(session.ini(), name))
-            out(line + '\n');
+            text += line + '\n';
+    out(text);
     return Ok;
 }
 
@@ -100,6 +125,9 @@ int printInfo(const QString &path) {
     requireDocument(path);
     DocumentSession session(path, DocumentSession::ReadOnly);
     const DocumentProperties p = ReadProperties(session.ini(), QByteArray());
+    const qsizetype sectionCount = ReadSectionNames(session.ini()).size();
+    // Everything is read before anything is printed.
+    QByteArray text;
     const std::pair<const char *, QByteArray> rows[] = {
         {"Title", p.title},     {"Author", p.author},   {"Website", p.website},
         {"EMail", p.email},     {"Subject", p.subject}, {"Category", p.category},
@@ -107,12 +135,13 @@ int printInfo(const QString &path) {
         {"Summary", p.summary}, {"Created", p.created},
     };
     for (const auto &row : rows)
-        out(QByteArray(row.first) + ": " + row.second + '\n');
-    out("Notes: " + QByteArray::number(p.notes.size()) + " lines\n");
+        text += QByteArray(row.first) + ": " + row.second + '\n';
+    text += "Notes: " + QByteArray::number(p.notes.size()) + " lines\n";
     for (const QByteArray &line : p.notes)
-        out("  " + line + '\n');
-    out("Identifier: " + (p.identifier.isEmpty() ? QByteArray("(none)") : p.identifier) + '\n');
-    out("Sections: " + QByteArray::number(ReadSectionNames(session.ini()).size()) + '\n');
+        text += "  " + line + '\n';
+    text += "Identifier: " + (p.identifier.isEmpty() ? QByteArray("(none)") : p.identifier) + '\n';
+    text += "Sections: " + QByteArray::number(sectionCount) + '\n';
+    out(text);
     return Ok;
 }
 
@@ -142,9 +171,14 @@ int importFiles(const QString &path, const QStringList &files) {
     return Ok;
 }
 
-int run(const QStringList &args) {
-    if (args.isEmpty())
+// Arguments come as the bytes the shell gave: paths are decoded as file names, section names
+// stay bytes, so a name that is not valid UTF-8 still selects exactly its section.
+int run(const QByteArrayList &raw) {
+    if (raw.isEmpty())
         return usage(QStringLiteral("no command given"));
+    QStringList args;
+    for (const QByteArray &arg : raw)
+        args.append(QFile::decodeName(arg));
     const QString command = args[0];
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
         out(kHelp);
@@ -161,7 +195,7 @@ int run(const QStringList &args) {
     if (command == QLatin1String("ls"))
         return needs(1, 1) ? listSections(rest[0]) : usage(QStringLiteral("usage: ls DOC"));
     if (command == QLatin1String("cat"))
-        return needs(1, -1) ? printSections(rest[0], rest.mid(1))
+        return needs(1, -1) ? printSections(rest[0], raw.mid(2))
                             : usage(QStringLiteral("usage: cat DOC [SECTION...]"));
     if (command == QLatin1String("info"))
         return needs(1, 1) ? printInfo(rest[0]) : usage(QStringLiteral("usage: info DOC"));
@@ -179,7 +213,10 @@ int run(const QStringList &args) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     try {
-        return run(app.arguments().mid(1));
+        QByteArrayList raw;
+        for (int i = 1; i < argc; ++i)
+            raw.append(QByteArray(argv[i]));
+        return run(raw);
     } catch (const IoError &e) {
         return fail(e.message());
     } catch (const std::exception &e) {
