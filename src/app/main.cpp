@@ -1,3 +1,4 @@
+#include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
 #include "shell/TfrmMain.h"
 
@@ -40,6 +41,9 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The same icon as the menu entry, which desktops also find through the entry's name.
+    QApplication::setWindowIcon(FileIcons::appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillet.Quillet"));
 
     const QStringList args =
         SingleInstance::absoluteParameters(app.arguments().mid(1), QDir::currentPath());
