@@ -4,14 +4,15 @@ set(CPACK_PACKAGE_VENDOR "The Quillet developers")
 set(CPACK_PACKAGE_CONTACT "The Quillet developers <quillet@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "notepad in the notification area")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quillet is a notepad that lives in the desktop's notification area. From its tray
-menu you open editor windows for plain text, configuration files and templates,
-and for sectioned documents: books of named sections, plain (.stxt) or
-compressed (.ctd). Files go in and out byte for byte, every save keeps a backup
-copy of the file it replaces and is written atomically.
+    "Quillet is a notepad that lives in the desktop's notification area.
+From its tray menu you open editor windows for plain text, configuration
+files and templates, and for sectioned documents: books of named sections,
+plain (.stxt) or compressed (.ctd). Files go in and out byte for byte, and
+every save keeps a backup copy of the file it replaces and is written
+atomically.
 .
-The package also holds quillet-doc, which lists, prints and converts sectioned
-documents from the shell.")
+The package also holds quillet-doc, which lists, prints and converts
+sectioned documents from the shell.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
