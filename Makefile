@@ -1,26 +1,19 @@
-# Two commands on a fresh Debian/Ubuntu machine:
-#   make run    installs what is missing, builds and starts Quillet
-#   make test   installs what is missing, builds and runs every test
+# On a machine without make, use ./run and ./test instead: they install make as well.
+#   make run      installs what is missing, builds and starts Quillet
+#   make test     installs what is missing, builds and runs every test
+#   make package  builds the Debian package (build/quillet_*.deb)
+#   make install  installs into PREFIX (default /usr/local); DESTDIR is honoured
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES = cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev zlib1g-dev libzip-dev \
-           libgl-dev xdg-utils
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench format clean fuzz sanitize
+.PHONY: all deps configure build run test bench format clean fuzz sanitize install package
 
 all: build
 
+# The package list lives in packages.txt, shared with ./run and ./test.
 deps:
-	@missing=""; \
-	for p in $(PACKAGES); do \
-	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  if [ "$$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
-	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
-	fi
+	@packaging/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -62,3 +55,10 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# Installing and packaging
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -1,4 +1,5 @@
 #include "dialogs/DialogModalSeam.h"
+#include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
 #include "shell/TfrmMain.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char **argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     DialogModalSeam dialogs; // questions, messages and file dialogs really show
     const ModalSeamGuard showDialogs(&dialogs);
+    // The same icon as the menu entry, which desktops also find through the entry's name.
+    QApplication::setWindowIcon(FileIcons::appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillet.Quillet"));
 
     const QStringList args =
         SingleInstance::absoluteParameters(app.arguments().mid(1), QDir::currentPath());

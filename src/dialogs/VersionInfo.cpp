@@ -9,6 +9,8 @@
 
 #include "platform/core/Environment.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace VersionInfo {
@@ -47,10 +49,24 @@ QString homePage() {
 #endif
 }
 
+QString helpFile() {
+    const QString name = QStringLiteral("quillet-help.html");
+    const QString beside = Environment::ExecutableFolder() + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+#ifdef QUILLET_INSTALLED_HELP_DIR
+    // Installed, the page lies in the program's share folder, found from the executable's
+    // folder so that a moved installation still finds it.
+    const QString installed = QDir::cleanPath(
+        Environment::ExecutableFolder() + QStringLiteral(QUILLET_INSTALLED_HELP_DIR "/") + name);
+    if (QFileInfo::exists(installed))
+        return installed;
+#endif
+    return beside;
+}
+
 QString helpPage() {
-    return QUrl::fromLocalFile(Environment::ExecutableFolder() +
-                               QStringLiteral("quillet-help.html"))
-        .toString();
+    return QUrl::fromLocalFile(helpFile()).toString();
 }
 
 } // namespace VersionInfo

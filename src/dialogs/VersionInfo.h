@@ -14,7 +14,11 @@ QString comments();
 QString legalCopyright();
 // The product's web page, shown on the About dialog's Links page.
 QString homePage();
-// The help page shipped beside the executable, as a file address.
+// The help page shipped with the program: beside the executable (build folder, portable
+// layout) or in the installed share folder. The path beside the executable when neither
+// exists, so a message can name where it was looked for.
+QString helpFile();
+// The help page as a file address.
 QString helpPage();
 
 } // namespace VersionInfo

@@ -2,6 +2,7 @@
 // recent-files drop-down, Close, Help and the watch on the file.
 #include "editor/TfrmNotepad.h"
 
+#include "dialogs/VersionInfo.h"
 #include "editor/ChangeMarks.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
@@ -377,8 +378,7 @@ void TfrmNotepad::actAppExitExecute() {
 }
 
 void TfrmNotepad::actHelpContentsExecute() {
-    const QString help =
-        QDir(Environment::ExecutableFolder()).filePath(QStringLiteral("quillet-help.html"));
+    const QString help = VersionInfo::helpFile();
     if (!QFileInfo::exists(help)) {
         Warning(QStringLiteral("Help"), QStringLiteral("The help file is missing:\n\r") + help);
         return;

@@ -79,7 +79,12 @@ QIcon icon(Kind kind) {
 }
 
 QIcon appIcon() {
-    return QIcon(QStringLiteral(":/quillet.png"));
+    // The sizes rendered from the same drawing as the installed icon, so tray, windows and
+    // menus match.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace FileIcons

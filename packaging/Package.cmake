@@ -1,0 +1,44 @@
+# The Debian package: `cpack -G DEB` in the build folder (or `make package`).
+set(CPACK_PACKAGE_NAME quillet)
+set(CPACK_PACKAGE_VENDOR "The Quillet developers")
+set(CPACK_PACKAGE_CONTACT "The Quillet developers <quillet@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "notepad in the notification area")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quillet is a notepad that lives in the desktop's notification area.
+From its tray menu you open editor windows for plain text, configuration
+files and templates, and for sectioned documents: books of named sections,
+plain (.stxt) or compressed (.ctd). Files go in and out byte for byte, and
+every save keeps a backup copy of the file it replaces and is written
+atomically.
+.
+The package also holds quillet-doc, which lists, prints and converts
+sectioned documents from the shell.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Help and links open through xdg-open; the file types and icons are registered by the
+# triggers of these packages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Debian wants a copyright file and a compressed changelog in the package's doc folder.
+set(QUILLET_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillet)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in
+               ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  COMMAND ${GZIP_PROGRAM} -n -9 -c ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+          > ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+  VERBATIM)
+add_custom_target(quillet_package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+        DESTINATION ${QUILLET_PACKAGE_DOC_DIR})
+
+include(CPack)
