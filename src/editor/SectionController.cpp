@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
 #include <QTimer>
@@ -215,6 +216,14 @@ void SectionController::openDocument() {
     const OpenedDocument opened = OpenDocument(host->hostFileName()); // throws, nothing shown
     showOpened(opened);
     host->refreshHostFileStamp();
+    if (!opened.dropsOnSave.isEmpty()) {
+        // The file was left as it is; say now, before anything is written, what the first
+        // write will leave out, so the user can keep a copy first.
+        Warning(QStringLiteral("Quillet"),
+                QStringLiteral("\"%1\" has text that Quillet cannot keep: %2.\n\rIt will be "
+                               "left out when the document is next written.")
+                    .arg(QFileInfo(host->hostFileName()).fileName(), opened.dropsOnSave));
+    }
 }
 
 bool SectionController::saveDocument(const QString &oldName, const QString &newName) {

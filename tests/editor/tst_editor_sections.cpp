@@ -327,6 +327,24 @@ private slots:
 
     // With no section shown there is nowhere to keep typed text, so none is taken (a save
     // would otherwise report it saved and lose it); a section, or a plain file, takes it.
+    // Lines the document cannot keep (before the first header, a repeated section) are not
+    // dropped by opening, and the user is told before the first write leaves them out.
+    void openingNamesWhatTheNextWriteDrops() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("old.stxt");
+        const QByteArray content = "stray line\r\n[Sections]\r\nCount=1\r\n1=A\r\n"
+                                   "[Section_A]\r\nCount=1\r\n1=text\r\n";
+        fx.writeFile(file, content);
+        QVERIFY(fx.window->LoadFile(file));
+        QCOMPARE(fx.readFile(file), content);
+        const QStringList warnings = fx.modal.warnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("old.stxt") &&
+                     warnings.first().contains("before the first section"),
+                 qPrintable(warnings.first()));
+    }
+
     void typingNeedsASection() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
