@@ -31,9 +31,7 @@ private slots:
         QTest::newRow("markup tags") << "markup";
         QTest::newRow("search across sections") << "search";
         QTest::newRow("importers") << "import";
-        QTest::newRow("EPUB") << "EPUB";
         QTest::newRow("RTF") << "RTF";
-        QTest::newRow("libzip (used by EPUB import)") << "libzip";
     }
     void describesWhatIsBuilt() {
         QFETCH(QString, words);

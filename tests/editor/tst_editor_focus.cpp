@@ -44,22 +44,23 @@ private slots:
         QFETCH(int, how);
         EditorFixture fx;
         QVERIFY(fx.isValid());
+        TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("f.txt");
         fx.writeFile(file, "text\r\n");
         const auto before = TfrmMain::editorWindows();
         switch (how) {
         case 0:
-            QVERIFY(frmMain->handleCommandLine({file}));
+            QVERIFY(shell.handleCommandLine({file}));
             break;
         case 1:
-            frmMain->actFileNewExecute();
+            shell.actFileNewExecute();
             break;
         case 2:
             fx.modal.queueFileName(file);
-            frmMain->actFileOpenExecute();
+            shell.actFileOpenExecute();
             break;
         case 3:
-            frmMain->sysUniqueOtherInstance({file});
+            shell.sysUniqueOtherInstance({file});
             break;
         }
         TfrmNotepad *opened = nullptr;
@@ -80,9 +81,10 @@ private slots:
     void windowBroughtForwardTakesTyping() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
+        TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("a.txt");
         fx.writeFile(file, "a\r\n");
-        TfrmNotepad *a = frmMain->openInNewWindow(file);
+        TfrmNotepad *a = shell.openInNewWindow(file);
         QVERIFY(a);
         QVERIFY(QTest::qWaitForWindowActive(a));
         QToolButton *button = a->findChild<QToolButton *>();
@@ -90,11 +92,11 @@ private slots:
         button->setFocus();
         QCOMPARE(QApplication::focusWidget(), button);
 
-        TfrmNotepad *b = frmMain->actFileNewExecute();
+        TfrmNotepad *b = shell.actFileNewExecute();
         QVERIFY(QTest::qWaitForWindowActive(b));
-        frmMain->popTrayPopup();
+        shell.popTrayPopup();
         QAction *entry = nullptr;
-        for (QAction *item : frmMain->trayMenu()->findChild<QMenu *>("mnuDesktop")->actions())
+        for (QAction *item : shell.trayMenu()->findChild<QMenu *>("mnuDesktop")->actions())
             if (item->data().toString() == file)
                 entry = item;
         QVERIFY(entry);

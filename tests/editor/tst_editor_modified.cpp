@@ -3,7 +3,6 @@
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -97,7 +96,9 @@ private slots:
         // Close asks exactly when there is something to lose; No leaves the file alone.
         fx.modal.queueNo();
         w->actAppExitExecute();
-        QCOMPARE(fx.modal.questions(), modified ? QStringList{"Save file first?"} : QStringList{});
+        // The question names the file it guards.
+        QCOMPARE(fx.modal.questions(),
+                 modified ? QStringList{"m.txt\n\rSave file first?"} : QStringList{});
         QVERIFY(!w->isVisible());
         QCOMPARE(fx.readFile(file), onDisk);
     }
@@ -135,7 +136,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        frmMain->MonitorFiles = true;
+        fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("gone.txt");
         fx.writeFile(file, "only copy\n");
         QVERIFY(w->LoadFile(file));
@@ -159,8 +160,8 @@ private slots:
             w->actAppExitExecute();
         else
             w->close();
-        QCOMPARE(fx.modal.questions(),
-                 QStringList{byCloseCommand ? "Save file first?" : "Save first?"});
+        QCOMPARE(fx.modal.questions(), QStringList{byCloseCommand ? "gone.txt\n\rSave file first?"
+                                                                  : "gone.txt\n\rSave first?"});
         QCOMPARE(fx.readFile(file), QByteArray("only copy\n"));
         QVERIFY(!w->isVisible());
     }
@@ -177,7 +178,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        frmMain->MonitorFiles = true;
+        fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("w.txt");
         fx.writeFile(file, "mine\r\n");
         QVERIFY(w->LoadFile(file));

@@ -24,6 +24,7 @@ private slots:
         QFETCH(int, dialog);
         EditorFixture fx;
         QVERIFY(fx.isValid());
+        TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("README.md");
         fx.writeFile(file, "# notes\n");
         TfrmNotepad *w = fx.window;
@@ -37,7 +38,7 @@ private slots:
             w->actFileSaveAsExecute();
             break;
         case 2:
-            frmMain->actFileOpenExecute();
+            shell.actFileOpenExecute();
             for (TfrmNotepad *opened : TfrmMain::editorWindows())
                 if (opened != fx.window)
                     w = opened;
