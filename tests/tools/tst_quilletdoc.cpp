@@ -1,11 +1,13 @@
 // The command-line companion, run as a separate process on throw-away documents.
 
 #include "documents/CtdCodec.h"
+#include "helpers/QuilletDocRun.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -20,11 +22,6 @@ const QByteArray kDocument =
     "[Section_One]\r\nCount=2\r\n1=a=b\r\n2=  lead\r\n\r\n"
     "[Section_Two = 2]\r\nCount=2\r\n1=\r\n2=[x]\xff\r\n\r\n"
     "[Section_Three]\r\nCount=1\r\n1=end\r\n";
-
-struct Run {
-    int exitCode;
-    QByteArray out, err;
-};
 
 } // namespace
 
@@ -66,14 +63,7 @@ void TestQuilletDoc::initTestCase() {
 }
 
 Run TestQuilletDoc::run(const QStringList &args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUILLET_TEMP_DIR", m_temp.path());
-    p.setProcessEnvironment(env);
-    p.start(QUILLET_BINARY_DIR "/quillet-doc", args);
-    if (!p.waitForFinished(30000))
-        qFatal("quillet-doc did not finish");
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runQuilletDoc(args, m_temp.path());
 }
 
 Run TestQuilletDoc::runShell(const QString &script, const QStringList &args) {

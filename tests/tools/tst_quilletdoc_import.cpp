@@ -1,11 +1,13 @@
 // "quillet-doc import", run as a separate process on throw-away documents.
 
 #include "documents/CtdCodec.h"
+#include "helpers/QuilletDocRun.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 namespace {
@@ -13,11 +15,6 @@ namespace {
 const QByteArray kDocument = "[Properties]\r\nCreated=01/02/2025\r\n\r\n"
                              "[Sections]\r\nCount=1\r\n1=notes\r\n\r\n"
                              "[Section_notes]\r\nCount=1\r\n1=old\r\n";
-
-struct Run {
-    int exitCode;
-    QByteArray out, err;
-};
 
 QByteArray readAll(const QString &path) {
     QFile f(path);
@@ -58,14 +55,7 @@ void TestQuilletDocImport::write(const QString &name, const QByteArray &content)
 }
 
 Run TestQuilletDocImport::run(const QStringList &args) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QUILLET_TEMP_DIR", m_temp.path());
-    p.setProcessEnvironment(env);
-    p.start(QUILLET_BINARY_DIR "/quillet-doc", args);
-    if (!p.waitForFinished(30000))
-        qFatal("quillet-doc did not finish");
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return runQuilletDoc(args, m_temp.path());
 }
 
 void TestQuilletDocImport::importsAndPrintsNames_data() {
