@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TemplateOptionState;
+
 class QPoint;
 class QsciScintilla;
 
@@ -38,4 +40,9 @@ public:
     // Opens the tray menu, freshly filled, at a global position.
     virtual void shellPopupTrayMenu(const QPoint &at) = 0;
     virtual void shellShowAbout() = 0;
+
+    // The template folder (ends with the separator) and the one template option state of
+    // the application, rewritten by every template expansion.
+    virtual QString shellTemplatesFolder() const = 0;
+    virtual TemplateOptionState &shellTemplateOptions() = 0;
 };
