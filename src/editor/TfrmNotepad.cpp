@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
@@ -67,6 +68,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
     sections = new SectionController(this, this);
+    templates = new NotepadTemplateCommands(this);
 
     createActions();
     createMenus();
@@ -184,12 +186,14 @@ void TfrmNotepad::createMenus() {
     popNew = new QMenu(this);
     popNew->setObjectName(QStringLiteral("popNew"));
     popNew->addAction(actFileNew);
+    popNew->addAction(templates->actFileNewFromTemplate);
     popNew->addSeparator();
     popNew->addAction(actFileNewSTXT);
     popNew->addSeparator();
     QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
     ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
     ctdFiles->addAction(actFileNewCTD);
+    ctdFiles->addAction(templates->actFileNewCTDFromTemplate);
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
@@ -198,6 +202,14 @@ void TfrmNotepad::createMenus() {
     popSaveAs = new QMenu(this);
     popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
     popSaveAs->addAction(actFileSaveAs);
+    popSaveAs->addAction(templates->actFileSaveAsTemplate);
+    popSaveAs->addAction(templates->actCTDSaveAsTemplate);
+
+    popText = new QMenu(this);
+    popText->setObjectName(QStringLiteral("popText"));
+    popText->addMenu(templates->createVariableMenu(popText));
+    popText->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
 
     popEditor = new QMenu(this);
     popEditor->setObjectName(QStringLiteral("popEditor"));
@@ -207,6 +219,9 @@ void TfrmNotepad::createMenus() {
     popEditor->addAction(actEditCut);
     popEditor->addAction(actEditCopy);
     popEditor->addAction(actEditPaste);
+    popEditor->addMenu(templates->createVariableMenu(popEditor));
+    popEditor->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
     popEditor->addSeparator();
     popEditor->addAction(actSelectAll);
 }
@@ -237,10 +252,13 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
+    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"));
 
     // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
+    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                                FileIcons::icon(FileIcons::Template));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
@@ -259,6 +277,8 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addLargeButton(sections->actCTDDeleteSection);
     ctdSection->addSmallButton(sections->actCTDUp);
     ctdSection->addSmallButton(sections->actCTDDown);
+    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                               FileIcons::icon(FileIcons::Template));
     setMenuWidget(tbNotepad);
 }
 

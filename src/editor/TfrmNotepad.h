@@ -8,6 +8,7 @@
 
 class ChangeMarks;
 class EditorShell;
+class NotepadTemplateCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -64,6 +65,8 @@ public:
     // Components.
     QsciScintilla *synNotepad;
     SectionController *sections; // the sectioned mode: panel, list, section commands
+    // The template commands and menus.
+    NotepadTemplateCommands *templates;
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -74,6 +77,8 @@ public:
     QWidget *pnlSearchResults;
     QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor;
+    // The ribbon's "Text" drop-down.
+    QMenu *popText;
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
@@ -139,6 +144,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class NotepadTemplateCommands;
     void FormCreate();
     void createActions();
     void createMenus();

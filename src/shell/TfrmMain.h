@@ -70,6 +70,10 @@ public:
     void actFileOpenExecute();
     void actHelpAboutExecute();
     void actFileExitExecute();
+    // The template items: a new untitled window holding the expanded template, and a new
+    // CTD document made from a CTD template (in a new window). nullptr when nothing opened.
+    TfrmNotepad *mnuTemplateItemClick(const QString &path);
+    TfrmNotepad *mnuNewCTDTemplateItemClick(const QString &path);
     // Creates an editor window owned by the shell, with the editor settings applied.
     TfrmNotepad *createEditorWindow();
     // Opens a file in a new window and shows it; nullptr when loading failed.
@@ -114,11 +118,13 @@ private:
     void showNotice(const QString &text, bool warning);
     void fillRecentFiles(const QStringList &files);
     void fillDesktop();
+    void fillTemplates();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
     QMenu *mnuRecentFiles = nullptr;
     QMenu *mnuDesktop = nullptr;
+    QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;
 };
