@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -81,6 +82,7 @@ private slots:
     void inserts_data();
     void inserts();
     void menus();
+    void fieldsDialog();
 };
 
 void TestEditorTemplates::newFromTemplateReplacesTheText() {
@@ -422,6 +424,44 @@ void TestEditorTemplates::menus() {
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     QCOMPARE(w->templates->actFileSaveAsTemplate->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+}
+
+// One row per prompt: the label fixed, the answer's editor open and empty; no prompts still
+// shows the dialog.
+void TestEditorTemplates::fieldsDialog() {
+    EditorFixture fx;
+    QVERIFY(fx.isValid());
+    TfrmNotepad *w = fx.window;
+    fx.writeFile(fx.shell.TemplatesDir + "Two.template", "@PROMPT[First] @PROMPT[Second]");
+    fx.writeFile(fx.shell.TemplatesDir + "None.template", "no prompts");
+    QStringList seen;
+    auto inspect = [&](TfrmDLGFieldEditor *d) -> int {
+        seen << d->windowTitle();
+        seen << QString::number(d->width()) + "x" + QString::number(d->height());
+        seen << QString::number(d->veProps->columnCount());
+        for (int row = 0; row < d->fieldCount(); ++row) {
+            seen << QString::fromUtf8(d->fieldLabel(row));
+            if (d->veProps->item(row, 0)->flags() & Qt::ItemIsEditable)
+                seen << "label editable";
+            if (!d->answerEditor(row)->text().isEmpty())
+                seen << "answer not empty";
+        }
+        return QDialog::Rejected;
+    };
+    fx.modal.queueDialog(choose("Two.template"));
+    fx.modal.queueDialog<TfrmDLGFieldEditor>(inspect);
+    w->templates->actFileNewFromTemplateExecute();
+    QCOMPARE(seen, (QStringList{"Template Fields", "686x483", "2", "First", "Second"}));
+    QCOMPARE(text(w), QByteArray("@PROMPT[First] @PROMPT[Second]"));
+
+    seen.clear();
+    fx.modal.queueNo();
+    fx.modal.queueDialog(choose("None.template"));
+    fx.modal.queueDialog<TfrmDLGFieldEditor>(inspect);
+    w->templates->actFileNewFromTemplateExecute();
+    QVERIFY(fx.modal.allAnswered());
+    QCOMPARE(seen, (QStringList{"Template Fields", "686x483", "2"}));
+    QCOMPARE(text(w), QByteArray("no prompts"));
 }
 
 QTEST_MAIN(TestEditorTemplates)
