@@ -4,6 +4,7 @@
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/SectionController.h"
+#include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
@@ -67,6 +68,14 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
     sections = new SectionController(this, this);
+    imports = new SectionImportCommands(this, sections, this);
+    // A close asked for during an import happens once the import has stopped.
+    connect(imports, &SectionImportCommands::importFinished, this, [this] {
+        if (m_closeAfterImport) {
+            m_closeAfterImport = false;
+            close();
+        }
+    });
 
     createActions();
     createMenus();
@@ -242,6 +251,7 @@ void TfrmNotepad::createRibbon() {
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
+    addImportButton(pnlCTDStuff);
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
@@ -253,6 +263,7 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(actFileSaveAs);
     ctdFile->addLargeButton(sections->actCTDProperties);
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
+    addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
     ctdSection->addLargeButton(sections->actCTDAddSection);
     ctdSection->addLargeButton(sections->actCTDEditSection);
@@ -260,6 +271,23 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addSmallButton(sections->actCTDUp);
     ctdSection->addSmallButton(sections->actCTDDown);
     setMenuWidget(tbNotepad);
+}
+
+void TfrmNotepad::addImportButton(RibbonPane *pane) {
+    QToolButton *button =
+        pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
+                             style()->standardIcon(QStyle::SP_DialogOpenButton));
+    button->setObjectName(QStringLiteral("btnCTDImport"));
+}
+
+void TfrmNotepad::setHostBusy(bool busy) {
+    // A disabled window takes no clicks, keys or shortcuts, so no command writes the
+    // document while the worker does; it still paints, moves and takes the close box.
+    setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void TfrmNotepad::createLayout() {
@@ -371,6 +399,8 @@ void TfrmNotepad::tmrUpdateTimer() {
     sections->updateEditable();
     for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
                        sections->actCTDDeleteSection, sections->actCTDProperties})
+        a->setEnabled(IsCTD);
+    for (QAction *a : imports->popCTDImport->actions())
         a->setEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
     const bool named = IsCTD && sections->selectedIndex() >= 0;
@@ -538,6 +568,14 @@ void TfrmNotepad::changeEvent(QEvent *event) {
 }
 
 void TfrmNotepad::closeEvent(QCloseEvent *event) {
+    if (imports->isRunning()) {
+        // The file being imported is finished and written first; the window then closes.
+        imports->cancel();
+        m_closeAfterImport = true;
+        ShowStatus(QStringLiteral("Stopping the import..."));
+        event->ignore();
+        return;
+    }
     if (!m_closeAsked && !leaveContent(QStringLiteral("Save first?"))) {
         // Cancelled, or the text is not on disk: keep the window rather than lose it.
         event->ignore();

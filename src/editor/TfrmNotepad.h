@@ -20,6 +20,7 @@ class Ribbon;
 class RibbonPane;
 class RibbonTab;
 class SectionController;
+class SectionImportCommands;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -63,7 +64,8 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
-    SectionController *sections; // the sectioned mode: panel, list, section commands
+    SectionController *sections;    // the sectioned mode: panel, list, section commands
+    SectionImportCommands *imports; // the "Import" drop-down of the sectioned mode
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -99,6 +101,7 @@ public:
     // be written is written. False when the command must not go on.
     bool leaveContent(const QString &question);
     void hostShowStatus(const QString &text) override { ShowStatus(text); }
+    void setHostBusy(bool busy) override;
     void hostShowNotice(const QString &text) override;
     DocumentDefaults &hostDefaults() override { return Defaults; }
 
@@ -144,6 +147,7 @@ private:
     void createMenus();
     void createRibbon();
     void createLayout();
+    void addImportButton(RibbonPane *pane);
     void createStatusBar();
     void createTimers();
 
@@ -178,6 +182,7 @@ private:
     ChangeMarks *m_changeMarks = nullptr;
     QLabel *m_panels[4] = {};
     bool m_closeAsked = false;
+    bool m_closeAfterImport = false; // the window was closed while an import ran
     // Unsaved changes the editor's undo history does not hold: sectioned operations not yet
     // saved, a file deleted on disk. Only a load, a save or New clears them.
     bool m_changedOutsideEditor = false;
