@@ -205,6 +205,7 @@ void SectionImportCommands::importNewSections(const Command &command, const QStr
     QProgressBar *bar = sections->panel()->pbar;
     bar->setRange(0, int(files.size()));
     bar->setValue(0);
+    bar->setFormat(QStringLiteral("%p%"));
     bar->setVisible(true);
     job->start([outcome, request](const std::atomic<bool> &cancel,
                                   const BackgroundJob::Progress &progress) mutable {
@@ -250,6 +251,9 @@ void SectionImportCommands::showProgress(int done, int total) {
     QProgressBar *bar = sections->panel()->pbar;
     bar->setRange(0, qMax(total, 1));
     bar->setValue(qMin(done, qMax(total, 1)));
+    // After the last file the document itself is written, which takes a moment for a big one.
+    bar->setFormat(done >= total ? QStringLiteral("Writing the document...")
+                                 : QStringLiteral("%p%"));
 }
 
 void SectionImportCommands::finish() {
