@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class QPoint;
+class QUrl;
+struct SearchState;
 class QsciScintilla;
 
 // What an editor window needs of the program around it: the settings file, the backup and
@@ -38,4 +40,8 @@ public:
     // Opens the tray menu, freshly filled, at a global position.
     virtual void shellPopupTrayMenu(const QPoint &at) = 0;
     virtual void shellShowAbout() = 0;
+    // Opens a web address with the desktop's handler (never through a shell).
+    virtual void shellOpenUrl(const QUrl &url) = 0;
+    // The position of Find and Replace, shared by all windows.
+    virtual SearchState &shellSearchState() = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadTextCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
@@ -78,6 +79,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     });
 
     createActions();
+    textTools = new NotepadTextCommands(this);
     createMenus();
     createRibbon();
     createLayout();
@@ -208,14 +210,38 @@ void TfrmNotepad::createMenus() {
     popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
     popSaveAs->addAction(actFileSaveAs);
 
+    popSelection = textTools->createSelectionMenu(this);
+
+    popTextTools = new QMenu(this);
+    popTextTools->setObjectName(QStringLiteral("popText"));
+    popTextTools->addMenu(textTools->createInsertMenu(popTextTools));
+    popTextTools->addSeparator();
+    popTextTools->addMenu(textTools->createChangeCaseMenu(popTextTools));
+    popTextTools->addSeparator();
+    popTextTools->addMenu(textTools->createTextMenu(popTextTools, false));
+    popTextTools->addSeparator();
+    popTextTools->addActions({actEditUndo, actEditRedo});
+
+    popSearch = new QMenu(this);
+    popSearch->setObjectName(QStringLiteral("popSearch"));
+    popSearch->addActions({textTools->actSearchFind, textTools->actSearchFindandReplace});
+    popSearch->addSeparator();
+    popSearch->addAction(textTools->actSearchFindAgain);
+    popSearch->addSeparator();
+    popSearch->addActions({textTools->actSelectionGoogle, textTools->actSelectionGoogleImage});
+
     popEditor = new QMenu(this);
     popEditor->setObjectName(QStringLiteral("popEditor"));
-    popEditor->addAction(actEditUndo);
-    popEditor->addAction(actEditRedo);
+    popEditor->addActions({actEditCut, actEditCopy, actEditPaste});
     popEditor->addSeparator();
-    popEditor->addAction(actEditCut);
-    popEditor->addAction(actEditCopy);
-    popEditor->addAction(actEditPaste);
+    popEditor->addMenu(textTools->createInsertMenu(popEditor));
+    popEditor->addMenu(textTools->createChangeCaseMenu(popEditor));
+    popEditor->addMenu(textTools->createTextMenu(popEditor, true));
+    popEditor->addSeparator();
+    popEditor->addActions({textTools->actSearchFind, textTools->actSearchFindAgain,
+                           textTools->actSearchFindandReplace});
+    popEditor->addSeparator();
+    popEditor->addActions({actEditUndo, actEditRedo});
     popEditor->addSeparator();
     popEditor->addAction(actSelectAll);
 }
@@ -246,12 +272,22 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
+    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"),
+                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
+                         letterIcon(QStringLiteral("S"), QColor(0x40, 0x80, 0x40)));
+    edit->addSmallButton(nullptr, popTextTools, QStringLiteral("Text"),
+                         letterIcon(QStringLiteral("T"), QColor(0x90, 0x60, 0x20)));
 
     // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
     addImportButton(pnlCTDStuff);
+
+    RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
+                          letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
@@ -278,6 +314,10 @@ void TfrmNotepad::addImportButton(RibbonPane *pane) {
         pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
                              style()->standardIcon(QStyle::SP_DialogOpenButton));
     button->setObjectName(QStringLiteral("btnCTDImport"));
+}
+
+void TfrmNotepad::hostCloseSearchDialogs() {
+    textTools->closeSearchDialogs();
 }
 
 void TfrmNotepad::setHostBusy(bool busy) {

@@ -21,6 +21,7 @@ class RibbonPane;
 class RibbonTab;
 class SectionController;
 class SectionImportCommands;
+class NotepadTextCommands;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -66,6 +67,7 @@ public:
     QsciScintilla *synNotepad;
     SectionController *sections;    // the sectioned mode: panel, list, section commands
     SectionImportCommands *imports; // the "Import" drop-down of the sectioned mode
+    NotepadTextCommands *textTools; // selection, text, search and Goto Line commands
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -75,7 +77,7 @@ public:
     QSplitter *spltSearchResults;
     QWidget *pnlSearchResults;
     QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
-    QMenu *popNew, *popMRU, *popSaveAs, *popEditor;
+    QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch, *popTextTools;
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
@@ -102,6 +104,7 @@ public:
     bool leaveContent(const QString &question);
     void hostShowStatus(const QString &text) override { ShowStatus(text); }
     void setHostBusy(bool busy) override;
+    void hostCloseSearchDialogs() override;
     void hostShowNotice(const QString &text) override;
     DocumentDefaults &hostDefaults() override { return Defaults; }
 
@@ -142,6 +145,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class NotepadTextCommands;
     void FormCreate();
     void createActions();
     void createMenus();

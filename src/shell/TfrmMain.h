@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorShell.h"
+#include "editor/SearchState.h"
 
 #include <QList>
 #include <QObject>
@@ -91,6 +92,8 @@ public:
     bool shellHasTray() const override { return hasTray(); }
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
+    void shellOpenUrl(const QUrl &url) override;
+    SearchState &shellSearchState() override { return m_search; }
 
 public slots:
     void popTrayPopup();
@@ -110,6 +113,7 @@ private:
     QMenu *mnuDesktop = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;
+    SearchState m_search;
 };
 
 // The one shell of the process (for the shell and main(); editor windows have their

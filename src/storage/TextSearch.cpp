@@ -118,3 +118,45 @@ TextMatch FindText(const QByteArray &text, const QByteArray &term, qsizetype fro
     }
     return match;
 }
+
+QList<TextMatch> FindAllText(const QByteArray &text, const QByteArray &term, qsizetype from,
+                             bool matchCase) {
+    QList<TextMatch> matches;
+    if (term.isEmpty() || from < 0 || from >= text.size())
+        return matches;
+    if (matchCase) {
+        qsizetype at = text.indexOf(term, from);
+        while (at >= 0) {
+            if (startsCharacter(text, at) && startsCharacter(text, at + term.size())) {
+                matches.append({at, term.size()});
+                at = text.indexOf(term, at + term.size());
+            } else {
+                at = text.indexOf(term, at + 1);
+            }
+        }
+        return matches;
+    }
+    const QByteArray haystack = folded(text, from);
+    const QByteArray needle = folded(term, 0);
+    // The original offsets are found by walking the text forward once, alongside the matches.
+    qsizetype original = from, foldedAt = 0;
+    auto advanceTo = [&](qsizetype target) {
+        if (target > foldedAt) {
+            original = originalOffset(text, original, target - foldedAt);
+            foldedAt = target;
+        }
+        return original;
+    };
+    qsizetype at = haystack.indexOf(needle);
+    while (at >= 0) {
+        if (!startsCharacter(haystack, at) || !startsCharacter(haystack, at + needle.size())) {
+            at = haystack.indexOf(needle, at + 1);
+            continue;
+        }
+        const qsizetype start = advanceTo(at);
+        const qsizetype end = advanceTo(at + needle.size());
+        matches.append({start, end - start});
+        at = haystack.indexOf(needle, at + needle.size());
+    }
+    return matches;
+}

@@ -11,5 +11,12 @@ struct TextMatch {
     bool found() const { return start >= 0; }
 };
 
+#include <QList>
+
 // The first match of `term` at or after byte offset `from`. An empty term finds nothing.
 TextMatch FindText(const QByteArray &text, const QByteArray &term, qsizetype from, bool matchCase);
+
+// Every match from `from` on, each search starting after the previous match: one pass over
+// the text however many matches there are.
+QList<TextMatch> FindAllText(const QByteArray &text, const QByteArray &term, qsizetype from,
+                             bool matchCase);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "editor/EditorShell.h"
+#include "editor/SearchState.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The program around an editor window, reduced to values a test sets and records it reads:
 // notices, recent files, tray-menu and About requests. Nothing is shown.
@@ -30,6 +32,8 @@ public:
     bool shellHasTray() const override { return HasTray; }
     void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
     void shellShowAbout() override { ++AboutShown; }
+    void shellOpenUrl(const QUrl &url) override { OpenedUrls << url; }
+    SearchState &shellSearchState() override { return Search; }
 
     QString SettingsFile, BlackboxDir, CurrentDir;
     bool BlackBox = true, MonitorFiles = true, HasTray = true; // the shell's defaults
@@ -40,4 +44,6 @@ public:
     bool LastBalloonWarning = false;
     QList<QPoint> TrayMenuPopups;
     int EditorSettingsApplied = 0, AboutShown = 0;
+    QList<QUrl> OpenedUrls;
+    SearchState Search;
 };
