@@ -22,8 +22,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QUrl>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -211,21 +209,6 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
                               &NotepadTextCommands::actSearchFindAgainExecute, K(Qt::Key_F3));
     actToolsGotoLine =
         make("actToolsGotoLine", "Goto Line", &NotepadTextCommands::actToolsGotoLineExecute);
-
-    // The editor keeps a key it has a command for (Ctrl+Delete deletes a word); the window's
-    // commands take their keys from it.
-    for (QAction *a : w->actions()) {
-        const QKeySequence keys = a->shortcut();
-        if (keys.isEmpty() || a->parent() != w || a->shortcutContext() != Qt::WindowShortcut)
-            continue;
-        const int key = keys[0].toCombined();
-        for (QsciCommand *command : w->synNotepad->standardCommands()->commands()) {
-            if (command->key() == key)
-                command->setKey(0);
-            if (command->alternateKey() == key)
-                command->setAlternateKey(0);
-        }
-    }
 }
 
 // --- menus ------------------------------------------------------------------------------

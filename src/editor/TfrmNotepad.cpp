@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
@@ -23,33 +24,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// A small picture drawn in code: a rounded square with a letter.
-QIcon letterIcon(const QString &letter, const QColor &color) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(150));
-    p.setBrush(color);
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
-}
+using FileIcons::letterIcon;
 
 const QByteArray kDefaultsSection = "CTDDefault";
 
@@ -80,6 +65,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
 
     createActions();
     textTools = new NotepadTextCommands(this);
+    markup = new NotepadMarkupCommands(this);
     createMenus();
     createRibbon();
     createLayout();
@@ -101,6 +87,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     showSectionedParts(false);
     // The window opens with the keyboard in the editor (see changeEvent).
     synNotepad->setFocus();
+    EditorSetup::giveKeysToWindow(synNotepad, this);
     FormCreate();
 }
 
@@ -284,6 +271,7 @@ void TfrmNotepad::createRibbon() {
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
     addImportButton(pnlCTDStuff);
+    addTagButtons(pnlCTDStuff);
 
     RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
     tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
@@ -306,6 +294,7 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addLargeButton(sections->actCTDDeleteSection);
     ctdSection->addSmallButton(sections->actCTDUp);
     ctdSection->addSmallButton(sections->actCTDDown);
+    addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
     setMenuWidget(tbNotepad);
 }
 
@@ -314,6 +303,15 @@ void TfrmNotepad::addImportButton(RibbonPane *pane) {
         pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
                              style()->standardIcon(QStyle::SP_DialogOpenButton));
     button->setObjectName(QStringLiteral("btnCTDImport"));
+}
+
+void TfrmNotepad::addTagButtons(RibbonPane *pane) {
+    pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
+                         letterIcon(QStringLiteral("[B]"), QColor(0x70, 0x30, 0x30)))
+        ->setObjectName(QStringLiteral("btnTags"));
+    pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
+                         letterIcon(QStringLiteral("#"), QColor(0x30, 0x60, 0x70)))
+        ->setObjectName(QStringLiteral("btnZestTags"));
 }
 
 void TfrmNotepad::hostCloseSearchDialogs() {
@@ -360,6 +358,7 @@ void TfrmNotepad::createLayout() {
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
     areaLayout->addWidget(stCTDSection);
+    areaLayout->addWidget(markup->tbCTDFormat);
     areaLayout->addWidget(spltSearchResults, 1);
 
     spltCTD = new QSplitter(Qt::Horizontal);
@@ -442,6 +441,7 @@ void TfrmNotepad::tmrUpdateTimer() {
         a->setEnabled(IsCTD);
     for (QAction *a : imports->popCTDImport->actions())
         a->setEnabled(IsCTD);
+    markup->updateEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
     const bool named = IsCTD && sections->selectedIndex() >= 0;
     if (named) {
@@ -469,6 +469,7 @@ void TfrmNotepad::showSectionedParts(bool sectioned) {
     pnlCTD->setVisible(sectioned);
     pnlCTD->setEnabled(sectioned);
     pnlCTDStuff->setVisible(sectioned);
+    markup->tbCTDFormat->setVisible(sectioned);
     tbNotepad->setRibbonTabVisible(tabCTD, sectioned);
 }
 

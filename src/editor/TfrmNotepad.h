@@ -22,6 +22,7 @@ class RibbonTab;
 class SectionController;
 class SectionImportCommands;
 class NotepadTextCommands;
+class NotepadMarkupCommands;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -68,6 +69,7 @@ public:
     SectionController *sections;    // the sectioned mode: panel, list, section commands
     SectionImportCommands *imports; // the "Import" drop-down of the sectioned mode
     NotepadTextCommands *textTools; // selection, text, search and Goto Line commands
+    NotepadMarkupCommands *markup;  // markup tags, field tags and the format toolbar
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -152,6 +154,7 @@ private:
     void createRibbon();
     void createLayout();
     void addImportButton(RibbonPane *pane);
+    void addTagButtons(RibbonPane *pane);
     void createStatusBar();
     void createTimers();
 
