@@ -475,8 +475,9 @@ void NotepadTextCommands::actSearchFindAgainExecute() {
         findNextFromFind();
 }
 
-void NotepadTextCommands::findAgainFor(const QByteArray &term) {
+void NotepadTextCommands::findFromTop(const QByteArray &term) {
     findDialog()->txtFind->setText(QString::fromUtf8(term));
+    search().position = 0;
     actSearchFindAgainExecute();
 }
 

@@ -44,8 +44,9 @@ public:
     TfrmReplace *replaceDialog();
     void closeSearchDialogs();
 
-    // Sets the Find dialog's text and runs Find Again (a whole-document search result).
-    void findAgainFor(const QByteArray &term);
+    // Sets the Find dialog's text and finds it from the top of the editor's text (a result
+    // of the whole-document search).
+    void findFromTop(const QByteArray &term);
 
 public slots:
     void actSelectNoneExecute();

@@ -1,6 +1,7 @@
 #include "editor/TfrmNotepad.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/DocumentSearchCommands.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/NotepadMarkupCommands.h"
@@ -69,6 +70,10 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createMenus();
     createRibbon();
     createLayout();
+    docSearch = new DocumentSearchCommands(this);
+    popSearch->addSeparator();
+    popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
+                           docSearch->actSearchCTDSearchandReplaceEntireFile});
     createStatusBar();
     createTimers();
 
@@ -442,6 +447,8 @@ void TfrmNotepad::tmrUpdateTimer() {
     for (QAction *a : imports->popCTDImport->actions())
         a->setEnabled(IsCTD);
     markup->updateEnabled(IsCTD);
+    docSearch->actSearchCTDSearchEntireFile->setEnabled(IsCTD);
+    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
     const bool named = IsCTD && sections->selectedIndex() >= 0;
     if (named) {

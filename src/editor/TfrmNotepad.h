@@ -23,6 +23,7 @@ class SectionController;
 class SectionImportCommands;
 class NotepadTextCommands;
 class NotepadMarkupCommands;
+class DocumentSearchCommands;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -66,10 +67,11 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
-    SectionController *sections;    // the sectioned mode: panel, list, section commands
-    SectionImportCommands *imports; // the "Import" drop-down of the sectioned mode
-    NotepadTextCommands *textTools; // selection, text, search and Goto Line commands
-    NotepadMarkupCommands *markup;  // markup tags, field tags and the format toolbar
+    SectionController *sections;       // the sectioned mode: panel, list, section commands
+    SectionImportCommands *imports;    // the "Import" drop-down of the sectioned mode
+    NotepadTextCommands *textTools;    // selection, text, search and Goto Line commands
+    NotepadMarkupCommands *markup;     // markup tags, field tags and the format toolbar
+    DocumentSearchCommands *docSearch; // search and replace in all sections, the results list
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
