@@ -2,6 +2,8 @@
 
 #include "editor/ChangeMarks.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
@@ -134,6 +136,20 @@ void installKeys(QsciScintilla *editor) {
             [editor, n] { toggleBookmark(editor, n); });
         add(QKeySequence(Qt::CTRL | digits[n]), [editor, n] { gotoBookmark(editor, n); });
         add(QKeySequence(Qt::ALT | Qt::SHIFT | digits[n]), [editor, n] { foldToLevel(editor, n); });
+    }
+}
+
+void giveKeysToWindow(QsciScintilla *editor, QWidget *window) {
+    for (QAction *a : window->actions()) {
+        if (a->shortcut().isEmpty() || a->shortcutContext() != Qt::WindowShortcut)
+            continue;
+        const int key = a->shortcut()[0].toCombined();
+        for (QsciCommand *command : editor->standardCommands()->commands()) {
+            if (command->key() == key)
+                command->setKey(0);
+            if (command->alternateKey() == key)
+                command->setAlternateKey(0);
+        }
     }
 }
 

@@ -26,6 +26,9 @@ void refreshLook(QsciScintilla *editor);
 // Bookmarks 0-9: Shift+Ctrl+digit sets (or, on its own line, removes) one at the caret's
 // line, Ctrl+digit goes to it. Alt+Shift+digit folds to that level (0 unfolds all).
 void installKeys(QsciScintilla *editor);
+// The editor keeps a key it has a command of its own for (Ctrl+Delete deletes a word, Ctrl+L
+// cuts a line); the window's commands with keys take those keys from it.
+void giveKeysToWindow(QsciScintilla *editor, QWidget *window);
 void toggleBookmark(QsciScintilla *editor, int number);
 void gotoBookmark(QsciScintilla *editor, int number);
 void foldToLevel(QsciScintilla *editor, int level);

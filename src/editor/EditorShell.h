@@ -6,6 +6,8 @@
 struct TemplateOptionState;
 
 class QPoint;
+class QUrl;
+struct SearchState;
 class QsciScintilla;
 
 // What an editor window needs of the program around it: the settings file, the backup and
@@ -45,4 +47,8 @@ public:
     // the application, rewritten by every template expansion.
     virtual QString shellTemplatesFolder() const = 0;
     virtual TemplateOptionState &shellTemplateOptions() = 0;
+    // Opens a web address with the desktop's handler (never through a shell).
+    virtual void shellOpenUrl(const QUrl &url) = 0;
+    // The position of Find and Replace, shared by all windows.
+    virtual SearchState &shellSearchState() = 0;
 };

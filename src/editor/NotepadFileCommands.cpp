@@ -8,6 +8,7 @@
 #include "editor/EditorText.h"
 #include "editor/FileFilters.h"
 #include "editor/SectionController.h"
+#include "editor/SectionImportCommands.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
@@ -159,6 +160,10 @@ bool TfrmNotepad::savePlainText(const QString &name) {
 }
 
 bool TfrmNotepad::SaveFile(const QString &name) {
+    if (imports->isRunning()) {
+        ShowStatus(QStringLiteral("Please wait for the import to end."));
+        return false;
+    }
     tmrFileWatch->stop();
     const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
     if (name.isEmpty())
@@ -207,6 +212,11 @@ QString TfrmNotepad::currentFolder() const {
 }
 
 bool TfrmNotepad::leaveContent(const QString &question) {
+    if (imports->isRunning()) {
+        // The worker is writing the document: nothing may replace or save it meanwhile.
+        ShowStatus(QStringLiteral("Please wait for the import to end."));
+        return false;
+    }
     if (IsModified) {
         // Esc and the close box answer Cancel: a stray key never throws text away.
         const QString named =

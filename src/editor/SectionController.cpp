@@ -302,3 +302,28 @@ void SectionController::selectSection(int index) {
     selectRow(index);
     lbCTDClick();
 }
+
+void SectionController::prepareForDocumentWork() {
+    tmrDelayedWrite->stop();
+    tmrReload->stop();
+    host->hostCloseSearchDialogs();
+}
+
+void SectionController::adoptSections(const QByteArrayList &names) {
+    fillList(names);
+    selectRow(d->currentSection);
+    d->hasDocument = true;
+    updateEditable();
+    host->refreshHostFileStamp();
+    host->setHostIsModified(true);
+}
+
+void SectionController::showImportedText(int index, const QByteArrayList &lines) {
+    host->refreshHostFileStamp();
+    if (index != d->currentSection) {
+        selectSection(index);
+        return;
+    }
+    SectionText::loadEditorLines(host->hostEditor(), lines);
+    host->setHostIsModified(true);
+}

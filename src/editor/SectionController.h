@@ -46,6 +46,15 @@ public:
     // Selects the entry and switches the editor to it, as a click on it would (search
     // results, importers and templates use this after changing the document).
     void selectSection(int index);
+    // Before the core rewrites the document on its own (an import): the list's order is part
+    // of that write, so a pending delayed write is dropped, and no reload may follow.
+    void prepareForDocumentWork();
+    // The document was rewritten with this section list, the current section kept in place
+    // (sections were appended): the list shows it and the window counts as changed.
+    void adoptSections(const QByteArrayList &names);
+    // The section at `index` was given these lines in the document: the editor shows them
+    // if it is the current one, else the window switches to it.
+    void showImportedText(int index, const QByteArrayList &lines);
     // Runs a pending delayed write now (leaving the document writes it, so a section moved
     // less than two seconds ago keeps its place). It writes the section order and the view
     // options, never the editor's text. False (the user told) when the write failed; the

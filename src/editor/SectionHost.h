@@ -38,6 +38,9 @@ public:
     // A passing notice (the tray balloon).
     virtual void hostShowNotice(const QString &text) = 0;
     virtual DocumentDefaults &hostDefaults() = 0;
+    // While a document operation runs on a worker thread the window takes no commands, so
+    // nothing else writes the document meanwhile; it still paints, moves and closes.
+    virtual void setHostBusy(bool busy) = 0;
     // Closes the Find and Replace dialogs, if the window has them open.
     virtual void hostCloseSearchDialogs() {}
 };

@@ -3,6 +3,7 @@
 #include "editor/SectionListDelegate.h"
 
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,6 +31,13 @@ SectionPanel::SectionPanel(QWidget *parent) : QWidget(parent) {
     pbar = new QProgressBar(this);
     pbar->setObjectName(QStringLiteral("pbar"));
     pbar->setVisible(false);
+    // The window is disabled while an import runs; its progress still reads as live.
+    QPalette live = pbar->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        live.setColor(QPalette::Disabled, r, live.color(QPalette::Active, r));
+    }
+    pbar->setPalette(live);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

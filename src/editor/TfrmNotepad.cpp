@@ -1,10 +1,14 @@
 #include "editor/TfrmNotepad.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/DocumentSearchCommands.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/NotepadTemplateCommands.h"
+#include "editor/NotepadMarkupCommands.h"
+#include "editor/NotepadTextCommands.h"
 #include "editor/SectionController.h"
+#include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
@@ -22,33 +26,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// A small picture drawn in code: a rounded square with a letter.
-QIcon letterIcon(const QString &letter, const QColor &color) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(150));
-    p.setBrush(color);
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(18);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
-}
+using FileIcons::letterIcon;
 
 const QByteArray kDefaultsSection = "CTDDefault";
 
@@ -69,11 +57,25 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     m_changeMarks = new ChangeMarks(synNotepad);
     sections = new SectionController(this, this);
     templates = new NotepadTemplateCommands(this);
+    imports = new SectionImportCommands(this, sections, this);
+    // A close asked for during an import happens once the import has stopped.
+    connect(imports, &SectionImportCommands::importFinished, this, [this] {
+        if (m_closeAfterImport) {
+            m_closeAfterImport = false;
+            close();
+        }
+    });
 
     createActions();
+    textTools = new NotepadTextCommands(this);
+    markup = new NotepadMarkupCommands(this);
     createMenus();
     createRibbon();
     createLayout();
+    docSearch = new DocumentSearchCommands(this);
+    popSearch->addSeparator();
+    popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
+                           docSearch->actSearchCTDSearchandReplaceEntireFile});
     createStatusBar();
     createTimers();
 
@@ -92,6 +94,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     showSectionedParts(false);
     // The window opens with the keyboard in the editor (see changeEvent).
     synNotepad->setFocus();
+    EditorSetup::giveKeysToWindow(synNotepad, this);
     FormCreate();
 }
 
@@ -205,23 +208,44 @@ void TfrmNotepad::createMenus() {
     popSaveAs->addAction(templates->actFileSaveAsTemplate);
     popSaveAs->addAction(templates->actCTDSaveAsTemplate);
 
+    popSelection = textTools->createSelectionMenu(this);
+
     popText = new QMenu(this);
     popText->setObjectName(QStringLiteral("popText"));
+    popText->addMenu(textTools->createInsertMenu(popText));
     popText->addMenu(templates->createVariableMenu(popText));
     popText->addMenu(
         templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
+    popText->addSeparator();
+    popText->addMenu(textTools->createChangeCaseMenu(popText));
+    popText->addSeparator();
+    popText->addMenu(textTools->createTextMenu(popText, false));
+    popText->addSeparator();
+    popText->addActions({actEditUndo, actEditRedo});
+
+    popSearch = new QMenu(this);
+    popSearch->setObjectName(QStringLiteral("popSearch"));
+    popSearch->addActions({textTools->actSearchFind, textTools->actSearchFindandReplace});
+    popSearch->addSeparator();
+    popSearch->addAction(textTools->actSearchFindAgain);
+    popSearch->addSeparator();
+    popSearch->addActions({textTools->actSelectionGoogle, textTools->actSelectionGoogleImage});
 
     popEditor = new QMenu(this);
     popEditor->setObjectName(QStringLiteral("popEditor"));
-    popEditor->addAction(actEditUndo);
-    popEditor->addAction(actEditRedo);
+    popEditor->addActions({actEditCut, actEditCopy, actEditPaste});
     popEditor->addSeparator();
-    popEditor->addAction(actEditCut);
-    popEditor->addAction(actEditCopy);
-    popEditor->addAction(actEditPaste);
+    popEditor->addMenu(textTools->createInsertMenu(popEditor));
     popEditor->addMenu(templates->createVariableMenu(popEditor));
     popEditor->addMenu(
         templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
+    popEditor->addMenu(textTools->createChangeCaseMenu(popEditor));
+    popEditor->addMenu(textTools->createTextMenu(popEditor, true));
+    popEditor->addSeparator();
+    popEditor->addActions({textTools->actSearchFind, textTools->actSearchFindAgain,
+                           textTools->actSearchFindandReplace});
+    popEditor->addSeparator();
+    popEditor->addActions({actEditUndo, actEditRedo});
     popEditor->addSeparator();
     popEditor->addAction(actSelectAll);
 }
@@ -252,7 +276,12 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
-    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"));
+    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"),
+                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
+                         letterIcon(QStringLiteral("S"), QColor(0x40, 0x80, 0x40)));
+    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"),
+                         letterIcon(QStringLiteral("T"), QColor(0x90, 0x60, 0x20)));
 
     // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
@@ -260,6 +289,12 @@ void TfrmNotepad::createRibbon() {
     pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
                                 FileIcons::icon(FileIcons::Template));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
+    addImportButton(pnlCTDStuff);
+    addTagButtons(pnlCTDStuff);
+
+    RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
+                          letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
@@ -271,6 +306,7 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(actFileSaveAs);
     ctdFile->addLargeButton(sections->actCTDProperties);
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
+    addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
     ctdSection->addLargeButton(sections->actCTDAddSection);
     ctdSection->addLargeButton(sections->actCTDEditSection);
@@ -279,7 +315,38 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addSmallButton(sections->actCTDDown);
     ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
                                FileIcons::icon(FileIcons::Template));
+    addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
     setMenuWidget(tbNotepad);
+}
+
+void TfrmNotepad::addImportButton(RibbonPane *pane) {
+    QToolButton *button =
+        pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
+                             style()->standardIcon(QStyle::SP_DialogOpenButton));
+    button->setObjectName(QStringLiteral("btnCTDImport"));
+}
+
+void TfrmNotepad::addTagButtons(RibbonPane *pane) {
+    pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
+                         letterIcon(QStringLiteral("[B]"), QColor(0x70, 0x30, 0x30)))
+        ->setObjectName(QStringLiteral("btnTags"));
+    pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
+                         letterIcon(QStringLiteral("#"), QColor(0x30, 0x60, 0x70)))
+        ->setObjectName(QStringLiteral("btnZestTags"));
+}
+
+void TfrmNotepad::hostCloseSearchDialogs() {
+    textTools->closeSearchDialogs();
+}
+
+void TfrmNotepad::setHostBusy(bool busy) {
+    // A disabled window takes no clicks, keys or shortcuts, so no command writes the
+    // document while the worker does; it still paints, moves and takes the close box.
+    setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void TfrmNotepad::createLayout() {
@@ -312,6 +379,7 @@ void TfrmNotepad::createLayout() {
     areaLayout->setContentsMargins(0, 0, 0, 0);
     areaLayout->setSpacing(0);
     areaLayout->addWidget(stCTDSection);
+    areaLayout->addWidget(markup->tbCTDFormat);
     areaLayout->addWidget(spltSearchResults, 1);
 
     spltCTD = new QSplitter(Qt::Horizontal);
@@ -392,6 +460,11 @@ void TfrmNotepad::tmrUpdateTimer() {
     for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
                        sections->actCTDDeleteSection, sections->actCTDProperties})
         a->setEnabled(IsCTD);
+    for (QAction *a : imports->popCTDImport->actions())
+        a->setEnabled(IsCTD);
+    markup->updateEnabled(IsCTD);
+    docSearch->actSearchCTDSearchEntireFile->setEnabled(IsCTD);
+    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
     const bool named = IsCTD && sections->selectedIndex() >= 0;
     if (named) {
@@ -419,6 +492,7 @@ void TfrmNotepad::showSectionedParts(bool sectioned) {
     pnlCTD->setVisible(sectioned);
     pnlCTD->setEnabled(sectioned);
     pnlCTDStuff->setVisible(sectioned);
+    markup->tbCTDFormat->setVisible(sectioned);
     tbNotepad->setRibbonTabVisible(tabCTD, sectioned);
 }
 
@@ -558,6 +632,14 @@ void TfrmNotepad::changeEvent(QEvent *event) {
 }
 
 void TfrmNotepad::closeEvent(QCloseEvent *event) {
+    if (imports->isRunning()) {
+        // The file being imported is finished and written first; the window then closes.
+        imports->cancel();
+        m_closeAfterImport = true;
+        ShowStatus(QStringLiteral("Stopping the import..."));
+        event->ignore();
+        return;
+    }
     if (!m_closeAsked && !leaveContent(QStringLiteral("Save first?"))) {
         // Cancelled, or the text is not on disk: keep the window rather than lose it.
         event->ignore();

@@ -21,6 +21,10 @@ class Ribbon;
 class RibbonPane;
 class RibbonTab;
 class SectionController;
+class SectionImportCommands;
+class NotepadTextCommands;
+class NotepadMarkupCommands;
+class DocumentSearchCommands;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -64,9 +68,12 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
-    SectionController *sections; // the sectioned mode: panel, list, section commands
-    // The template commands and menus.
-    NotepadTemplateCommands *templates;
+    SectionController *sections;       // the sectioned mode: panel, list, section commands
+    SectionImportCommands *imports;    // the "Import" drop-down of the sectioned mode
+    NotepadTextCommands *textTools;    // selection, text, search and Goto Line commands
+    NotepadMarkupCommands *markup;     // markup tags, field tags and the format toolbar
+    DocumentSearchCommands *docSearch; // search and replace in all sections, the results list
+    NotepadTemplateCommands *templates; // the template commands and menus
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -76,9 +83,8 @@ public:
     QSplitter *spltSearchResults;
     QWidget *pnlSearchResults;
     QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
-    QMenu *popNew, *popMRU, *popSaveAs, *popEditor;
-    // The ribbon's "Text" drop-down.
-    QMenu *popText;
+    QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch;
+    QMenu *popText; // the ribbon's "Text" drop-down
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
@@ -104,6 +110,8 @@ public:
     // be written is written. False when the command must not go on.
     bool leaveContent(const QString &question);
     void hostShowStatus(const QString &text) override { ShowStatus(text); }
+    void setHostBusy(bool busy) override;
+    void hostCloseSearchDialogs() override;
     void hostShowNotice(const QString &text) override;
     DocumentDefaults &hostDefaults() override { return Defaults; }
 
@@ -145,11 +153,14 @@ protected:
 
 private:
     friend class NotepadTemplateCommands;
+    friend class NotepadTextCommands;
     void FormCreate();
     void createActions();
     void createMenus();
     void createRibbon();
     void createLayout();
+    void addImportButton(RibbonPane *pane);
+    void addTagButtons(RibbonPane *pane);
     void createStatusBar();
     void createTimers();
 
@@ -184,6 +195,7 @@ private:
     ChangeMarks *m_changeMarks = nullptr;
     QLabel *m_panels[4] = {};
     bool m_closeAsked = false;
+    bool m_closeAfterImport = false; // the window was closed while an import ran
     // Unsaved changes the editor's undo history does not hold: sectioned operations not yet
     // saved, a file deleted on disk. Only a load, a save or New clears them.
     bool m_changedOutsideEditor = false;

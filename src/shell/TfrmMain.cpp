@@ -18,11 +18,13 @@
 #include "storage/ShellSettings.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QUrl>
 
 TfrmMain *frmMain = nullptr;
 
@@ -304,4 +306,10 @@ void TfrmMain::actFileExitExecute() {
         if (!window->close())
             return;
     QCoreApplication::quit();
+}
+
+void TfrmMain::shellOpenUrl(const QUrl &url) {
+    // The desktop's URL handler, started without a shell: the address cannot become a command.
+    if (!QDesktopServices::openUrl(url))
+        showNotice(QStringLiteral("No program could open ") + url.toDisplayString(), true);
 }

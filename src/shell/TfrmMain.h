@@ -2,6 +2,7 @@
 
 #include "editor/EditorShell.h"
 #include "templates/TemplateOptions.h"
+#include "editor/SearchState.h"
 
 #include <QByteArrayList>
 #include <QList>
@@ -106,6 +107,8 @@ public:
     void shellShowAbout() override { actHelpAboutExecute(); }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
+    void shellOpenUrl(const QUrl &url) override;
+    SearchState &shellSearchState() override { return m_search; }
 
 public slots:
     void popTrayPopup();
@@ -127,6 +130,7 @@ private:
     QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;
+    SearchState m_search;
 };
 
 // The one shell of the process (for the shell and main(); editor windows have their

@@ -2,10 +2,12 @@
 
 #include "editor/EditorShell.h"
 #include "templates/TemplateOptions.h"
+#include "editor/SearchState.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The program around an editor window, reduced to values a test sets and records it reads:
 // notices, recent files, tray-menu and About requests. Nothing is shown.
@@ -33,6 +35,8 @@ public:
     void shellShowAbout() override { ++AboutShown; }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
+    void shellOpenUrl(const QUrl &url) override { OpenedUrls << url; }
+    SearchState &shellSearchState() override { return Search; }
 
     QString SettingsFile, BlackboxDir, CurrentDir;
     QString TemplatesDir; // "Templates" in the data folder, created with it
@@ -45,4 +49,6 @@ public:
     bool LastBalloonWarning = false;
     QList<QPoint> TrayMenuPopups;
     int EditorSettingsApplied = 0, AboutShown = 0;
+    QList<QUrl> OpenedUrls;
+    SearchState Search;
 };

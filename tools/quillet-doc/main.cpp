@@ -6,6 +6,7 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentProperties.h"
+#include "documents/DocumentSearch.h"
 #include "documents/DocumentSession.h"
 #include "documents/SectionedDocument.h"
 #include "importers/DocumentImport.h"
@@ -35,6 +36,9 @@ const char kHelp[] =
     "  convert IN OUT          convert between .stxt and .ctd (also .stxt to .stxt and\n"
     "                          .ctd to .ctd); OUT is written atomically and replaced if it\n"
     "                          exists; IN is not changed\n"
+    "  grep [-i] TERM DOC...   print \"DOC: SECTION\" for each section whose text holds\n"
+    "                          TERM (-i: ASCII letters in any case); status 0 when a\n"
+    "                          section matched, 1 when none did, 2 on an error\n"
     "  import DOC FILE...      add each file as a new section (an ePUB as one section per\n"
     "                          chapter), chosen by extension: .txt, .html/.htm/.xhtml,\n"
     "                          .epub, .rtf; prints the new section names; when a file\n"
@@ -157,6 +161,26 @@ int convert(const QString &from, const QString &to) {
     return Ok;
 }
 
+// As grep: 0 when a section matched, 1 when none did, 2 when a document could not be read
+// (the other documents are still searched).
+int grepDocuments(const QByteArray &term, bool ignoreCase, const QStringList &documents) {
+    bool matched = false, failed = false;
+    for (const QString &path : documents) {
+        try {
+            requireDocument(path);
+            QByteArray text;
+            for (const QByteArray &name : SearchDocument(path, term, !ignoreCase))
+                text += QFile::encodeName(path) + ": " + name + '\n';
+            out(text);
+            matched = matched || !text.isEmpty();
+        } catch (const IoError &e) {
+            fail(e.message());
+            failed = true;
+        }
+    }
+    return failed ? BadUsage : matched ? Ok : Failed;
+}
+
 int importFiles(const QString &path, const QStringList &files) {
     requireDocument(path);
     ImportRequest request;
@@ -202,6 +226,13 @@ int run(const QByteArrayList &raw) {
     if (command == QLatin1String("convert"))
         return needs(2, 2) ? convert(rest[0], rest[1])
                            : usage(QStringLiteral("usage: convert IN OUT"));
+    if (command == QLatin1String("grep")) {
+        const bool ignoreCase = !rest.isEmpty() && rest[0] == QLatin1String("-i");
+        const qsizetype first = ignoreCase ? 1 : 0;
+        if (rest.size() < first + 2)
+            return usage(QStringLiteral("usage: grep [-i] TERM DOC..."));
+        return grepDocuments(raw[1 + first], ignoreCase, rest.mid(first + 1));
+    }
     if (command == QLatin1String("import"))
         return needs(2, -1) ? importFiles(rest[0], rest.mid(1))
                             : usage(QStringLiteral("usage: import DOC FILE..."));

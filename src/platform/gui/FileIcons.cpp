@@ -88,3 +88,20 @@ QIcon appIcon() {
 }
 
 } // namespace FileIcons
+
+QIcon FileIcons::letterIcon(const QString &letter, const QColor &color) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(color.darker(150));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(letter.size() > 1 ? 13 : 18);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+    return QIcon(pixmap);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -15,5 +16,8 @@ inline QIcon forFile(const QString &path) {
     return icon(kindOf(path));
 }
 QIcon appIcon();
+// A rounded square in `color` with a short white text: the pictures of commands that have
+// no standard one.
+QIcon letterIcon(const QString &letter, const QColor &color);
 
 } // namespace FileIcons

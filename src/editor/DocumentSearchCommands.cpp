@@ -1,0 +1,166 @@
+#include "editor/DocumentSearchCommands.h"
+
+#include "dialogs/TfrmDLGSearchEntireFile.h"
+#include "documents/DocumentLayout.h"
+#include "documents/DocumentSearch.h"
+#include "documents/SectionedDocument.h"
+#include "editor/NotepadTextCommands.h"
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/FileIcons.h"
+#include "platform/gui/ModalSeam.h"
+#include "storage/IoError.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quillet");
+
+} // namespace
+
+DocumentSearchCommands::DocumentSearchCommands(TfrmNotepad *window) : QObject(window), w(window) {
+    const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
+    actSearchCTDSearchEntireFile = new QAction(icon, QStringLiteral("CTD: Search Entire File"), w);
+    actSearchCTDSearchEntireFile->setObjectName(QStringLiteral("actSearchCTDSearchEntireFile"));
+    actSearchCTDSearchEntireFile->setShortcut(
+        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F));
+    actSearchCTDSearchandReplaceEntireFile =
+        new QAction(icon, QStringLiteral("CTD: Search and Replace in Entire File"), w);
+    actSearchCTDSearchandReplaceEntireFile->setObjectName(
+        QStringLiteral("actSearchCTDSearchandReplaceEntireFile"));
+    actSearchCTDSearchandReplaceEntireFile->setShortcut(
+        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_H));
+    for (QAction *a : {actSearchCTDSearchEntireFile, actSearchCTDSearchandReplaceEntireFile})
+        w->addAction(a);
+    connect(actSearchCTDSearchEntireFile, &QAction::triggered, this,
+            &DocumentSearchCommands::actSearchCTDSearchEntireFileExecute);
+    connect(actSearchCTDSearchandReplaceEntireFile, &QAction::triggered, this,
+            &DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute);
+
+    lvSearchResults = new QTreeWidget(w->pnlSearchResults);
+    lvSearchResults->setObjectName(QStringLiteral("lvSearchResults"));
+    lvSearchResults->setColumnCount(2);
+    lvSearchResults->setHeaderLabels({QStringLiteral("Term"), QStringLiteral("Section")});
+    lvSearchResults->setColumnWidth(0, 250);
+    lvSearchResults->setColumnWidth(1, 250);
+    lvSearchResults->setRootIsDecorated(false);
+    lvSearchResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvSearchResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvSearchResults->setAlternatingRowColors(true);
+    lvSearchResults->setSortingEnabled(true);
+    lvSearchResults->sortByColumn(0, Qt::AscendingOrder);
+    auto *layout = new QVBoxLayout(w->pnlSearchResults);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lvSearchResults);
+    connect(lvSearchResults, &QTreeWidget::itemDoubleClicked, this,
+            &DocumentSearchCommands::lvSearchResultsDblClick);
+}
+
+bool DocumentSearchCommands::isSectioned() const {
+    return w->IsCTD && !w->FileName.isEmpty() && IsSectionedDocument(w->FileName);
+}
+
+void DocumentSearchCommands::hideResults() {
+    w->pnlSearchResults->hide();
+}
+
+void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
+    if (!isSectioned())
+        return;
+    TfrmDLGSearchEntireFile dialog(w);
+    if (Modal().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const QString term = dialog.txtSearchTerm->text();
+    lvSearchResults->clear();
+    // The document as its file holds it: what the editor has not written is not searched.
+    QByteArrayList found;
+    try {
+        found = SearchDocument(w->FileName, term.toUtf8(), dialog.chkMatchCase->isChecked());
+    } catch (const IoError &error) {
+        Warning(kCaption, error.message());
+        return;
+    }
+    if (found.isEmpty()) {
+        Warning(kCaption, term + QStringLiteral(" not found!"));
+        return;
+    }
+    const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
+    for (const QByteArray &name : found) {
+        auto *row = new QTreeWidgetItem(lvSearchResults, {term, QString::fromUtf8(name)});
+        row->setData(1, Qt::UserRole, name); // the stored bytes of the name
+        row->setIcon(0, icon);
+    }
+    Warning(kCaption, QString::number(found.size()) + QStringLiteral(" results found!"));
+    w->pnlSearchResults->show();
+}
+
+void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
+    if (!isSectioned())
+        return;
+    if (w->IsModified) {
+        // The replace works on the document's file and the window then shows it again:
+        // unsaved text is saved first, or the replace does not happen.
+        switch (AskYesNoCancel(QStringLiteral("File is modified, save first?"))) {
+        case ModalSeam::Yes:
+            if (!w->SaveFile(w->FileName))
+                return;
+            break;
+        case ModalSeam::No:
+            Warning(kCaption, QStringLiteral("Nothing was replaced: the replace works on the "
+                                             "saved document, and this window holds changes "
+                                             "that are not saved."));
+            return;
+        default:
+            return;
+        }
+    }
+    hideResults();
+    TfrmDLGSearchReplaceEntireFile dialog(w);
+    if (Modal().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (Ask(QStringLiteral("Are you sure, there is no undo for this action?")) != ModalSeam::Yes)
+        return;
+    const QString term = dialog.txtSearchTerm->text();
+    const QString replacement = dialog.txtReplaceTerm->text();
+    DocumentReplaceResult result;
+    try {
+        result = ReplaceInDocument(w->FileName, term.toUtf8(), replacement.toUtf8(),
+                                   dialog.chkMatchCase->isChecked());
+    } catch (const IoError &error) {
+        Warning(kCaption, error.message());
+        return;
+    }
+    // The window shows the document as it now is, at the section it showed.
+    if (result.written)
+        w->LoadFile(w->FileName);
+    if (result.sections == 0)
+        Warning(kCaption, term + QStringLiteral(" was not found!"));
+    else
+        Warning(kCaption, term + QStringLiteral(" was found and replaced with (") + replacement +
+                              QStringLiteral(") in ") + QString::number(result.sections) +
+                              QStringLiteral(" sections."));
+}
+
+void DocumentSearchCommands::lvSearchResultsDblClick(QTreeWidgetItem *item) {
+    if (!item || !isSectioned())
+        return;
+    w->textTools->closeSearchDialogs();
+    const int index =
+        IndexOfSectionName(w->sections->sections(), item->data(1, Qt::UserRole).toByteArray());
+    if (index < 0)
+        return; // renamed or deleted since the search
+    w->sections->selectSection(index);
+    if (w->sections->CurrentSection() != index)
+        return; // the switch failed and the user was told
+    // The term's first place in the section, whatever was searched before.
+    w->textTools->findFromTop(item->text(0).toUtf8());
+    w->synNotepad->setFocus();
+}

@@ -1,0 +1,205 @@
+#include "editor/NotepadMarkupCommands.h"
+
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/FileIcons.h"
+#include "storage/MarkupTags.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+QByteArray selectedBytes(QsciScintilla *e) {
+    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    const auto *text =
+        static_cast<const char *>(e->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArray(text + start, end - start);
+}
+
+void replaceSelection(QsciScintilla *e, const QByteArray &text) {
+    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
+    e->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+    e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
+                     text.constData());
+    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
+}
+
+const QColor kTagColour(0x70, 0x30, 0x30);
+
+} // namespace
+
+QAction *NotepadMarkupCommands::markup(const char *name, const QString &caption,
+                                       const QByteArray &tag, Form form, const QKeySequence &keys) {
+    // The toolbar shows the tag itself, so a writer sees what the button puts in the text.
+    auto *action = new QAction(FileIcons::letterIcon(QString::fromLatin1(tag.left(2)), kTagColour),
+                               caption, w);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setToolTip(caption + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                       QStringLiteral(")"));
+    w->addAction(action);
+    connect(action, &QAction::triggered, this, [this, tag, form] { apply(tag, form); });
+    m_markup.append(action);
+    return action;
+}
+
+NotepadMarkupCommands::NotepadMarkupCommands(TfrmNotepad *window) : QObject(window), w(window) {
+    using K = QKeySequence;
+    const auto C = Qt::CTRL, S = Qt::SHIFT, A = Qt::ALT;
+    actFormatBold = markup("actFormatBold", "Bold", "B", Form::Wrap, K(C | Qt::Key_B));
+    actFormatItalic = markup("actFormatItalic", "Italic", "I", Form::Wrap, K(C | Qt::Key_I));
+    actFormatUnderline =
+        markup("actFormatUnderline", "Underline", "U", Form::Wrap, K(C | Qt::Key_U));
+    actAlignLeft = markup("actAlignLeft", "Align Left", "LEFT", Form::Wrap, K(C | Qt::Key_L));
+    actAlignCenter =
+        markup("actAlignCenter", "Align Center", "CENTER", Form::Wrap, K(C | Qt::Key_E));
+    actAlignRight = markup("actAlignRight", "Align Right", "RIGHT", Form::Wrap, K(C | Qt::Key_R));
+    actFormatSpeech =
+        markup("actFormatSpeech", "Speech", "SPEECH", Form::Wrap, K(C | S | A | Qt::Key_S));
+    actFormatThought =
+        markup("actFormatThought", "Thought", "THOUGHT", Form::Wrap, K(C | S | Qt::Key_T));
+    actHeader01 =
+        markup("actHeader01", "Header 01", "H1", Form::StrippedWrap, K(C | S | Qt::Key_F1));
+    actHeader02 =
+        markup("actHeader02", "Header 02", "H2", Form::StrippedWrap, K(C | S | Qt::Key_F2));
+    actHeader03 =
+        markup("actHeader03", "Header 03", "H3", Form::StrippedWrap, K(C | S | Qt::Key_F3));
+    actHeader04 =
+        markup("actHeader04", "Header 04", "H4", Form::StrippedWrap, K(C | S | Qt::Key_F4));
+    actFormatMono =
+        markup("actFormatMono", "Monospaced", "MONO", Form::StrippedWrap, K(C | Qt::Key_M));
+    actHeaderTitle = markup("actHeaderTitle", "Title", "TITLE", Form::Block, K(C | S | Qt::Key_F5));
+    actHeaderScene = markup("actHeaderScene", "Scene", "SCENE", Form::Block, K(C | S | Qt::Key_F6));
+    actFormatQuote = markup("actFormatQuote", "Quote", "QUOTE", Form::Block, K(C | Qt::Key_Q));
+    actTagsBreak = markup("actTagsBreak", "Break", "BREAK", Form::Single, K(C | A | Qt::Key_B));
+
+    static const std::pair<const char *, const char *> fields[] = {
+        {"actZestTitle", "#TITLE#"},
+        {"actZestAuthor", "#AUTHOR#"},
+        {"actZestWebsite", "#WEBSITE#"},
+        {"actZestEmail", "#EMAIL#"},
+        {"actZestSubject", "#SUBJECT#"},
+        {"actZestSummary", "#SUMMARY#"},
+        {"actZestGenre", "#GENRE#"},
+        {"actZestCategory", "#CATEGORY#"},
+        {"actZestTAGS", "#TAGS#"},
+        {"actZestNotes", "#NOTES#"},
+        {"actZestRating", "#RATING#"},
+        {"actZestGUIID", "#GUIID#"},
+        {"actZestChapterWords", "#CHAPTERWORDS#"},
+        {"actZestTotalCount", "#TOTALCOUNT#"},
+        {"actZestChapterCount", "#CHAPTERCOUNT#"},
+        {"actZestCollectedCount", "#COLLECTEDCOUNT#"},
+        {"actZestAVGChapterCount", "#AVGCHAPTERCOUNT#"},
+        {"actZestDateTime", "#DATETIME#"},
+        {"actZestDate", "#DATE#"},
+        {"actZestTime", "#TIME#"},
+        {"actZestComputerName", "#COMPUTERNAME#"},
+        {"actZestUserName", "#USERNAME#"},
+        {"actZestFilename", "#FILENAME#"},
+        {"actZestDirectory", "#DIRECTORY#"},
+    };
+    for (const auto &[name, caption] : fields) {
+        auto *action = new QAction(QString::fromLatin1(caption), w);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, &NotepadMarkupCommands::actZestTitleExecute);
+        zestTags.append(action);
+    }
+    buildMenus();
+    buildToolbar();
+}
+
+void NotepadMarkupCommands::buildMenus() {
+    popTags = new QMenu(w);
+    popTags->setObjectName(QStringLiteral("popTags"));
+    QMenu *headings = popTags->addMenu(QStringLiteral("Headings"));
+    headings->addActions({actHeaderTitle, actHeaderScene});
+    headings->addSeparator();
+    headings->addActions({actHeader01, actHeader02, actHeader03, actHeader04});
+    QMenu *align = popTags->addMenu(QStringLiteral("Align"));
+    align->addActions({actAlignLeft, actAlignRight, actAlignCenter});
+    QMenu *format = popTags->addMenu(QStringLiteral("Format"));
+    format->addActions({actFormatBold, actFormatItalic, actFormatUnderline});
+    format->addSeparator();
+    format->addActions({actFormatQuote, actFormatSpeech, actFormatThought, actFormatMono});
+    popTags->addSeparator();
+    popTags->addMenu(QStringLiteral("Other Tags"))->addAction(actTagsBreak);
+
+    popZestTags = new QMenu(w);
+    popZestTags->setObjectName(QStringLiteral("popZestTags"));
+    popZestTags->addMenu(QStringLiteral("Properties"))->addActions(zestTags.mid(0, 12));
+    popZestTags->addMenu(QStringLiteral("Library Related"))->addActions(zestTags.mid(12, 5));
+    popZestTags->addSeparator();
+    QMenu *standard = popZestTags->addMenu(QStringLiteral("Standard"));
+    standard->addActions(zestTags.mid(17, 3));
+    standard->addSeparator();
+    standard->addActions(zestTags.mid(20, 2));
+    standard->addSeparator();
+    standard->addActions(zestTags.mid(22, 2));
+}
+
+void NotepadMarkupCommands::buildToolbar() {
+    tbCTDFormat = new QToolBar(w);
+    tbCTDFormat->setObjectName(QStringLiteral("tbCTDFormat"));
+    tbCTDFormat->setIconSize(QSize(20, 20));
+    tbCTDFormat->setMovable(false);
+    const QList<QList<QAction *>> groups = {{actHeader01, actHeader02, actHeader03, actHeader04},
+                                            {actHeaderTitle, actHeaderScene},
+                                            {actAlignLeft, actAlignCenter, actAlignRight},
+                                            {actFormatBold, actFormatItalic, actFormatUnderline},
+                                            {actFormatSpeech, actFormatThought, actFormatQuote},
+                                            {actTagsBreak, actFormatMono}};
+    for (const QList<QAction *> &group : groups) {
+        if (!tbCTDFormat->actions().isEmpty())
+            tbCTDFormat->addSeparator();
+        tbCTDFormat->addActions(group);
+    }
+}
+
+void NotepadMarkupCommands::updateEnabled(bool sectioned) {
+    // Off outside a sectioned document, where they would do nothing.
+    for (QAction *a : m_markup)
+        a->setEnabled(sectioned);
+    for (QAction *a : zestTags)
+        a->setEnabled(sectioned && !w->FileName.isEmpty());
+}
+
+void NotepadMarkupCommands::apply(const QByteArray &tag, Form form) {
+    if (!w->IsCTD || w->sections->selectedIndex() < 0 || !w->sections->editorAcceptsText())
+        return;
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray selected = selectedBytes(e);
+    QByteArray text;
+    switch (form) {
+    case Form::Wrap:
+        text = MarkupTags::wrap(selected, tag);
+        break;
+    case Form::StrippedWrap:
+        text = MarkupTags::strippedWrap(selected, tag);
+        break;
+    case Form::Block:
+        text = MarkupTags::block(selected, tag);
+        break;
+    case Form::Single:
+        text = "[" + tag + "]";
+        break;
+    }
+    replaceSelection(e, text);
+    e->setFocus();
+}
+
+void NotepadMarkupCommands::actZestTitleExecute() {
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action || w->FileName.isEmpty() || !w->IsCTD || !w->sections->editorAcceptsText())
+        return;
+    replaceSelection(w->synNotepad, action->text().trimmed().toUtf8());
+}

@@ -1,0 +1,589 @@
+#include "editor/NotepadTextCommands.h"
+
+#include "dialogs/TfrmDLGGoto.h"
+#include "dialogs/TfrmFindReplace.h"
+#include "dialogs/WholeNumberBox.h"
+#include "editor/EditorShell.h"
+#include "editor/EditorText.h"
+#include "editor/SearchState.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Environment.h"
+#include "platform/gui/ModalSeam.h"
+#include "storage/AtomicFile.h"
+#include "storage/IoError.h"
+#include "storage/LineTools.h"
+#include "storage/StrUtils.h"
+#include "storage/TextSearch.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QUrl>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// The web searches: the engine's query address, and the keys that ask for its image results.
+const char kSearchAddress[] = "https://www.google.com/search?q=";
+const char kImageSuffix[] = "&tbm=isch";
+
+qsizetype selectionStart(QsciScintilla *e) {
+    return e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
+}
+qsizetype selectionEnd(QsciScintilla *e) {
+    return e->SendScintilla(Sci::SCI_GETSELECTIONEND);
+}
+
+// The selected bytes, exactly (NUL bytes and invalid UTF-8 included).
+QByteArray selectedBytes(QsciScintilla *e) {
+    const qsizetype start = selectionStart(e), end = selectionEnd(e);
+    if (end <= start)
+        return {};
+    const auto *text =
+        static_cast<const char *>(e->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArray(text + start, end - start);
+}
+
+// Replaces the bytes from `start` to `end` as one undoable step and puts the caret after the
+// new text.
+void replaceRange(QsciScintilla *e, qsizetype start, qsizetype end, const QByteArray &text) {
+    e->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), long(end));
+    e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
+                     text.constData());
+    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
+}
+
+void replaceSelection(QsciScintilla *e, const QByteArray &text) {
+    replaceRange(e, selectionStart(e), selectionEnd(e), text);
+}
+
+void select(QsciScintilla *e, qsizetype start, qsizetype length) {
+    e->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(start), long(start + length));
+}
+
+// Tool results end lines with CR LF; the editor gets them in its own line-end style.
+QByteArray inEditorStyle(QsciScintilla *e, const QByteArray &text) {
+    return EditorText::withLineEnds(text.constData(), text.size(), EditorText::lineEnd(e));
+}
+
+// Without the bytes 0 to 32 at either end.
+QByteArray trimmedBytes(const QByteArray &text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && quint8(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && quint8(text[end - 1]) <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QByteArray upperAscii(const QByteArray &text) {
+    QByteArray out = text;
+    for (char &c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 32);
+    return out;
+}
+QByteArray lowerAscii(const QByteArray &text) {
+    QByteArray out = text;
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    return out;
+}
+QByteArray encrypt(const QByteArray &text) {
+    return ShiftBytesUp(text, kScrambleOffset);
+}
+QByteArray decrypt(const QByteArray &text) {
+    return ShiftBytesDown(text, kScrambleOffset);
+}
+QByteArray trimBoth(const QByteArray &t) {
+    return LineTools::trim(t, LineTools::TrimSide::Both);
+}
+QByteArray trimLeft(const QByteArray &t) {
+    return LineTools::trim(t, LineTools::TrimSide::Left);
+}
+QByteArray trimRight(const QByteArray &t) {
+    return LineTools::trim(t, LineTools::TrimSide::Right);
+}
+QByteArray sortUp(const QByteArray &t) {
+    return LineTools::sort(t, false);
+}
+QByteArray sortDown(const QByteArray &t) {
+    return LineTools::sort(t, true);
+}
+
+} // namespace
+
+QAction *NotepadTextCommands::make(const char *name, const QString &caption,
+                                   void (NotepadTextCommands::*handler)(),
+                                   const QKeySequence &keys) {
+    auto *action = new QAction(caption, w);
+    action->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty()) {
+        action->setShortcut(keys);
+        w->addAction(action); // the keys work wherever the focus is in the window
+    }
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window), w(window) {
+    using K = QKeySequence;
+    actSelectNone = make("actSelectNone", "Select None", &NotepadTextCommands::actSelectNoneExecute,
+                         K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    actSelectionClear =
+        make("actSelectionClear", "Clear Selection", &NotepadTextCommands::actSelectionClearExecute,
+             K(Qt::CTRL | Qt::Key_Delete));
+    actSelectionTrim =
+        make("actSelectionTrim", "Trim", &NotepadTextCommands::actSelectionTrimExecute);
+    actSelectionTrimLeft = make("actSelectionTrimLeft", "Trim Left",
+                                &NotepadTextCommands::actSelectionTrimLeftExecute);
+    actSelectionTrimRight = make("actSelectionTrimRight", "Trim Right",
+                                 &NotepadTextCommands::actSelectionTrimRightExecute);
+    actSelectionSort =
+        make("actSelectionSort", "Sort", &NotepadTextCommands::actSelectionSortExecute);
+    actSelectionSortReverse = make("actSelectionSortReverse", "Sort (Reverse)",
+                                   &NotepadTextCommands::actSelectionSortReverseExecute);
+    actSelectionRemoveBlankLines = make("actSelectionRemoveBlankLines", "Remove Blank Lines",
+                                        &NotepadTextCommands::actSelectionRemoveBlankLinesExecute);
+    actSelectionWraptoGutter = make("actSelectionWraptoGutter", "Wrap to Gutter",
+                                    &NotepadTextCommands::actSelectionWraptoGutterExecute,
+                                    K(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    actSelectionCountWords = make("actSelectionCountWords", "Count Words",
+                                  &NotepadTextCommands::actSelectionCountWordsExecute);
+
+    actInsertComputerName = make("actInsertComputerName", "Computer Name",
+                                 &NotepadTextCommands::actInsertComputerNameExecute);
+    actInsertUsername =
+        make("actInsertUsername", "Username", &NotepadTextCommands::actInsertUsernameExecute);
+    actInsertDate = make("actInsertDate", "Date", &NotepadTextCommands::actInsertDateExecute);
+    actInsertTime = make("actInsertTime", "Time", &NotepadTextCommands::actInsertTimeExecute);
+    actInsertDateTime =
+        make("actInsertDateTime", "Date and Time", &NotepadTextCommands::actInsertDateTimeExecute);
+    actInsertFilename =
+        make("actInsertFilename", "Filename", &NotepadTextCommands::actInsertFilenameExecute);
+    actInsertDirName =
+        make("actInsertDirName", "Directory Name", &NotepadTextCommands::actInsertDirNameExecute);
+    actInsertFromFile =
+        make("actInsertFromFile", "From File", &NotepadTextCommands::actInsertFromFileExecute);
+
+    auto transform = [this](const char *name, const QString &caption,
+                            QByteArray (*fn)(const QByteArray &)) {
+        auto *action = new QAction(caption, w);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
+        return action;
+    };
+    actTextUppercase = transform("actTextUppercase", "Uppercase", upperAscii);
+    actTextLowercase = transform("actTextLowercase", "Lowercase", lowerAscii);
+    actTextTitleCase = transform("actTextTitleCase", "Title Case", ToTitleCase);
+    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", ToSentenceCase);
+    actTextReverse = transform("actTextReverse", "Reverse", ReverseText);
+    actTextURLEncode = transform("actTextURLEncode", "URL Encode", URLEncode);
+    actTextURLDecode = transform("actTextURLDecode", "URL Decode", URLDecode);
+    actTextEncrypt = transform("actTextEncrypt", "Encrypt", encrypt);
+    actTextDecrypt = transform("actTextDecrypt", "Decrypt", decrypt);
+    const QString scramble =
+        QStringLiteral("A reversible scramble of the selected text, not encryption: anyone can "
+                       "undo it with Decrypt.");
+    actTextEncrypt->setToolTip(scramble);
+    actTextDecrypt->setToolTip(scramble);
+
+    actSelectionGoogle =
+        make("actSelectionGoogle", "Search Google for Selection",
+             &NotepadTextCommands::actSelectionGoogleExecute, K(Qt::CTRL | Qt::Key_G));
+    actSelectionGoogleImage = make(
+        "actSelectionGoogleImage", "Search Google Image Search with Selection",
+        &NotepadTextCommands::actSelectionGoogleImageExecute, K(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    actSearchFind = make("actSearchFind", "Find", &NotepadTextCommands::actSearchFindExecute,
+                         K(Qt::CTRL | Qt::Key_F));
+    actSearchFindandReplace =
+        make("actSearchFindandReplace", "Find and Replace",
+             &NotepadTextCommands::actSearchFindandReplaceExecute, K(Qt::CTRL | Qt::Key_H));
+    actSearchFindAgain = make("actSearchFindAgain", "Find Again",
+                              &NotepadTextCommands::actSearchFindAgainExecute, K(Qt::Key_F3));
+    actToolsGotoLine =
+        make("actToolsGotoLine", "Goto Line", &NotepadTextCommands::actToolsGotoLineExecute);
+}
+
+// --- menus ------------------------------------------------------------------------------
+
+QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent) {
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("popSelection"));
+    menu->addAction(w->actSelectAll);
+    menu->addAction(actSelectNone);
+    menu->addSeparator();
+    menu->addAction(actSelectionClear);
+    menu->addSeparator();
+    QMenu *trim = menu->addMenu(QStringLiteral("Trim"));
+    trim->addActions({actSelectionTrim, actSelectionTrimLeft, actSelectionTrimRight});
+    QMenu *sort = menu->addMenu(QStringLiteral("Sort"));
+    sort->addActions({actSelectionSort, actSelectionSortReverse});
+    menu->addSeparator();
+    menu->addAction(actSelectionRemoveBlankLines);
+    menu->addAction(actSelectionWraptoGutter);
+    return menu;
+}
+
+QMenu *NotepadTextCommands::createInsertMenu(QWidget *parent) {
+    auto *menu = new QMenu(QStringLiteral("Insert"), parent);
+    menu->addActions({actInsertComputerName, actInsertUsername});
+    menu->addSeparator();
+    menu->addActions({actInsertDate, actInsertTime, actInsertDateTime});
+    menu->addSeparator();
+    menu->addActions({actInsertFilename, actInsertDirName});
+    menu->addSeparator();
+    menu->addAction(actInsertFromFile);
+    return menu;
+}
+
+QMenu *NotepadTextCommands::createChangeCaseMenu(QWidget *parent) {
+    auto *menu = new QMenu(QStringLiteral("Change Case"), parent);
+    menu->addActions({actTextUppercase, actTextLowercase});
+    menu->addSeparator();
+    menu->addActions({actTextTitleCase, actTextSentenceCase});
+    return menu;
+}
+
+QMenu *NotepadTextCommands::createTextMenu(QWidget *parent, bool withWebSearches) {
+    auto *menu = new QMenu(QStringLiteral("Text"), parent);
+    menu->setToolTipsVisible(true);
+    menu->addAction(actTextReverse);
+    menu->addSeparator();
+    menu->addActions({actTextURLEncode, actTextURLDecode});
+    menu->addSeparator();
+    menu->addActions({actTextEncrypt, actTextDecrypt});
+    if (withWebSearches) {
+        menu->addSeparator();
+        menu->addActions({actSelectionGoogle, actSelectionGoogleImage});
+    }
+    return menu;
+}
+
+// --- selection and transforms ------------------------------------------------------------
+
+void NotepadTextCommands::actSelectNoneExecute() {
+    QsciScintilla *e = w->synNotepad;
+    const qsizetype start = selectionStart(e);
+    select(e, start, 0);
+    e->setFocus();
+}
+
+void NotepadTextCommands::actSelectionClearExecute() {
+    QsciScintilla *e = w->synNotepad;
+    if (selectionEnd(e) > selectionStart(e))
+        replaceSelection(e, QByteArray());
+    e->setFocus();
+}
+
+void NotepadTextCommands::transformSelection(QByteArray (*transform)(const QByteArray &)) {
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray selected = selectedBytes(e);
+    // Nothing selected changes nothing; a transform that gives the same bytes is no edit.
+    if (!selected.isEmpty()) {
+        const QByteArray changed = transform(selected);
+        if (changed != selected)
+            replaceSelection(e, changed);
+    }
+    e->setFocus();
+}
+
+void NotepadTextCommands::transformLines(QByteArray (*tool)(const QByteArray &), bool focus) {
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray selected = selectedBytes(e);
+    if (selected.isEmpty())
+        return;
+    const QByteArray changed = inEditorStyle(e, tool(selected));
+    if (changed != selected)
+        replaceSelection(e, changed);
+    if (focus)
+        e->setFocus();
+}
+
+void NotepadTextCommands::actSelectionTrimExecute() {
+    transformLines(trimBoth);
+}
+void NotepadTextCommands::actSelectionTrimLeftExecute() {
+    transformLines(trimLeft);
+}
+void NotepadTextCommands::actSelectionTrimRightExecute() {
+    transformLines(trimRight);
+}
+void NotepadTextCommands::actSelectionSortExecute() {
+    transformLines(sortUp);
+}
+void NotepadTextCommands::actSelectionSortReverseExecute() {
+    transformLines(sortDown);
+}
+void NotepadTextCommands::actSelectionRemoveBlankLinesExecute() {
+    transformLines(LineTools::removeBlankLines);
+}
+
+void NotepadTextCommands::actSelectionWraptoGutterExecute() {
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray selected = selectedBytes(e);
+    if (selected.isEmpty())
+        return;
+    TfrmDLGGoto dialog(w);
+    dialog.setWindowTitle(QStringLiteral("Wrap to character count?"));
+    dialog.seLine->setMaxValue(0); // no upper limit
+    dialog.seLine->setValue(int(e->SendScintilla(Sci::SCI_GETEDGECOLUMN)));
+    if (Modal().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    const int width = dialog.seLine->value();
+    if (width <= 0)
+        return;
+    const QByteArray changed = inEditorStyle(e, LineTools::wrapToGutter(selected, width));
+    if (changed != selected)
+        replaceSelection(e, changed);
+}
+
+void NotepadTextCommands::actSelectionCountWordsExecute() {
+    QsciScintilla *e = w->synNotepad;
+    Modal().message(QStringLiteral("Whole Editor : ") +
+                    QString::fromUtf8(FormatThousands(CountWords(EditorText::bytes(e)))) +
+                    QStringLiteral("\n\rSelection : ") +
+                    QString::fromUtf8(FormatThousands(CountWords(selectedBytes(e)))));
+    e->setFocus();
+}
+
+// --- inserts -----------------------------------------------------------------------------
+
+void NotepadTextCommands::insertText(const QByteArray &text) {
+    if (!text.isEmpty())
+        replaceSelection(w->synNotepad, text);
+    w->synNotepad->setFocus();
+}
+
+void NotepadTextCommands::actInsertComputerNameExecute() {
+    insertText(LocalComputerName().toUtf8());
+}
+void NotepadTextCommands::actInsertUsernameExecute() {
+    insertText(CurrentUserName().toUtf8());
+}
+void NotepadTextCommands::actInsertDateExecute() {
+    insertText(Clock::shortDateText().toUtf8());
+}
+void NotepadTextCommands::actInsertTimeExecute() {
+    insertText(QLocale().toString(Clock::now().time(), QLocale::LongFormat).toUtf8());
+}
+void NotepadTextCommands::actInsertDateTimeExecute() {
+    insertText(Clock::dateTimeText().toUtf8());
+}
+
+void NotepadTextCommands::actInsertFilenameExecute() {
+    const QString name = Modal().openFileName(w, QStringLiteral("Open"), w->currentFolder(),
+                                              QStringLiteral("Any File (*)"));
+    if (!name.isEmpty())
+        insertText(name.toUtf8());
+}
+
+void NotepadTextCommands::actInsertDirNameExecute() {
+    const QString folder =
+        Modal().folderName(w, QStringLiteral("Select a folder"), w->currentFolder());
+    if (!folder.isEmpty())
+        insertText(folder.toUtf8());
+}
+
+void NotepadTextCommands::actInsertFromFileExecute() {
+    const QString name = Modal().openFileName(w, QStringLiteral("Open"), w->currentFolder(),
+                                              QStringLiteral("Text File (*.txt)"));
+    if (name.isEmpty())
+        return;
+    QByteArray bytes;
+    try {
+        bytes = AtomicFile::read(name);
+    } catch (const IoError &error) {
+        Warning(QStringLiteral("Quillet"), error.message());
+        return;
+    }
+    insertText(inEditorStyle(w->synNotepad, LineTools::joinLines(LineTools::splitLines(bytes))));
+}
+
+// --- web search --------------------------------------------------------------------------
+
+void NotepadTextCommands::webSearch(const QByteArray &suffix) {
+    const QByteArray query = URLEncode(trimmedBytes(selectedBytes(w->synNotepad)));
+    if (query.isEmpty() || !w->m_shell)
+        return;
+    w->m_shell->shellOpenUrl(QUrl::fromEncoded(kSearchAddress + query + suffix, QUrl::StrictMode));
+}
+
+void NotepadTextCommands::actSelectionGoogleExecute() {
+    webSearch(QByteArray());
+}
+void NotepadTextCommands::actSelectionGoogleImageExecute() {
+    webSearch(kImageSuffix);
+}
+
+// --- find and replace --------------------------------------------------------------------
+
+SearchState &NotepadTextCommands::search() {
+    static SearchState own; // a window without a shell keeps its own
+    return w->m_shell ? w->m_shell->shellSearchState() : own;
+}
+
+TfrmFind *NotepadTextCommands::findDialog() {
+    if (!m_find) {
+        m_find = new TfrmFind(w);
+        connect(m_find, &TfrmFind::findNext, this, &NotepadTextCommands::findNextFromFind);
+    }
+    return m_find;
+}
+
+TfrmReplace *NotepadTextCommands::replaceDialog() {
+    if (!m_replace) {
+        m_replace = new TfrmReplace(w);
+        connect(m_replace, &TfrmReplace::findNext, this, &NotepadTextCommands::findNextFromReplace);
+        connect(m_replace, &TfrmReplace::replace, this, &NotepadTextCommands::replaceOnce);
+        connect(m_replace, &TfrmReplace::replaceAll, this, &NotepadTextCommands::replaceAll);
+    }
+    return m_replace;
+}
+
+void NotepadTextCommands::closeSearchDialogs() {
+    if (m_find)
+        m_find->close();
+    if (m_replace)
+        m_replace->close();
+}
+
+void NotepadTextCommands::actSearchFindExecute() {
+    search().position = 0;
+    TfrmFind *dialog = findDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void NotepadTextCommands::actSearchFindandReplaceExecute() {
+    search().position = 0;
+    TfrmReplace *dialog = replaceDialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void NotepadTextCommands::actSearchFindAgainExecute() {
+    if (m_find && !m_find->findText().isEmpty())
+        findNextFromFind();
+}
+
+void NotepadTextCommands::findFromTop(const QByteArray &term) {
+    findDialog()->txtFind->setText(QString::fromUtf8(term));
+    search().position = 0;
+    actSearchFindAgainExecute();
+}
+
+bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const QString &caption,
+                                   bool quiet) {
+    SearchState &state = search();
+    state.matchPending = false;
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray text = EditorText::bytes(e);
+    const TextMatch match = FindText(text, term, qMin(state.position, text.size()), matchCase);
+    if (!match.found()) {
+        state.position = 0; // the next search starts from the top
+        if (!quiet)
+            Warning(caption, QStringLiteral("Text was not found!"));
+        return false;
+    }
+    e->setFocus();
+    select(e, match.start, match.length);
+    e->SendScintilla(Sci::SCI_SCROLLCARET);
+    state.matchPending = true;
+    state.position = match.start + match.length;
+    return true;
+}
+
+void NotepadTextCommands::findNextFromFind() {
+    findStep(m_find->findText(), m_find->matchCase(), QStringLiteral("Find"), false);
+}
+
+void NotepadTextCommands::findNextFromReplace() {
+    findStep(m_replace->findText(), m_replace->matchCase(), QStringLiteral("Replace"), false);
+}
+
+void NotepadTextCommands::replaceOnce() {
+    TfrmReplace *dialog = replaceDialog();
+    SearchState &state = search();
+    QsciScintilla *e = w->synNotepad;
+    bool haveMatch = state.matchPending;
+    if (!haveMatch)
+        haveMatch =
+            findStep(dialog->findText(), dialog->matchCase(), QStringLiteral("Replace"), false);
+    if (haveMatch && selectionEnd(e) > selectionStart(e)) {
+        const qsizetype start = selectionStart(e);
+        const QByteArray replacement = dialog->replaceText();
+        replaceSelection(e, replacement);
+        state.position = start + replacement.size();
+    }
+    state.matchPending = false;
+    select(e, selectionStart(e), 0);
+}
+
+void NotepadTextCommands::replaceAll() {
+    TfrmReplace *dialog = replaceDialog();
+    SearchState &state = search();
+    QsciScintilla *e = w->synNotepad;
+    const QByteArray term = dialog->findText();
+    const QByteArray replacement = dialog->replaceText();
+    const QByteArray text = EditorText::bytes(e);
+    // A match a Find Next selected is replaced first; then every match after it, found in one
+    // pass over the text and replaced as one undoable step.
+    qsizetype rangeStart = qMin(state.position, text.size());
+    QList<TextMatch> matches;
+    if (state.matchPending && selectionEnd(e) > selectionStart(e)) {
+        rangeStart = selectionStart(e);
+        matches.append({rangeStart, selectionEnd(e) - rangeStart});
+    }
+    const qsizetype searchFrom = matches.isEmpty() ? rangeStart : selectionEnd(e);
+    matches += FindAllText(text, term, searchFrom, dialog->matchCase());
+    state.matchPending = false;
+    state.position = 0; // the last search of a Replace All finds nothing
+    if (!matches.isEmpty()) {
+        QByteArray changed;
+        changed.reserve(text.size() - rangeStart + matches.size() * replacement.size());
+        qsizetype at = rangeStart;
+        for (const TextMatch &m : matches) {
+            changed.append(text.constData() + at, m.start - at).append(replacement);
+            at = m.start + m.length;
+        }
+        changed.append(text.constData() + at, text.size() - at);
+        e->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+        replaceRange(e, rangeStart, text.size(), changed);
+        e->SendScintilla(Sci::SCI_ENDUNDOACTION);
+    }
+    select(e, selectionStart(e), 0);
+    Modal().message(matches.isEmpty()
+                        ? QStringLiteral("No replacements made.")
+                        : QString::number(matches.size()) + QStringLiteral(" replacements made."));
+    dialog->close();
+}
+
+// --- goto line ---------------------------------------------------------------------------
+
+void NotepadTextCommands::actToolsGotoLineExecute() {
+    QsciScintilla *e = w->synNotepad;
+    TfrmDLGGoto dialog(w);
+    dialog.seLine->setMaxValue(e->lines());
+    const long caret = e->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long line = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret);
+    dialog.seLine->setValue(int(line) + 1);
+    if (Modal().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    // Lines count from 1 (0 is the first too); the caret keeps its column where the line is
+    // long enough, and never lands inside a character.
+    const long column = e->SendScintilla(Sci::SCI_GETCOLUMN, caret);
+    const long target = qMax(dialog.seLine->value(), 1) - 1;
+    const long pos =
+        e->SendScintilla(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(target), column);
+    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    e->setFocus();
+}
