@@ -114,7 +114,7 @@ private slots:
         QStringList panes;
         for (auto *p : w->tabCTD->findChildren<RibbonPane *>())
             panes << p->title();
-        QCOMPARE(panes, (QStringList{"File", "Section"}));
+        QCOMPARE(panes, (QStringList{"File", "Section", "Pane"}));
         QStringList newItems;
         for (QAction *a : w->popNew->actions())
             newItems << (a->isSeparator() ? "-" : a->text());

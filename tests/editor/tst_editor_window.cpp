@@ -61,7 +61,7 @@ private slots:
         QStringList panes;
         for (auto *p : w->tabGeneral->findChildren<RibbonPane *>())
             panes << p->title();
-        QCOMPARE(panes, (QStringList{"Application", "File", "Edit", "CTD", "Help"}));
+        QCOMPARE(panes, (QStringList{"Application", "File", "Edit", "CTD", "Tools", "Help"}));
         QVERIFY(w->pnlCTDStuff->isHidden());
         QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
         QVERIFY(w->pnlCTD->isHidden());
