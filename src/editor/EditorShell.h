@@ -38,4 +38,11 @@ public:
     // Opens the tray menu, freshly filled, at a global position.
     virtual void shellPopupTrayMenu(const QPoint &at) = 0;
     virtual void shellShowAbout() = 0;
+
+    // The run-time choices of adding text to files ("AddSep", "TimeStamp") and the
+    // separator line; Add To Using Dialog updates the choices without storing them.
+    virtual bool shellAddSep() const = 0;
+    virtual bool shellTimeStamp() const = 0;
+    virtual QString shellSeperator() const = 0;
+    virtual void setShellAddChoices(bool addSep, bool timeStamp) = 0;
 };

@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +69,8 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
     sections = new SectionController(this, this);
+    addToCommand = new SectionAddToCommand(this, shell);
+    addAction(addToCommand->actCTDAddTo);
 
     createActions();
     createMenus();
@@ -255,10 +259,17 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
     ctdSection->addLargeButton(sections->actCTDAddSection);
+    ctdSection->addLargeButton(addToCommand->actCTDAddTo);
     ctdSection->addLargeButton(sections->actCTDEditSection);
     ctdSection->addLargeButton(sections->actCTDDeleteSection);
     ctdSection->addSmallButton(sections->actCTDUp);
     ctdSection->addSmallButton(sections->actCTDDown);
+    // On the section toolbar it follows Move Down, before the bookmarks' divider.
+    QToolBar *sectionBar = sections->panel()->tbCTD;
+    const QList<QAction *> barActions = sectionBar->actions();
+    const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
+    sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
+                             addToCommand->actCTDAddTo);
     setMenuWidget(tbNotepad);
 }
 

@@ -19,6 +19,7 @@ class QsciScintilla;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
+class SectionAddToCommand;
 class SectionController;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
@@ -64,6 +65,7 @@ public:
     // Components.
     QsciScintilla *synNotepad;
     SectionController *sections; // the sectioned mode: panel, list, section commands
+    SectionAddToCommand *addToCommand; // Add To Using Dialog
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;

@@ -14,6 +14,8 @@ class QSystemTrayIcon;
 class QsciScintilla;
 class QWidget;
 class SingleInstance;
+class TfrmDLGAddTo;
+class TfrmDLGQuick;
 class TfrmNotepad;
 
 // The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
@@ -67,6 +69,15 @@ public:
     TfrmNotepad *openInNewWindow(const QString &path);
     static void showEditorWindow(TfrmNotepad *window);
 
+    // Adding and pasting text to files, and the quick file (TrayAddCommands.cpp).
+    void mnuAddToItemClick(const QString &path);
+    void mnuPasteToItemClick(const QString &path);
+    void actFileQuickFileExecute();
+    // The quick file's proposed title: "Untitled - " + the date/time text without "/",
+    // with "-" for ":".
+    static QString ProposedQuickTitle();
+    QString AddTarget; // the file an Add command writes to, while it runs
+
     // The tray menu, rebuilt at every opening; also offered by editor windows where the
     // desktop has no tray.
     QMenu *trayMenu() const { return popTray; }
@@ -91,6 +102,13 @@ public:
     bool shellHasTray() const override { return hasTray(); }
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
+    bool shellAddSep() const override { return AddSep; }
+    bool shellTimeStamp() const override { return TimeStamp; }
+    QString shellSeperator() const override { return Seperator; }
+    void setShellAddChoices(bool addSep, bool timeStamp) override {
+        AddSep = addSep;
+        TimeStamp = timeStamp;
+    }
 
 public slots:
     void popTrayPopup();
@@ -103,11 +121,18 @@ private:
     void showNotice(const QString &text, bool warning);
     void fillRecentFiles(const QStringList &files);
     void fillDesktop();
+    void fillAddTargets(const QStringList &files);
+    bool addEntryTo(const QString &path, TfrmDLGAddTo *dialog);
+    bool writeQuickFile(TfrmDLGQuick *dialog);
+    void writeAddChoices();
+    QString backupFolderForWrites() const; // empty when backup copies are off
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
     QMenu *mnuRecentFiles = nullptr;
     QMenu *mnuDesktop = nullptr;
+    QMenu *mnuAddTo = nullptr, *mnuPasteTo = nullptr;
+    QAction *actFileQuickFile = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;
 };

@@ -30,10 +30,19 @@ public:
     bool shellHasTray() const override { return HasTray; }
     void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
     void shellShowAbout() override { ++AboutShown; }
+    bool shellAddSep() const override { return AddSep; }
+    bool shellTimeStamp() const override { return TimeStamp; }
+    QString shellSeperator() const override { return Seperator; }
+    void setShellAddChoices(bool addSep, bool timeStamp) override {
+        AddSep = addSep;
+        TimeStamp = timeStamp;
+    }
 
     QString SettingsFile, BlackboxDir, CurrentDir;
     bool BlackBox = true, MonitorFiles = true, HasTray = true; // the shell's defaults
     QStringList StartArgs;
+    bool AddSep = true, TimeStamp = true;
+    QString Seperator = QStringLiteral("* * *");
     // What the window asked for.
     QStringList RecentFiles, Balloons;
     QString LastBalloonText;
