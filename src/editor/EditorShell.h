@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TemplateOptionState;
+
 class QPoint;
 class QsciScintilla;
 
@@ -38,6 +40,11 @@ public:
     // Opens the tray menu, freshly filled, at a global position.
     virtual void shellPopupTrayMenu(const QPoint &at) = 0;
     virtual void shellShowAbout() = 0;
+
+    // The template folder (ends with the separator) and the one template option state of
+    // the application, rewritten by every template expansion.
+    virtual QString shellTemplatesFolder() const = 0;
+    virtual TemplateOptionState &shellTemplateOptions() = 0;
 
     // The run-time choices of adding text to files ("AddSep", "TimeStamp") and the
     // separator line; Add To Using Dialog updates the choices without storing them.

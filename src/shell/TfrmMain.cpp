@@ -1,5 +1,6 @@
 #include "shell/TfrmMain.h"
 
+#include "dialogs/TemplateExpansion.h"
 #include "dialogs/TfrmDLGAbout.h"
 #include "documents/StaleCopies.h"
 #include "editor/FileFilters.h"
@@ -107,6 +108,10 @@ void TfrmMain::readRunTimeSettings() {
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {
     EditorAppearance::apply(SettingsFile, editor);
+}
+
+bool TfrmMain::ExpandTemplate(QByteArrayList &lines) {
+    return ExpandTemplateWithFields(lines, TemplateOptions);
 }
 
 void TfrmMain::AddRecentFile(const QString &path) {

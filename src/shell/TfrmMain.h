@@ -1,7 +1,9 @@
 #pragma once
 
 #include "editor/EditorShell.h"
+#include "templates/TemplateOptions.h"
 
+#include <QByteArrayList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +42,13 @@ public:
 
     // The command line the process was started with (without the executable), in order.
     QStringList StartArgs;
+
+    // The options of the template expanded last (by any window or dialog).
+    TemplateOptionState TemplateOptions;
+    // Expands a text template in place, asking its prompts in the "Template Fields"
+    // dialog and keeping its options in TemplateOptions; false when the fields were
+    // cancelled (the prompt markers then stay).
+    bool ExpandTemplate(QByteArrayList &lines);
 
     // Applies the user's editor font and colours ("Editor" keys) to one editor.
     void ApplyEditorSettings(QsciScintilla *editor);
@@ -102,6 +111,8 @@ public:
     bool shellHasTray() const override { return hasTray(); }
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
+    QString shellTemplatesFolder() const override { return TemplatesDir; }
+    TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     bool shellAddSep() const override { return AddSep; }
     bool shellTimeStamp() const override { return TimeStamp; }
     QString shellSeperator() const override { return Seperator; }

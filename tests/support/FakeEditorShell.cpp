@@ -10,6 +10,8 @@ FakeEditorShell::FakeEditorShell(const QString &dataFolder) {
         return;
     const QDir data(dataFolder);
     data.mkpath(QStringLiteral("Blackbox"));
+    data.mkpath(QStringLiteral("Templates"));
+    TemplatesDir = data.filePath(QStringLiteral("Templates")) + QDir::separator();
     SettingsFile = data.filePath(QStringLiteral("Quillet.cfg"));
     BlackboxDir = data.filePath(QStringLiteral("Blackbox")) + QDir::separator();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorShell.h"
+#include "templates/TemplateOptions.h"
 
 #include <QPoint>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     bool shellHasTray() const override { return HasTray; }
     void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
     void shellShowAbout() override { ++AboutShown; }
+    QString shellTemplatesFolder() const override { return TemplatesDir; }
+    TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     bool shellAddSep() const override { return AddSep; }
     bool shellTimeStamp() const override { return TimeStamp; }
     QString shellSeperator() const override { return Seperator; }
@@ -39,6 +42,8 @@ public:
     }
 
     QString SettingsFile, BlackboxDir, CurrentDir;
+    QString TemplatesDir; // "Templates" in the data folder, created with it
+    TemplateOptionState TemplateOptions;
     bool BlackBox = true, MonitorFiles = true, HasTray = true; // the shell's defaults
     QStringList StartArgs;
     bool AddSep = true, TimeStamp = true;
