@@ -57,8 +57,8 @@ int main(int argc, char **argv) {
     const QByteArray text = BookFixture::makeBook();
     const QByteArray packed = CtdCodec::deflateDocument(text);
     AtomicFile::write(path, packed);
-    std::printf("book: %d sections, %.1f MB of text, %.1f MB compressed\n",
-                BookFixture::kSections, text.size() / 1048576.0, packed.size() / 1048576.0);
+    std::printf("book: %d sections, %.1f MB of text, %.1f MB compressed\n", BookFixture::kSections,
+                text.size() / 1048576.0, packed.size() / 1048576.0);
 
     const double inflateMs = medianMs([&] { CtdCodec::inflateDocument(packed); });
     const double deflateMs = medianMs([&] { CtdCodec::deflateDocument(text); });
@@ -74,9 +74,8 @@ int main(int argc, char **argv) {
     AtomicFile::write(plain, text);
     const double plainFloorMs =
         medianMs([&] { AtomicFile::write(plain, AtomicFile::read(plain)); });
-    const double plainMs = medianMs([&] {
-        AppendLinesToTextFile(plain, AddToEntryLines(journalEntry(++counter)), QString());
-    });
+    const double plainMs = medianMs(
+        [&] { AppendLinesToTextFile(plain, AddToEntryLines(journalEntry(++counter)), QString()); });
 
     std::printf("floor: inflate %.1f ms + deflate level 9 %.1f ms = %.1f ms\n", inflateMs,
                 deflateMs, floorMs);

@@ -1,10 +1,8 @@
 #include "dialogs/TemplateMenu.h"
 
-#include "documents/DocumentLayout.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/AtomicFile.h"
-#include "storage/FileUtils.h"
 #include "storage/IoError.h"
+#include "templates/TemplateFiles.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -15,10 +13,8 @@ void FillTemplateMenu(QMenu *menu, const QString &templatesDir, const QIcon &ico
     menu->clear();
     if (templatesDir.isEmpty())
         return;
-    QStringList files;
-    FindFiles(templatesDir, files, QStringLiteral(" .template "), false);
-    for (const QString &path : files) {
-        QAction *item = menu->addAction(icon, QFileInfo(path).completeBaseName());
+    for (const QString &path : TemplateFiles::TextTemplates(templatesDir, false)) {
+        QAction *item = menu->addAction(icon, TemplateFiles::CaptionWithoutExtension(path));
         item->setToolTip(path);
         item->setData(path);
         QObject::connect(item, &QAction::triggered, menu, [chosen, path] { chosen(path); });
@@ -29,7 +25,7 @@ bool ReadTemplateLines(const QString &path, QByteArrayList *lines) {
     if (!QFileInfo(path).isFile())
         return false;
     try {
-        *lines = SplitLines(AtomicFile::read(path));
+        *lines = TemplateFiles::LoadLines(path);
     } catch (const IoError &e) {
         Warning(QStringLiteral("Quillet"), e.message());
         return false;

@@ -142,8 +142,7 @@ void TfrmDLGAddTo::setSectionedTarget(bool sectioned) {
         forceTitle();
 }
 
-void TfrmDLGAddTo::applyTemplateOptions(const TemplateOptionState &options,
-                                        bool fromTemplateItem) {
+void TfrmDLGAddTo::applyTemplateOptions(const TemplateOptionState &options, bool fromTemplateItem) {
     if (!options.TemplateOptionsFound)
         return;
     chkAddSep->setChecked(options.TemplateUseSep);

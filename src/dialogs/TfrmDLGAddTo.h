@@ -48,8 +48,8 @@ public:
     void applyTemplateOptions(const TemplateOptionState &options, bool fromTemplateItem);
 
     // Set by the command before the dialog is shown.
-    std::function<bool()> onOK;   // writes the entry; false (the user told) keeps the dialog
-    QString TemplatesDir;         // where the template menu lists ".template" files
+    std::function<bool()> onOK; // writes the entry; false (the user told) keeps the dialog
+    QString TemplatesDir;       // where the template menu lists ".template" files
     // Expands the template's lines in place and returns the option state it left; unset,
     // the template menu offers nothing.
     std::function<const TemplateOptionState &(QByteArrayList &lines)> expandTemplate;

@@ -1,5 +1,6 @@
 #include "editor/SectionAddToCommand.h"
 
+#include "dialogs/TemplateExpansion.h"
 #include "dialogs/TfrmDLGAddTo.h"
 #include "documents/AddToFile.h"
 #include "editor/EditorShell.h"
@@ -61,6 +62,15 @@ void SectionAddToCommand::actCTDAddToExecute() {
     dialog.pnlTitle->setEnabled(true);
     dialog.setSectionedTarget(true);
     dialog.txtTitle->setText(Clock::dateTimeText());
+    // The options of the last expansion are not applied here; a template chosen in the
+    // dialog applies its own.
+    if (shell) {
+        dialog.TemplatesDir = shell->shellTemplatesFolder();
+        dialog.expandTemplate = [this](QByteArrayList &lines) -> const TemplateOptionState & {
+            ExpandTemplateWithFields(lines, shell->shellTemplateOptions(), window);
+            return shell->shellTemplateOptions();
+        };
+    }
 
     QByteArray added;
     dialog.onOK = [&] {
@@ -86,7 +96,6 @@ void SectionAddToCommand::actCTDAddToExecute() {
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
     if (shell) // kept for the rest of the run; stored only by the tray's Add Text To File
-        shell->setShellAddChoices(dialog.chkAddSep->isChecked(),
-                                  dialog.chkTimeStamp->isChecked());
+        shell->setShellAddChoices(dialog.chkAddSep->isChecked(), dialog.chkTimeStamp->isChecked());
     window->sections->appendSection(added);
 }

@@ -64,7 +64,7 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
-    SectionController *sections; // the sectioned mode: panel, list, section commands
+    SectionController *sections;       // the sectioned mode: panel, list, section commands
     SectionAddToCommand *addToCommand; // Add To Using Dialog
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;

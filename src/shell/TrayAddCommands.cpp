@@ -18,6 +18,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -104,8 +105,8 @@ bool TfrmMain::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
             for (TfrmNotepad *window : windows)
                 if (!window->sections->flushDelayedWrite())
                     return false;
-            const AddedSection added = AddEntryToDocument(path, entry, false,
-                                                          backupFolderForWrites(), Clock::tickCount);
+            const AddedSection added =
+                AddEntryToDocument(path, entry, false, backupFolderForWrites(), Clock::tickCount);
             for (TfrmNotepad *window : windows)
                 window->sections->appendSection(added.name);
         } else {

@@ -49,8 +49,8 @@ void TfrmMain::buildTrayMenu() {
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
     popTray->addSeparator();
 
-    mnuAddTo =
-        popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("Add Text To File"));
+    mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
+                                QStringLiteral("Add Text To File"));
     mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
     mnuPasteTo =
         popTray->addMenu(standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Paste To..."));

@@ -3,8 +3,8 @@
 #include "dialogs/TfrmDLGAddTo.h"
 #include "dialogs/TfrmDLGQuick.h"
 #include "documents/CtdCodec.h"
-#include "documents/DocumentSession.h"
 #include "documents/DocumentIni.h"
+#include "documents/DocumentSession.h"
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -253,7 +253,8 @@ private slots:
         shell->TimeStamp = true;
         QGuiApplication::clipboard()->setText("  abc  ");
         shell->mnuPasteToItemClick(target);
-        QCOMPARE(readAll(target), "old\r\n------------\r\n" + stamp + "\r\n------------\r\nabc\r\n");
+        QCOMPARE(readAll(target),
+                 "old\r\n------------\r\n" + stamp + "\r\n------------\r\nabc\r\n");
         QCOMPARE(shell->LastBalloonText, QStringLiteral("Clipboard pasted to...\n\rp.txt"));
         QVERIFY(!shell->LastBalloonWarning);
         QVERIFY(modal->interactions().isEmpty()); // nothing asked
@@ -273,13 +274,18 @@ private slots:
     void quickFileNameCleaning_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("fileName"); // empty: refused, the dialog stays open
-        QTest::newRow("slash, colon") << "Notes: 1/2 copy" << "Notes 12 copy.txt";
-        QTest::newRow("question mark") << "why?" << "why.txt";
-        QTest::newRow("blanks and letters kept") << " a b " << " a b .txt";
+        QTest::newRow("slash, colon") << "Notes: 1/2 copy"
+                                      << "Notes 12 copy.txt";
+        QTest::newRow("question mark") << "why?"
+                                       << "why.txt";
+        QTest::newRow("blanks and letters kept") << " a b "
+                                                 << " a b .txt";
         QTest::newRow("proposed title") << "Untitled - 14122026 09-05-03"
                                         << "Untitled  14122026 090503.txt";
-        QTest::newRow("nothing left") << "-:/?*" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("nothing left") << "-:/?*"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void quickFileNameCleaning() {
@@ -308,8 +314,7 @@ private slots:
         QCOMPARE(written, QStringList{fileName});
         QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\r\nline 2\r\n"));
         QVERIFY(shell->LastBalloonWarning);
-        QCOMPARE(shell->LastBalloonText,
-                 fileName + "\n\rOutput to (" + folder + ")");
+        QCOMPARE(shell->LastBalloonText, fileName + "\n\rOutput to (" + folder + ")");
         QCOMPARE(setting("QuickDir"), (folder + "/").toUtf8());
     }
 
