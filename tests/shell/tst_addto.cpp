@@ -1,6 +1,7 @@
 // The tray's Add Text To File, Paste To... and Quick File, driven through the scripted
 // modal seam on a real tray shell in throw-away folders.
 #include "dialogs/TfrmDLGAddTo.h"
+#include "dialogs/TfrmDLGFieldEditor.h"
 #include "dialogs/TfrmDLGQuick.h"
 #include "documents/CtdCodec.h"
 #include "documents/DocumentIni.h"
@@ -181,6 +182,47 @@ private slots:
         QCOMPARE(textOf(doc, "notes"), QByteArrayList({"old"}));
         QVERIFY(readAll(doc).startsWith("\x78\xda"));
         QVERIFY(shell->AddTarget.isEmpty());
+    }
+
+    // A template chosen in the dialog with the option line USESEP-FALSE hides the
+    // separator row and unchecks it for this entry; its prompt is asked and filled.
+    void templateOptionsShapeTheEntry() {
+        const QString target = file("t.txt");
+        writeAll(target, "");
+        writeAll(shell->TemplatesDir + "Entry.template",
+                 "@OPTION:USESEP-FALSE\nDear @PROMPT[Name],\n");
+        modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
+            d->popTemplatePopup();
+            [&] {
+                QCOMPARE(captions(d->popTemplate), QStringList{"Entry"});
+                QVERIFY(d->chkAddSep->isChecked());
+            }();
+            d->popTemplate->actions().first()->trigger();
+            [&] {
+                QVERIFY(d->pnlAddSep->isHidden());
+                QVERIFY(!d->chkAddSep->isChecked());
+                QVERIFY(!d->pnlTimeStamp->isEnabled()); // shown, but the template's
+            }();
+            d->chkTimeStamp->setChecked(false);
+            return QDialog::Accepted;
+        });
+        modal->queueDialog<TfrmDLGFieldEditor>([](TfrmDLGFieldEditor *f) {
+            f->answerEditor(0)->setText("Ann");
+            return QDialog::Accepted;
+        });
+        shell->mnuAddToItemClick(target);
+        QVERIFY(modal->allAnswered());
+        QCOMPARE(readAll(target), QByteArray("Dear Ann,\r\n"));
+        QVERIFY(shell->TemplateOptions.TemplateOptionsFound);
+        QCOMPARE(setting("AddSep"), QByteArray("0"));
+
+        // The next Add dialog opens with the options of that template applied.
+        modal->queueDialog<TfrmDLGAddTo>([](TfrmDLGAddTo *d) {
+            return d->pnlAddSep->isHidden() && !d->chkAddSep->isChecked() ? int(QDialog::Rejected)
+                                                                          : -1;
+        });
+        shell->mnuAddToItemClick(target);
+        QCOMPARE(modal->last().result, int(QDialog::Rejected));
     }
 
     void cancelWritesNothing() {
