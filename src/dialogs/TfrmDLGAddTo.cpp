@@ -7,13 +7,11 @@
 #include "editor/EditorText.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
-#include "storage/FileUtils.h"
 #include "storage/IoError.h"
 #include "templates/TemplateOptions.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QFileInfo>

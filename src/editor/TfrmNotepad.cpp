@@ -380,8 +380,9 @@ void TfrmNotepad::tmrUpdateTimer() {
 
     showSectionedParts(IsCTD);
     sections->updateEditable();
-    for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
-                       sections->actCTDDeleteSection, sections->actCTDProperties})
+    for (QAction *a :
+         {sections->actCTDAddSection, sections->actCTDEditSection, sections->actCTDDeleteSection,
+          sections->actCTDProperties, addToCommand->actCTDAddTo})
         a->setEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
     const bool named = IsCTD && sections->selectedIndex() >= 0;
