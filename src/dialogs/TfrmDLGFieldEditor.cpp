@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,4 +66,10 @@ QByteArrayList TfrmDLGFieldEditor::answers() const {
         values.append(editor ? editor->text().toUtf8() : QByteArray());
     }
     return values;
+}
+
+void TfrmDLGFieldEditor::showEvent(QShowEvent *event) {
+    if (QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }

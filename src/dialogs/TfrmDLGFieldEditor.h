@@ -25,4 +25,7 @@ public:
     QTableWidget *veProps = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override; // centred on the screen, not the owner
 };

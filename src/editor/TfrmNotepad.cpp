@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
@@ -71,6 +72,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     sections = new SectionController(this, this);
     addToCommand = new SectionAddToCommand(this, shell);
     addAction(addToCommand->actCTDAddTo);
+    templates = new NotepadTemplateCommands(this);
 
     createActions();
     createMenus();
@@ -188,12 +190,14 @@ void TfrmNotepad::createMenus() {
     popNew = new QMenu(this);
     popNew->setObjectName(QStringLiteral("popNew"));
     popNew->addAction(actFileNew);
+    popNew->addAction(templates->actFileNewFromTemplate);
     popNew->addSeparator();
     popNew->addAction(actFileNewSTXT);
     popNew->addSeparator();
     QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
     ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
     ctdFiles->addAction(actFileNewCTD);
+    ctdFiles->addAction(templates->actFileNewCTDFromTemplate);
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
@@ -202,6 +206,14 @@ void TfrmNotepad::createMenus() {
     popSaveAs = new QMenu(this);
     popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
     popSaveAs->addAction(actFileSaveAs);
+    popSaveAs->addAction(templates->actFileSaveAsTemplate);
+    popSaveAs->addAction(templates->actCTDSaveAsTemplate);
+
+    popText = new QMenu(this);
+    popText->setObjectName(QStringLiteral("popText"));
+    popText->addMenu(templates->createVariableMenu(popText));
+    popText->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
 
     popEditor = new QMenu(this);
     popEditor->setObjectName(QStringLiteral("popEditor"));
@@ -211,6 +223,9 @@ void TfrmNotepad::createMenus() {
     popEditor->addAction(actEditCut);
     popEditor->addAction(actEditCopy);
     popEditor->addAction(actEditPaste);
+    popEditor->addMenu(templates->createVariableMenu(popEditor));
+    popEditor->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
     popEditor->addSeparator();
     popEditor->addAction(actSelectAll);
 }
@@ -241,10 +256,13 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
+    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"));
 
     // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
+    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                                FileIcons::icon(FileIcons::Template));
     pnlCTDStuff->addLargeButton(sections->actCTDProperties);
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
@@ -270,6 +288,8 @@ void TfrmNotepad::createRibbon() {
     const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
     sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
                              addToCommand->actCTDAddTo);
+    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                               FileIcons::icon(FileIcons::Template));
     setMenuWidget(tbNotepad);
 }
 

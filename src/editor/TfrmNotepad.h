@@ -8,6 +8,7 @@
 
 class ChangeMarks;
 class EditorShell;
+class NotepadTemplateCommands;
 class QAction;
 class QLabel;
 class QMenu;
@@ -66,6 +67,9 @@ public:
     QsciScintilla *synNotepad;
     SectionController *sections;       // the sectioned mode: panel, list, section commands
     SectionAddToCommand *addToCommand; // Add To Using Dialog
+    SectionController *sections;       // the sectioned mode: panel, list, section commands
+    // The template commands and menus.
+    NotepadTemplateCommands *templates;
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;
@@ -76,6 +80,8 @@ public:
     QWidget *pnlSearchResults;
     QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor;
+    // The ribbon's "Text" drop-down.
+    QMenu *popText;
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
@@ -141,6 +147,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class NotepadTemplateCommands;
     void FormCreate();
     void createActions();
     void createMenus();

@@ -72,6 +72,10 @@ public:
     void actFileOpenExecute();
     void actHelpAboutExecute();
     void actFileExitExecute();
+    // The template items: a new untitled window holding the expanded template, and a new
+    // CTD document made from a CTD template (in a new window). nullptr when nothing opened.
+    TfrmNotepad *mnuTemplateItemClick(const QString &path);
+    TfrmNotepad *mnuNewCTDTemplateItemClick(const QString &path);
     // Creates an editor window owned by the shell, with the editor settings applied.
     TfrmNotepad *createEditorWindow();
     // Opens a file in a new window and shows it; nullptr when loading failed.
@@ -137,6 +141,7 @@ private:
     bool writeQuickFile(TfrmDLGQuick *dialog);
     void writeAddChoices();
     QString backupFolderForWrites() const; // empty when backup copies are off
+    void fillTemplates();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
@@ -144,6 +149,7 @@ private:
     QMenu *mnuDesktop = nullptr;
     QMenu *mnuAddTo = nullptr, *mnuPasteTo = nullptr;
     QAction *actFileQuickFile = nullptr;
+    QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;
 };

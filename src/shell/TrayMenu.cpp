@@ -28,6 +28,12 @@ void TfrmMain::buildTrayMenu() {
     actFileNew = popTray->addAction(FileIcons::icon(FileIcons::PlainText), QStringLiteral("New"));
     actFileNew->setObjectName(QStringLiteral("actFileNew"));
     connect(actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
+    mnuTemplates =
+        popTray->addMenu(FileIcons::icon(FileIcons::Template), QStringLiteral("New from Template"));
+    mnuTemplates->setObjectName(QStringLiteral("mnuTemplates"));
+    mnuNewCTDTemplates = popTray->addMenu(FileIcons::icon(FileIcons::Template),
+                                          QStringLiteral("New CTD from Template"));
+    mnuNewCTDTemplates->setObjectName(QStringLiteral("mnuNewCTDTemplates"));
     popTray->addSeparator();
 
     actFileQuickFile = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
@@ -81,6 +87,7 @@ void TfrmMain::buildTrayMenu() {
 }
 
 void TfrmMain::popTrayPopup() {
+    fillTemplates();
     QStringList files;
     try {
         files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);

@@ -3,7 +3,9 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentSession.h"
 #include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
 #include "storage/FileUtils.h"
 
 #include <QFileInfo>
@@ -115,6 +117,27 @@ void CopyCtdTemplate(const QString &templatePath, const QString &target) {
     }
     // A compressed template is copied as it is; a plain one becomes a real CTD.
     AtomicFile::write(target, compressed ? bytes : CtdCodec::deflateDocument(text));
+}
+
+void WriteNewDocumentProperties(const QString &documentPath, const NewDocumentValues &values) {
+    DocumentSession session(documentPath, DocumentSession::ReadWrite);
+    TBigIniFile &ini = session.ini();
+    const QByteArray section = DocumentLayout::kProperties;
+    const QPair<const char *, QByteArray> keys[] = {
+        {"Title", CaptionWithoutExtension(documentPath).toUtf8()},
+        {"Author", values.author},
+        {"Website", values.website},
+        {"EMail", values.email},
+        {"Subject", QByteArray()},
+        {"Category", values.category},
+        {"Tags", QByteArray()},
+        {"Rating", values.rating},
+        {"Genre", values.genre},
+        {"Summary", QByteArray()}};
+    for (const auto &[key, value] : keys)
+        ini.WriteString(section, key, value);
+    ini.WriteString(DocumentLayout::kHeader, DocumentLayout::kIdentifier, NewGUIID());
+    session.commit();
 }
 
 QString NewDocumentName(const QString &chosen) {

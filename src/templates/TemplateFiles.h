@@ -50,6 +50,18 @@ QByteArray TemplateDocumentText(const QByteArray &templateBytes);
 // written when the template cannot be read or is damaged. Throws IoError.
 void CopyCtdTemplate(const QString &templatePath, const QString &target);
 
+// What a document made from a CTD template gets in "Properties" besides its title: the
+// editor's document defaults, or nothing from the tray.
+struct NewDocumentValues {
+    QByteArray author, website, email, category, genre, rating;
+};
+
+// Gives a document just made from a CTD template fresh properties: "Title" the file's name
+// without folder and extension, the values above, "Subject", "Tags" and "Summary" empty, and
+// a new identifier ("Header"/"GUIID"). Other sections (notes, the sections) are kept. One
+// atomic write; throws IoError (the file then holds the plain copy of the template).
+void WriteNewDocumentProperties(const QString &documentPath, const NewDocumentValues &values);
+
 // The name a new document made from a CTD template gets: the chosen name with the
 // extension ".ctd" (added, or put in place of another one).
 QString NewDocumentName(const QString &chosen);

@@ -4,6 +4,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
+#include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "editor/TfrmNotepad.h"
@@ -117,11 +118,12 @@ private slots:
         QStringList newItems;
         for (QAction *a : w->popNew->actions())
             newItems << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(newItems,
-                 (QStringList{"New", "-", "New Blank Sectioned Text Document", "-", "CTD Files"}));
+        QCOMPARE(newItems, (QStringList{"New", "New from Template", "-",
+                                        "New Blank Sectioned Text Document", "-", "CTD Files"}));
         QMenu *ctdFiles = w->popNew->actions().last()->menu();
         QVERIFY(ctdFiles);
-        QCOMPARE(ctdFiles->actions(), QList<QAction *>{w->actFileNewCTD});
+        QCOMPARE(ctdFiles->actions(),
+                 (QList<QAction *>{w->actFileNewCTD, w->templates->actFileNewCTDFromTemplate}));
         QCOMPARE(w->actFileNewCTD->text(), QString("New Blank Compressed Text Document File"));
 
         // The tray shell's Open dialog offers sectioned documents too.

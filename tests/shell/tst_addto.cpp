@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(captions(submenu("mnuPasteTo")), QStringList({"a.txt"}));
         QCOMPARE(submenu("mnuAddTo")->actions().first()->data().toString(), file("d.stxt"));
         const QStringList top = captions(shell->trayMenu());
-        QVERIFY(top.indexOf("Quick File") == top.indexOf("New") + 2);
+        QVERIFY(top.indexOf("New") < top.indexOf("Quick File"));
+        QCOMPARE(top.at(top.indexOf("Quick File") - 1), QStringLiteral("-"));
         QVERIFY(top.indexOf("Open") == top.indexOf("Quick File") + 2);
         QCOMPARE(top.indexOf("Paste To..."), top.indexOf("Add Text To File") + 1);
         QCOMPARE(top.indexOf("About"), top.indexOf("Paste To...") + 2);
