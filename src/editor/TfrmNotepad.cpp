@@ -282,14 +282,14 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addLargeButton(sections->actCTDDeleteSection);
     ctdSection->addSmallButton(sections->actCTDUp);
     ctdSection->addSmallButton(sections->actCTDDown);
+    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                               FileIcons::icon(FileIcons::Template));
     // On the section toolbar it follows Move Down, before the bookmarks' divider.
     QToolBar *sectionBar = sections->panel()->tbCTD;
     const QList<QAction *> barActions = sectionBar->actions();
     const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
     sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
                              addToCommand->actCTDAddTo);
-    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
-                               FileIcons::icon(FileIcons::Template));
     setMenuWidget(tbNotepad);
 }
 

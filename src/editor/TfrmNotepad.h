@@ -67,7 +67,6 @@ public:
     QsciScintilla *synNotepad;
     SectionController *sections;       // the sectioned mode: panel, list, section commands
     SectionAddToCommand *addToCommand; // Add To Using Dialog
-    SectionController *sections;       // the sectioned mode: panel, list, section commands
     // The template commands and menus.
     NotepadTemplateCommands *templates;
     Ribbon *tbNotepad;
