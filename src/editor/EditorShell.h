@@ -51,4 +51,11 @@ public:
     virtual void shellOpenUrl(const QUrl &url) = 0;
     // The position of Find and Replace, shared by all windows.
     virtual SearchState &shellSearchState() = 0;
+
+    // The run-time choices of adding text to files ("AddSep", "TimeStamp") and the
+    // separator line; Add To Using Dialog updates the choices without storing them.
+    virtual bool shellAddSep() const = 0;
+    virtual bool shellTimeStamp() const = 0;
+    virtual QString shellSeperator() const = 0;
+    virtual void setShellAddChoices(bool addSep, bool timeStamp) = 0;
 };

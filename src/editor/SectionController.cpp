@@ -298,6 +298,12 @@ void SectionController::lbCTDClick() {
     switchTo(entering);
 }
 
+void SectionController::appendSection(const QByteArray &name) {
+    fillList(d->sections + QByteArrayList{name});
+    selectRow(d->currentSection);
+    host->refreshHostFileStamp();
+}
+
 void SectionController::selectSection(int index) {
     selectRow(index);
     lbCTDClick();

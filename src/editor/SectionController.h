@@ -60,6 +60,10 @@ public:
     // options, never the editor's text. False (the user told) when the write failed; the
     // write is not retried.
     bool flushDelayedWrite();
+    // A section another command added to the document (Add Text To File, Add To Using
+    // Dialog) joins the end of the list; the current section and the editor's text, saved
+    // or not, stay as they are.
+    void appendSection(const QByteArray &name);
     // Whether the editor takes text: not while a sectioned document shows no section. The
     // one place editability is derived from the window's state; updateEditable applies it.
     bool editorAcceptsText() const;

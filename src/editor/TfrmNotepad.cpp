@@ -7,6 +7,7 @@
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
@@ -56,6 +57,8 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
     sections = new SectionController(this, this);
+    addToCommand = new SectionAddToCommand(this, shell);
+    addAction(addToCommand->actCTDAddTo);
     templates = new NotepadTemplateCommands(this);
     imports = new SectionImportCommands(this, sections, this);
     // A close asked for during an import happens once the import has stopped.
@@ -309,6 +312,7 @@ void TfrmNotepad::createRibbon() {
     addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
     ctdSection->addLargeButton(sections->actCTDAddSection);
+    ctdSection->addLargeButton(addToCommand->actCTDAddTo);
     ctdSection->addLargeButton(sections->actCTDEditSection);
     ctdSection->addLargeButton(sections->actCTDDeleteSection);
     ctdSection->addSmallButton(sections->actCTDUp);
@@ -316,6 +320,12 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
                                FileIcons::icon(FileIcons::Template));
     addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
+    // On the section toolbar it follows Move Down, before the bookmarks' divider.
+    QToolBar *sectionBar = sections->panel()->tbCTD;
+    const QList<QAction *> barActions = sectionBar->actions();
+    const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
+    sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
+                             addToCommand->actCTDAddTo);
     setMenuWidget(tbNotepad);
 }
 
@@ -457,8 +467,9 @@ void TfrmNotepad::tmrUpdateTimer() {
 
     showSectionedParts(IsCTD);
     sections->updateEditable();
-    for (QAction *a : {sections->actCTDAddSection, sections->actCTDEditSection,
-                       sections->actCTDDeleteSection, sections->actCTDProperties})
+    for (QAction *a :
+         {sections->actCTDAddSection, sections->actCTDEditSection, sections->actCTDDeleteSection,
+          sections->actCTDProperties, addToCommand->actCTDAddTo})
         a->setEnabled(IsCTD);
     for (QAction *a : imports->popCTDImport->actions())
         a->setEnabled(IsCTD);

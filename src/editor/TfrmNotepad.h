@@ -20,6 +20,7 @@ class QsciScintilla;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
+class SectionAddToCommand;
 class SectionController;
 class SectionImportCommands;
 class NotepadTextCommands;
@@ -69,10 +70,11 @@ public:
     // Components.
     QsciScintilla *synNotepad;
     SectionController *sections;       // the sectioned mode: panel, list, section commands
-    SectionImportCommands *imports;    // the "Import" drop-down of the sectioned mode
-    NotepadTextCommands *textTools;    // selection, text, search and Goto Line commands
-    NotepadMarkupCommands *markup;     // markup tags, field tags and the format toolbar
-    DocumentSearchCommands *docSearch; // search and replace in all sections, the results list
+    SectionAddToCommand *addToCommand;  // Add To Using Dialog
+    SectionImportCommands *imports;     // the "Import" drop-down of the sectioned mode
+    NotepadTextCommands *textTools;     // selection, text, search and Goto Line commands
+    NotepadMarkupCommands *markup;      // markup tags, field tags and the format toolbar
+    DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;

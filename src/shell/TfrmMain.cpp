@@ -11,6 +11,7 @@
 #include "shell/EditorAppearance.h"
 #include "shell/NoticePopup.h"
 #include "storage/BigIniFile.h"
+#include "storage/DataFolder.h"
 #include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -59,13 +60,7 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::setUpFolders() {
-    const QString exeDir = Environment::ExecutableFolder();
-    Portable = QFileInfo(exeDir + QStringLiteral("Quillet.cfg")).isFile();
-    if (Portable)
-        DataDir = exeDir;
-    else
-        DataDir = AddTrailingBackslash(ShellFolder(QStringLiteral("AppData")) +
-                                       QStringLiteral("Quillet"));
+    DataDir = DataFolder::Location(&Portable); // quillet-doc finds the settings the same way
     SettingsFile = DataDir + QStringLiteral("Quillet.cfg");
     TemplatesDir = AddTrailingBackslash(DataDir + QStringLiteral("Templates"));
     BlackboxDir = AddTrailingBackslash(DataDir + QStringLiteral("Blackbox"));

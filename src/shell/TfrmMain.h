@@ -17,6 +17,8 @@ class QSystemTrayIcon;
 class QsciScintilla;
 class QWidget;
 class SingleInstance;
+class TfrmDLGAddTo;
+class TfrmDLGQuick;
 class TfrmNotepad;
 
 // The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
@@ -81,6 +83,15 @@ public:
     TfrmNotepad *openInNewWindow(const QString &path);
     static void showEditorWindow(TfrmNotepad *window);
 
+    // Adding and pasting text to files, and the quick file (TrayAddCommands.cpp).
+    void mnuAddToItemClick(const QString &path);
+    void mnuPasteToItemClick(const QString &path);
+    void actFileQuickFileExecute();
+    // The quick file's proposed title: "Untitled - " + the date/time text without "/",
+    // with "-" for ":".
+    static QString ProposedQuickTitle();
+    QString AddTarget; // the file an Add command writes to, while it runs
+
     // The tray menu, rebuilt at every opening; also offered by editor windows where the
     // desktop has no tray.
     QMenu *trayMenu() const { return popTray; }
@@ -109,6 +120,13 @@ public:
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override;
     SearchState &shellSearchState() override { return m_search; }
+    bool shellAddSep() const override { return AddSep; }
+    bool shellTimeStamp() const override { return TimeStamp; }
+    QString shellSeperator() const override { return Seperator; }
+    void setShellAddChoices(bool addSep, bool timeStamp) override {
+        AddSep = addSep;
+        TimeStamp = timeStamp;
+    }
 
 public slots:
     void popTrayPopup();
@@ -121,12 +139,19 @@ private:
     void showNotice(const QString &text, bool warning);
     void fillRecentFiles(const QStringList &files);
     void fillDesktop();
+    void fillAddTargets(const QStringList &files);
+    bool addEntryTo(const QString &path, TfrmDLGAddTo *dialog);
+    bool writeQuickFile(TfrmDLGQuick *dialog);
+    void writeAddChoices();
+    QString backupFolderForWrites() const; // empty when backup copies are off
     void fillTemplates();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
     QMenu *mnuRecentFiles = nullptr;
     QMenu *mnuDesktop = nullptr;
+    QMenu *mnuAddTo = nullptr, *mnuPasteTo = nullptr;
+    QAction *actFileQuickFile = nullptr;
     QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr;

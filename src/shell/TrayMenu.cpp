@@ -36,6 +36,12 @@ void TfrmMain::buildTrayMenu() {
     mnuNewCTDTemplates->setObjectName(QStringLiteral("mnuNewCTDTemplates"));
     popTray->addSeparator();
 
+    actFileQuickFile = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
+                                          QStringLiteral("Quick File"));
+    actFileQuickFile->setObjectName(QStringLiteral("actFileQuickFile"));
+    connect(actFileQuickFile, &QAction::triggered, this, &TfrmMain::actFileQuickFileExecute);
+    popTray->addSeparator();
+
     actFileOpen =
         popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
@@ -47,6 +53,14 @@ void TfrmMain::buildTrayMenu() {
 
     mnuDesktop = popTray->addMenu(standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Desktop"));
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
+    popTray->addSeparator();
+
+    mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
+                                QStringLiteral("Add Text To File"));
+    mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
+    mnuPasteTo =
+        popTray->addMenu(standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Paste To..."));
+    mnuPasteTo->setObjectName(QStringLiteral("mnuPasteTo"));
     popTray->addSeparator();
 
     actHelpAbout =
@@ -83,6 +97,7 @@ void TfrmMain::popTrayPopup() {
     }
     fillRecentFiles(files);
     fillDesktop();
+    fillAddTargets(files);
 }
 
 void TfrmMain::shellPopupTrayMenu(const QPoint &at) {

@@ -37,12 +37,21 @@ public:
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override { OpenedUrls << url; }
     SearchState &shellSearchState() override { return Search; }
+    bool shellAddSep() const override { return AddSep; }
+    bool shellTimeStamp() const override { return TimeStamp; }
+    QString shellSeperator() const override { return Seperator; }
+    void setShellAddChoices(bool addSep, bool timeStamp) override {
+        AddSep = addSep;
+        TimeStamp = timeStamp;
+    }
 
     QString SettingsFile, BlackboxDir, CurrentDir;
     QString TemplatesDir; // "Templates" in the data folder, created with it
     TemplateOptionState TemplateOptions;
     bool BlackBox = true, MonitorFiles = true, HasTray = true; // the shell's defaults
     QStringList StartArgs;
+    bool AddSep = true, TimeStamp = true;
+    QString Seperator = QStringLiteral("* * *");
     // What the window asked for.
     QStringList RecentFiles, Balloons;
     QString LastBalloonText;

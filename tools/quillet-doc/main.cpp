@@ -1,7 +1,9 @@
 // quillet-doc: reads and converts sectioned documents (".stxt", ".ctd") from the shell,
-// without the editor. Reading never changes a document: a CTD is inflated into a private
-// temporary copy that is removed afterwards.
+// without the editor, and appends entries to any file as the tray's "Add Text To File"
+// does. Reading never changes a document: a CTD is inflated into a private temporary copy
+// that is removed afterwards.
 
+#include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
@@ -10,7 +12,9 @@
 #include "documents/DocumentSession.h"
 #include "documents/SectionedDocument.h"
 #include "importers/DocumentImport.h"
+#include "platform/core/Clock.h"
 #include "storage/BigIniFile.h"
+#include "storage/DataFolder.h"
 #include "storage/FileUtils.h"
 
 #include <QCoreApplication>
@@ -43,12 +47,19 @@ const char kHelp[] =
     "                          chapter), chosen by extension: .txt, .html/.htm/.xhtml,\n"
     "                          .epub, .rtf; prints the new section names; when a file\n"
     "                          fails, nothing is imported\n"
+    "  add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]\n"
+    "                          append standard input as an entry, as the tray's \"Add\n"
+    "                          Text To File\" does: a new last section of a document\n"
+    "                          (prints its name), appended lines of any other file;\n"
+    "                          optional separator line, date/time stamp and title;\n"
+    "                          the choices default to Quillet's settings\n"
     "\n"
     "Options:\n"
     "  -h, --help              show this help\n"
     "  --version               show the version\n"
     "\n"
-    "Reading never changes a document. Errors go to standard error; the exit status is\n"
+    "Reading never changes a document; every write is atomic. Errors go to standard error; the "
+    "exit status is\n"
     "1 for a failed command (missing or damaged file, unknown section) and 2 for bad usage.\n";
 
 void out(const QByteArray &bytes) {
@@ -195,6 +206,54 @@ int importFiles(const QString &path, const QStringList &files) {
     return Ok;
 }
 
+// The entry's choices default to the program's settings ("AddSep", "TimeStamp",
+// "Seperator"), read from the same data folder; the settings file is never written here.
+// The backup copy follows "BlackBox" as the program's saves do.
+int addEntry(const QString &path, const QByteArrayList &options) {
+    const QString settingsFile = DataFolder::SettingsFile();
+    TBigIniFile settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
+    AddToEntry entry;
+    entry.addSeparator = settings.ReadBool("Settings", "AddSep", true);
+    entry.addStamp = settings.ReadBool("Settings", "TimeStamp", true);
+    entry.separator = settings.ReadString("Settings", "Seperator", "* * *");
+    const bool backup = settings.ReadBool("Settings", "BlackBox", true);
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QByteArray &option = options[i];
+        if (option == "--sep" || option == "--no-sep")
+            entry.addSeparator = option == "--sep";
+        else if (option == "--stamp" || option == "--no-stamp")
+            entry.addStamp = option == "--stamp";
+        else if (option == "--title" && i + 1 < options.size())
+            entry.title = options[++i];
+        else if (option.startsWith("--title="))
+            entry.title = option.mid(8);
+        else
+            return usage(
+                QStringLiteral("add: unknown option \"%1\"").arg(QString::fromLocal8Bit(option)));
+    }
+    if (entry.title.contains('\n') || entry.title.contains('\r'))
+        return usage(QStringLiteral("add: the title must be a single line"));
+    entry.addTitle = !entry.title.isEmpty();
+    requireDocument(path);
+    entry.stamp = Clock::dateTimeText().toUtf8();
+
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        throw IoError(QStringLiteral("cannot read standard input"));
+    entry.text = SplitLines(input.readAll());
+
+    const QString blackbox = DataFolder::Location() + QStringLiteral("Blackbox");
+    const QString backupFolder = backup && QFileInfo(blackbox).isDir() ? blackbox : QString();
+    if (IsSectionedDocument(path)) {
+        const AddedSection added =
+            AddEntryToDocument(path, entry, false, backupFolder, Clock::tickCount);
+        out(added.name + '\n');
+    } else {
+        AppendLinesToTextFile(path, AddToEntryLines(entry), backupFolder);
+    }
+    return Ok;
+}
+
 // Arguments come as the bytes the shell gave: paths are decoded as file names, section names
 // stay bytes, so a name that is not valid UTF-8 still selects exactly its section.
 int run(const QByteArrayList &raw) {
@@ -236,6 +295,11 @@ int run(const QByteArrayList &raw) {
     if (command == QLatin1String("import"))
         return needs(2, -1) ? importFiles(rest[0], rest.mid(1))
                             : usage(QStringLiteral("usage: import DOC FILE..."));
+    if (command == QLatin1String("add"))
+        return needs(1, -1)
+                   ? addEntry(rest[0], raw.mid(2))
+                   : usage(QStringLiteral(
+                         "usage: add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]"));
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 

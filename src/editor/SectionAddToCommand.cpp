@@ -1,0 +1,102 @@
+#include "editor/SectionAddToCommand.h"
+
+#include "dialogs/TemplateExpansion.h"
+#include "dialogs/TfrmDLGAddTo.h"
+#include "documents/AddToFile.h"
+#include "editor/EditorShell.h"
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/core/Clock.h"
+#include "platform/gui/ModalSeam.h"
+#include "storage/IoError.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStyle>
+
+SectionAddToCommand::SectionAddToCommand(TfrmNotepad *window, EditorShell *shell)
+    : QObject(window), window(window), shell(shell) {
+    actCTDAddTo = new QAction(window->style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+                              QStringLiteral("Add To Using Dialog"), this);
+    actCTDAddTo->setObjectName(QStringLiteral("actCTDAddTo"));
+    // Ctrl+Shift+A belongs to Select None, which comes first; two commands on one key would
+    // leave the key doing nothing.
+    connect(actCTDAddTo, &QAction::triggered, this, &SectionAddToCommand::actCTDAddToExecute);
+}
+
+void SectionAddToCommand::actCTDAddToExecute() {
+    if (!window->IsCTD || window->FileName.isEmpty())
+        return;
+    const QString path = window->FileName;
+    const QString name = QFileInfo(path).fileName();
+    if (window->IsModified) {
+        // No goes on without saving: the unsaved text stays in the editor, unsaved.
+        switch (AskYesNoCancel(name + QStringLiteral("\n\rFile is modified, would you like to "
+                                                     "save first?"))) {
+        case ModalSeam::Yes:
+            if (!window->SaveFile(path))
+                return;
+            break;
+        case ModalSeam::No:
+            break;
+        default:
+            return;
+        }
+    }
+    // A section order waiting to be written is written first, so the list read below is
+    // the one the window shows.
+    if (!window->sections->flushDelayedWrite())
+        return;
+
+    const bool addSep = shell && shell->shellAddSep();
+    const bool timeStamp = shell && shell->shellTimeStamp();
+    TfrmDLGAddTo dialog(window);
+    dialog.setWindowTitle(QStringLiteral("Add Section to (") + name + QLatin1Char(')'));
+    // The rows show the run-time choices; their check boxes start unchecked.
+    dialog.pnlAddSep->setVisible(addSep);
+    dialog.pnlAddSep->setEnabled(addSep);
+    dialog.pnlTimeStamp->setVisible(timeStamp);
+    dialog.pnlTimeStamp->setEnabled(timeStamp);
+    dialog.pnlTitle->setVisible(true);
+    dialog.pnlTitle->setEnabled(true);
+    dialog.setSectionedTarget(true);
+    dialog.txtTitle->setText(Clock::dateTimeText());
+    // The options of the last expansion are not applied here; a template chosen in the
+    // dialog applies its own.
+    if (shell) {
+        dialog.TemplatesDir = shell->shellTemplatesFolder();
+        dialog.expandTemplate = [this](QByteArrayList &lines) -> const TemplateOptionState & {
+            ExpandTemplateWithFields(lines, shell->shellTemplateOptions(), window);
+            return shell->shellTemplateOptions();
+        };
+    }
+
+    QByteArray added;
+    dialog.onOK = [&] {
+        AddToEntry entry;
+        entry.addSeparator = dialog.chkAddSep->isChecked();
+        entry.separator = shell ? shell->shellSeperator().toUtf8() : QByteArray();
+        entry.addStamp = dialog.chkTimeStamp->isChecked();
+        entry.stamp = Clock::dateTimeText().toUtf8();
+        entry.addTitle = dialog.chkTitle->isChecked();
+        entry.title = dialog.txtTitle->text().toUtf8();
+        entry.text = dialog.entryLines();
+        const QString backup =
+            shell && shell->shellBackupEnabled() ? shell->shellBackupFolder() : QString();
+        try {
+            added = AddEntryToDocument(path, entry, true, backup, Clock::tickCount).name;
+        } catch (const IoError &e) {
+            Warning(QStringLiteral("Quillet"),
+                    e.message() + QStringLiteral("\n\rYour entry is still in the dialog."));
+            return false;
+        }
+        return true;
+    };
+    if (Modal().execDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (shell) // kept for the rest of the run; stored only by the tray's Add Text To File
+        shell->setShellAddChoices(dialog.chkAddSep->isChecked(), dialog.chkTimeStamp->isChecked());
+    window->sections->appendSection(added);
+}

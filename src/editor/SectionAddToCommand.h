@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class EditorShell;
+class QAction;
+class TfrmNotepad;
+
+// "Add To Using Dialog" of an editor window in sectioned mode: an entry composed in the
+// add-text dialog becomes a new last section of the window's document. The window keeps
+// what it shows: the new section joins its list, and the current section's text, saved or
+// not, stays in the editor (answering No to "save first?" never loses it).
+class SectionAddToCommand : public QObject {
+    Q_OBJECT
+public:
+    SectionAddToCommand(TfrmNotepad *window, EditorShell *shell);
+
+    QAction *actCTDAddTo;
+
+public slots:
+    void actCTDAddToExecute();
+
+private:
+    TfrmNotepad *window;
+    EditorShell *shell;
+};
