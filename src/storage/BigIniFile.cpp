@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -138,6 +139,7 @@ struct TBigIniFile::Impl {
     int lastSectionIndex = 0;                         // where FindKeyIndex looks first
     int lastFoundIndex = 0;                           // where IndexOf looks first
     qint64 missingAllowance = kMaxMissingListEntries; // left for all lists of this file
+    bool createdByLookup = false; // a section was created since loading or writing
 
     void clear() {
         missingAllowance = kMaxMissingListEntries;
@@ -146,6 +148,7 @@ struct TBigIniFile::Impl {
         positionsValid = true;
         lastSectionIndex = 0;
         lastFoundIndex = 0;
+        createdByLookup = false;
         loaded.clear();
     }
 
@@ -180,6 +183,7 @@ struct TBigIniFile::Impl {
                 lastSectionIndex = start > 0 ? start - 1 : int(sections.size()) - 1;
             return nullptr;
         }
+        createdByLookup = true;
         return appendSection(QByteArray(name.data(), name.size()));
     }
 
@@ -323,7 +327,35 @@ TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) 
     m_hasChanged = false;
 }
 
+TBigIniFile::TBigIniFile(const QString &fileName, const QByteArray &content)
+    : d(std::make_unique<Impl>()) {
+    m_fileName = fileName;
+    d->parse(content, &m_losses);
+    m_hasChanged = false;
+}
+
 TBigIniFile::~TBigIniFile() = default;
+
+bool TBigIniFile::IsAsLoaded() const {
+    return !m_hasChanged && !d->createdByLookup;
+}
+
+void TBigIniFile::AcceptAsWritten() {
+    auto &sections = d->sections;
+    const auto before = sections.size();
+    sections.erase(std::remove_if(sections.begin(), sections.end(),
+                                  [](const auto &s) { return !s->hasLines(); }),
+                   sections.end());
+    if (sections.size() != before) {
+        d->positionsValid = false;
+        d->lastFoundIndex = 0;
+        if (d->lastSectionIndex >= int(sections.size()))
+            d->lastSectionIndex = 0;
+    }
+    d->createdByLookup = false;
+    m_losses = IniLoadLosses();
+    m_hasChanged = false;
+}
 
 QByteArray TBigIniFile::Text() const {
     return d->serialize();

@@ -30,6 +30,9 @@ struct IniLoadLosses {
 class TBigIniFile {
 public:
     explicit TBigIniFile(const QString &fileName);
+    // An engine on `fileName` holding `content` as if it had been read from that file (the
+    // file itself is not read).
+    TBigIniFile(const QString &fileName, const QByteArray &content);
     virtual ~TBigIniFile(); // writes nothing
     TBigIniFile(const TBigIniFile &) = delete;
     TBigIniFile &operator=(const TBigIniFile &) = delete;
@@ -67,6 +70,13 @@ public:
     QByteArray Text() const;
     // What loading dropped (see IniLoadLosses); empty for a file the engine keeps whole.
     const IniLoadLosses &LoadLosses() const { return m_losses; }
+
+    // True when the engine is exactly what loading its file gives: nothing changed, and no
+    // section created by a lookup since it was loaded or AcceptAsWritten() was called.
+    bool IsAsLoaded() const;
+    // The caller has written Text() to the file: the engine becomes what loading that text
+    // gives (unchanged, sections without lines gone, nothing lost on loading).
+    void AcceptAsWritten();
 
 protected:
     virtual void LoadSections(const QString &fileName); // throws IoError if unreadable
