@@ -170,6 +170,7 @@ qint64 compressedPiecesForTests() {
 
 void CtdPieceCache::clear() {
     m_text.clear();
+    m_spare.clear();
     m_entries.clear();
     m_byHash.clear();
     m_packedSize = 0;
@@ -236,7 +237,9 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
         *w++ = char((adler >> shift) & 0xFF);
 
     if (cache) {
+        QByteArray spare = std::move(cache->m_text);
         cache->clear();
+        cache->m_spare = std::move(spare);
         cache->m_text = text;
         cache->m_entries.reserve(jobs.size());
         for (size_t i = 0; i < jobs.size(); ++i) {

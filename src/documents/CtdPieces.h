@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QMultiHash>
+#include <utility>
 #include <vector>
 
 // A CTD written in pieces, so that writing a document again compresses only what changed.
@@ -44,6 +45,9 @@ public:
     bool isEmpty() const { return m_entries.empty(); }
     qsizetype textSize() const { return m_text.size(); }
     qsizetype packedSize() const { return m_packedSize; }
+    // The buffer of the text written before the last one, for the next text to be built in
+    // (fresh memory is costly to touch); empty when there is none.
+    QByteArray takeSpareBuffer() { return std::exchange(m_spare, QByteArray()); }
 
 private:
     friend QByteArray DeflatePieced(const QByteArray &, CtdPieceCache *, CtdPieces::Stats *,
@@ -57,6 +61,7 @@ private:
         QByteArray packed; // raw deflate, ended by a sync flush or the end of the stream
     };
     QByteArray m_text; // the text the entries were cut from (shared, not copied)
+    QByteArray m_spare;
     std::vector<Entry> m_entries;
     QMultiHash<size_t, int> m_byHash; // hash of a piece's text -> entry
     qsizetype m_packedSize = 0;

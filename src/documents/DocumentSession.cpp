@@ -194,7 +194,8 @@ bool DocumentSession::commit() {
         m_committed = true;
         return false;
     }
-    const QByteArray text = m_ini->Text();
+    QByteArray text = m_pieces.takeSpareBuffer();
+    m_ini->TextInto(text);
     try {
         writeDocument(text); // atomic; throws with the document still the old one
     } catch (const IoError &e) {

@@ -68,6 +68,8 @@ public:
     // The text UpdateFile writes: each section with lines as "[name]", its lines and an
     // empty line, every line ended by CR LF.
     QByteArray Text() const;
+    // The same text into `out`, reusing its buffer when it is unshared and large enough.
+    void TextInto(QByteArray &out) const;
     // What loading dropped (see IniLoadLosses); empty for a file the engine keeps whole.
     const IniLoadLosses &LoadLosses() const { return m_losses; }
 
