@@ -41,9 +41,9 @@ public:
 
     TBigIniFile &ini();
     QString documentPath() const { return m_documentPath; }
-    // A file holding the document's text as the session began: the STXT itself, the CTD's
-    // ".~ctd" working copy, or for a ReadOnly session a private copy. It is written when
-    // first asked for and removed when the session ends.
+    // A file holding the document's text: the STXT itself, the CTD's ".~ctd" working copy,
+    // or for a ReadOnly session a private copy. The last two are written (with the engine's
+    // text at that moment) when first asked for, and removed when the session ends.
     QString workingCopyPath() const;
 
     // Ends a ReadWrite session: writes the engine's changes to the STXT or, compressed, to
