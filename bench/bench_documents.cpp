@@ -106,6 +106,9 @@ int main(int argc, char **argv) {
     // The floor: the whole text deflated at level 9 in one pass, on one core.
     const double floorMs = medianMs([&] { CtdCodec::deflateDocument(text); }, 7);
     std::vector<Result> results;
+    // The compression alone of a first save: every piece, no cache, all cores.
+    results.push_back(
+        {"pieced deflate of the whole text", medianMs([&] { DeflatePieced(text); }, 7), 0});
 
     // First save after opening a book written in one pass: nothing is cached, every piece is
     // compressed, on all cores.
