@@ -1,5 +1,8 @@
 // Reading and writing a long list through the INI engine, against the floor of reading the
-// same file's bytes and splitting them into lines.
+// same file's bytes and splitting them into lines. The file is read a few times before
+// anything is timed (so it is in the page cache), and every figure is the median of many
+// runs, so the floor holds still on a busy machine. Targets: load + ReadStringList and
+// WriteStringList + UpdateFile each at most 3 times the floor.
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
@@ -16,7 +19,8 @@
 namespace {
 
 constexpr int kLines = 100000;
-constexpr int kRuns = 9;
+constexpr int kRuns = 31;
+constexpr int kWarmUps = 5;
 
 QByteArrayList makeList(const QByteArray &tag) {
     QByteArrayList list;
@@ -28,6 +32,10 @@ QByteArrayList makeList(const QByteArray &tag) {
 }
 
 double medianMs(const std::function<void()> &setup, const std::function<void()> &timed) {
+    for (int run = 0; run < kWarmUps; ++run) {
+        setup();
+        timed();
+    }
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         setup();
@@ -127,10 +135,12 @@ int main(int argc, char **argv) {
     std::printf("file: %d lines, %lld bytes; median of %d runs\n", kLines,
                 static_cast<long long>(fileSize), kRuns);
     std::printf("floor (readAll + split lines):        %8.2f ms\n", floorBest);
-    std::printf("load + ReadStringList:                %8.2f ms  ratio %.2f\n", readMs,
-                readMs / floorBest);
-    std::printf("WriteStringList (changed) + UpdateFile: %6.2f ms  ratio %.2f\n", writeMs,
-                writeMs / floorBest);
+    const double readRatio = readMs / floorBest;
+    const double writeRatio = writeMs / floorBest;
+    std::printf("load + ReadStringList:                %8.2f ms  ratio %.2f (target <= 3: %s)\n",
+                readMs, readRatio, readRatio <= 3 ? "met" : "NOT met");
+    std::printf("WriteStringList (changed) + UpdateFile: %6.2f ms  ratio %.2f (target <= 3: %s)\n",
+                writeMs, writeRatio, writeRatio <= 3 ? "met" : "NOT met");
     std::printf("  of which WriteStringList alone:     %8.2f ms\n", listOnlyMs);
     std::printf("  (read + atomic write of the bytes:  %8.2f ms)\n", saveOnlyMs);
     return sink > 0 ? 0 : 1;

@@ -1,18 +1,21 @@
-// Opening, saving and switching sections of a book-sized CTD document, each as a ratio to
-// the floor of plain zlib work on the same bytes (inflate plus deflate at level 9), both
-// measured in this run. Target: at most 1.25 each.
+// Switching sections and saving a book-sized CTD document, each as a ratio to the floor of
+// deflating the same text whole at level 9 in one pass, measured in this run (medians; the
+// machine may be shared). Targets: a switch after an edit at most 0.06, a switch without
+// an edit at most 0.03, the first save after opening at most 0.6 (two cores), and the
+// pieced file at most 1.01 times the one-pass size.
 
 #include "documents/CtdCodec.h"
+#include "documents/CtdPieces.h"
+#include "documents/OpenDocumentCache.h"
 #include "documents/SectionOps.h"
 #include "documents/SectionedDocument.h"
-#include "documents/WorkingCopy.h"
 #include "storage/AtomicFile.h"
-#include "storage/BigIniFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -21,7 +24,7 @@
 namespace {
 
 constexpr int kSections = 2000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 
 // Prose-like text: words from a small vocabulary, lines of about 80 characters.
 QByteArray makeBook() {
@@ -55,17 +58,33 @@ QByteArray makeBook() {
            names + "\r\n[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n" + body;
 }
 
-double medianMs(const std::function<void()> &work) {
+double medianMs(const std::function<void()> &work, int runs = kRuns,
+                const std::function<void()> &setup = {}) {
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
         QElapsedTimer t;
         t.start();
         work();
         times.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    return times[kRuns / 2];
+    return times[times.size() / 2];
 }
+
+// One character typed into the first line of the section's text.
+void typeOneCharacter(SectionedView &view, int counter) {
+    if (view.text.isEmpty())
+        view.text.append(QByteArray());
+    view.text[0].append(char('a' + counter % 26));
+}
+
+struct Result {
+    const char *name;
+    double ms;
+    double target; // ratio to the floor; 0: none
+};
 
 } // namespace
 
@@ -75,55 +94,80 @@ int main(int argc, char **argv) {
     qputenv("QUILLET_TEMP_DIR", temp.path().toLocal8Bit());
     const QString path = docs.filePath("Book.ctd");
     const QByteArray text = makeBook();
-    const QByteArray packed = CtdCodec::deflateDocument(text);
-    AtomicFile::write(path, packed);
-    std::printf("book: %d sections, %.1f MB of text, %.1f MB compressed\n", kSections,
-                text.size() / 1048576.0, packed.size() / 1048576.0);
+    const QByteArray onePass = CtdCodec::deflateDocument(text);
+    const QByteArray pieced = DeflatePieced(text);
+    if (CtdCodec::inflateDocument(pieced) != text)
+        qFatal("the pieced stream does not inflate to the text");
+    std::printf("book: %d sections, %.1f MB of text, %.2f MB compressed in one pass, %d "
+                "pieces, %d cores\n",
+                kSections, text.size() / 1048576.0, onePass.size() / 1048576.0,
+                int(CtdPieces::cut(text).size()), QThread::idealThreadCount());
 
-    const double inflateMs = medianMs([&] { CtdCodec::inflateDocument(packed); });
-    const double deflateMs = medianMs([&] { CtdCodec::deflateDocument(text); });
-    const double floorMs = inflateMs + deflateMs;
+    // The floor: the whole text deflated at level 9 in one pass, on one core.
+    const double floorMs = medianMs([&] { CtdCodec::deflateDocument(text); }, 7);
+    std::vector<Result> results;
+    // The compression alone of a first save: every piece, no cache, all cores.
+    results.push_back(
+        {"pieced deflate of the whole text", medianMs([&] { DeflatePieced(text); }, 7), 0});
 
-    OpenedDocument opened;
-    const double openMs = medianMs([&] { opened = OpenDocument(path); });
-    SectionedView view = opened.view;
+    // First save after opening a book written in one pass: nothing is cached, every piece is
+    // compressed, on all cores.
     int counter = 0;
-    const double saveMs = medianMs([&] {
-        view.text = {"edited " + QByteArray::number(++counter)};
-        SaveDocument(path, view);
-    });
+    SectionedView view;
+    results.push_back({"first save after opening",
+                       medianMs([&] { SaveDocument(path, view); }, 7,
+                                [&] {
+                                    OpenDocumentCache::clear();
+                                    AtomicFile::write(path, onePass);
+                                    view = OpenDocument(path).view;
+                                    typeOneCharacter(view, ++counter);
+                                }),
+                       0.6});
+
+    // A writer at work: warm, then each run types one character and leaves the section.
     int target = 0;
-    const double switchMs = medianMs([&] {
-        view.text = {"left " + QByteArray::number(++counter)};
+    auto switchAfterEdit = [&] {
+        typeOneCharacter(view, ++counter);
         SwitchSection(path, view, target = (target + 997) % kSections);
-    });
+    };
+    for (int i = 0; i < 3; ++i)
+        switchAfterEdit();
+    results.push_back({"switch after typing one character", medianMs(switchAfterEdit), 0.06});
+    results.push_back(
+        {"switch without an edit",
+         medianMs([&] { SwitchSection(path, view, target = (target + 997) % kSections); }), 0.03});
+    results.push_back({"save after typing one character", medianMs([&] {
+                           typeOneCharacter(view, ++counter);
+                           SaveDocument(path, view);
+                       }),
+                       0});
+    // How many pieces a switch after an edit compresses anew.
+    const qint64 before = CtdPieces::compressedPiecesForTests();
+    for (int i = 0; i < 10; ++i)
+        switchAfterEdit();
+    const double piecesPerSwitch = (CtdPieces::compressedPiecesForTests() - before) / 10.0;
+    results.push_back({"open (the book cached)", medianMs([&] { OpenDocument(path); }), 0});
+    results.push_back({"open (nothing cached)",
+                       medianMs([&] { OpenDocument(path); }, 7, [] { OpenDocumentCache::clear(); }),
+                       0});
 
-    // Where the time goes: the steps of one saving operation.
-    QString wc;
-    const double decompressMs = medianMs([&] { wc = DecompressDocument(path).fileName; });
-    const double engineLoadMs = medianMs([&] { TBigIniFile ini(wc); });
-    const double engineWriteMs =
-        medianMs([&] {
-            TBigIniFile ini(wc);
-            ini.WriteString("Options", "LastPos", QByteArray::number(++counter));
-            ini.UpdateFile();
-        }) -
-        engineLoadMs;
-    const double compressMs = medianMs([&] {
-        AtomicFile::write(wc + ".tmp.~ctd", AtomicFile::read(wc));
-        CompressDocument(wc + ".tmp.~ctd", path);
-    });
-
-    std::printf("floor: inflate %.1f ms + deflate level 9 %.1f ms = %.1f ms\n", inflateMs,
-                deflateMs, floorMs);
-    std::printf("open    %7.1f ms  ratio %.2f\n", openMs, openMs / floorMs);
-    std::printf("save    %7.1f ms  ratio %.2f\n", saveMs, saveMs / floorMs);
-    std::printf("switch  %7.1f ms  ratio %.2f\n", switchMs, switchMs / floorMs);
-    std::printf("steps: decompress to working copy %.1f ms, engine load %.1f ms, engine "
-                "write %.1f ms, compress back %.1f ms\n",
-                decompressMs, engineLoadMs, engineWriteMs, compressMs);
-    const bool ok =
-        openMs / floorMs <= 1.25 && saveMs / floorMs <= 1.25 && switchMs / floorMs <= 1.25;
-    std::printf("target <= 1.25: %s\n", ok ? "met" : "NOT met");
+    std::printf("floor: one-pass deflate level 9 of the text %.1f ms (median of 7)\n", floorMs);
+    bool met = true;
+    for (const Result &r : results) {
+        const double ratio = r.ms / floorMs;
+        std::printf("%-36s %8.1f ms  ratio %.3f", r.name, r.ms, ratio);
+        if (r.target > 0) {
+            std::printf("  (target <= %.2f: %s)", r.target, ratio <= r.target ? "met" : "NOT met");
+            met = met && ratio <= r.target;
+        }
+        std::printf("\n");
+    }
+    const double sizeRatio = double(pieced.size()) / double(onePass.size());
+    std::printf("pieces compressed per switch after an edit: %.1f\n", piecesPerSwitch);
+    std::printf("size: pieced %lld bytes, one pass %lld bytes, ratio %.4f (target <= 1.01: %s)\n",
+                static_cast<long long>(pieced.size()), static_cast<long long>(onePass.size()),
+                sizeRatio, sizeRatio <= 1.01 ? "met" : "NOT met");
+    met = met && sizeRatio <= 1.01;
+    std::printf("targets: %s\n", met ? "all met" : "NOT all met");
     return 0;
 }

@@ -1,10 +1,11 @@
 // The CTD codec against plain zlib: whatever our inflater accepts, zlib inflates to the
 // same bytes, and what zlib inflates completely (within the cap) ours accepts; deflating
-// any bytes and inflating them gives them back.
+// any bytes (in one pass or in pieces) and inflating them gives them back.
 
 #include "FuzzSupport.h"
 
 #include "documents/CtdCodec.h"
+#include "documents/CtdPieces.h"
 #include "documents/DocumentErrors.h"
 
 #include <zlib.h>
@@ -63,5 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(CtdCodec::hasZlibHeader(packed));
     FUZZ_CHECK(quint8(packed[0]) == 0x78 && quint8(packed[1]) == 0xDA);
     FUZZ_CHECK(CtdCodec::inflateDocument(packed, kCap) == input);
+
+    // Written in pieces, from nothing and again from the cache of another text: plain zlib
+    // reads the same bytes back.
+    CtdPieceCache cache;
+    DeflatePieced(input.left(input.size() / 2) + input, &cache);
+    const QByteArray pieced = DeflatePieced(input, &cache);
+    FUZZ_CHECK(quint8(pieced[0]) == 0x78 && quint8(pieced[1]) == 0xDA);
+    QByteArray back;
+    FUZZ_CHECK(zlibInflate(pieced, &back) && back == input);
     return 0;
 }

@@ -36,12 +36,16 @@ bool hasZlibHeader(const QByteArray &data) {
     return (cmf & 0x0F) == 8 && (cmf >> 4) <= 7 && ((cmf << 8) | flg) % 31 == 0;
 }
 
-QByteArray deflateDocument(const QByteArray &plain, qint64 maxPlainBytes) {
-    if (plain.size() > maxPlainBytes)
+void requireWritableSize(qint64 plainBytes, qint64 maxPlainBytes) {
+    if (plainBytes > maxPlainBytes)
         throw IoError(QStringLiteral("The document is too large for a .ctd file: its text is "
                                      "%1 MB, and a .ctd holds at most %2 MB. Keep it as .stxt.")
-                          .arg((plain.size() + (1 << 20) - 1) >> 20)
+                          .arg((plainBytes + (1 << 20) - 1) >> 20)
                           .arg(maxPlainBytes >> 20));
+}
+
+QByteArray deflateDocument(const QByteArray &plain, qint64 maxPlainBytes) {
+    requireWritableSize(plain.size(), maxPlainBytes);
     z_stream zs{};
     if (deflateInit(&zs, 9) != Z_OK)
         throw IoError(QStringLiteral("Cannot start the compressor"));

@@ -16,6 +16,9 @@ constexpr qint64 kDefaultMaxInflatedBytes = qint64(256) * 1024 * 1024;
 QByteArray deflateDocument(const QByteArray &plain,
                            qint64 maxPlainBytes = kDefaultMaxInflatedBytes);
 
+// Throws the IoError of deflateDocument when a text of `plainBytes` is over the cap.
+void requireWritableSize(qint64 plainBytes, qint64 maxPlainBytes = kDefaultMaxInflatedBytes);
+
 // Inflates one whole zlib stream. Throws CorruptDocument (DocumentErrors.h) with a reason
 // such as "not a zlib stream", "the compressed stream is truncated", "unexpected bytes after
 // the end of the compressed stream", "damaged (...)" or "larger than ... MB".

@@ -3,6 +3,7 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
+#include "documents/OpenDocumentCache.h"
 #include "documents/StaleCopies.h"
 #include "documents/WorkingCopy.h"
 #include "platform/core/Environment.h"
@@ -14,20 +15,23 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-namespace {
-
-// Remembers whether the engine ever wrote the working copy, so that a caller who runs
-// UpdateFile itself in the middle of a session still gets the document compressed.
+// Remembers whether the engine ever wrote its file, so that a caller who runs UpdateFile
+// itself in the middle of a session still gets the document written. The engine of a
+// ReadOnly session writes nothing.
 class SessionIni : public TBigIniFile {
 public:
     using TBigIniFile::TBigIniFile;
     void UpdateFile() override {
         if (HasChanged())
             wroteChanges = true;
-        TBigIniFile::UpdateFile();
+        if (!readOnly)
+            TBigIniFile::UpdateFile();
     }
     bool wroteChanges = false;
+    bool readOnly = false;
 };
+
+namespace {
 
 // A private copy for reading: the engine never sees the document's own file.
 std::unique_ptr<QTemporaryFile> makePrivateCopy(const QByteArray &content) {
@@ -57,73 +61,126 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
     if (!QFileInfo::exists(documentPath))
         throw DocumentMissing(documentPath, QString::fromLatin1(kNoticeMissingOnSave));
     m_isCtd = kind == DocumentKind::Ctd;
+    // The engine is named after the file a writing session's engine writes: the STXT itself
+    // or the CTD's working copy (written only when UpdateFile is called on it).
+    const QString engineFile = m_isCtd ? WorkingCopyName(documentPath) : documentPath;
 
-    if (access == ReadOnly) {
-        QByteArray content = AtomicFile::read(documentPath);
+    CachedDocument cached = OpenDocumentCache::take(documentPath);
+    m_pieces = std::move(cached.pieces);
+    if (cached.engine) {
+        m_ini.reset(static_cast<SessionIni *>(cached.engine.release()));
+        m_fileBytes = std::move(cached.fileBytes);
+    } else {
+        OpenDocumentCache::countFullLoad();
+        m_fileBytes = AtomicFile::read(documentPath);
+        QByteArray text = m_fileBytes;
         if (m_isCtd) {
             try {
-                content = CtdCodec::inflateDocument(content);
+                text = CtdCodec::inflateDocument(m_fileBytes);
             } catch (const CorruptDocument &e) {
                 throw CorruptDocument(
                     QStringLiteral("Cannot open \"%1\": %2.").arg(documentPath, e.message()));
             }
         }
-        m_privateCopy = makePrivateCopy(content);
-        m_workingCopy = m_privateCopy->fileName();
-    } else {
-        const WorkingCopyResult wc = DecompressDocument(documentPath);
-        if (!wc.done) // the file vanished between the check and now
-            throw DocumentMissing(documentPath, wc.notice);
-        m_workingCopy = wc.fileName;
+        m_ini = std::make_unique<SessionIni>(engineFile, text);
     }
-    try {
-        m_ini = std::make_unique<SessionIni>(m_workingCopy);
-        m_ini->SetShownFileName(documentPath);
-    } catch (...) {
-        discardWorkingCopy();
-        throw;
-    }
+    m_ini->readOnly = access == ReadOnly;
+    m_ini->wroteChanges = false;
+    m_ini->SetShownFileName(documentPath);
 }
 
 DocumentSession::~DocumentSession() {
-    m_ini.reset(); // the engine writes nothing when released
+    // Writes nothing. What the session knows of the file goes back to the cache: the engine
+    // only when it is exactly the file's content (committed, or never changed).
+    CachedDocument keep;
+    if (m_ini && (m_committed || m_access == ReadOnly) && m_ini->IsAsLoaded() &&
+        !m_ini->wroteChanges)
+        keep.engine = std::move(m_ini);
+    keep.fileBytes = std::move(m_fileBytes);
+    keep.pieces = std::move(m_pieces);
+    try {
+        OpenDocumentCache::put(m_documentPath, std::move(keep));
+    } catch (...) { // a cache that cannot be kept costs time only
+    }
+    m_ini.reset();
     if (!m_committed)
         discardWorkingCopy();
     m_privateCopy.reset();
 }
 
+TBigIniFile &DocumentSession::ini() {
+    return *m_ini;
+}
+
+QString DocumentSession::workingCopyPath() const {
+    if (!m_workingCopy.isEmpty())
+        return m_workingCopy;
+    if (m_access == ReadOnly) {
+        m_privateCopy = makePrivateCopy(m_ini->Text());
+        m_workingCopy = m_privateCopy->fileName();
+    } else if (m_isCtd) {
+        const QString name = WorkingCopyName(m_documentPath);
+        AtomicFile::write(name, m_ini->Text());
+        m_workingCopy = name;
+    } else {
+        m_workingCopy = m_documentPath;
+    }
+    return m_workingCopy;
+}
+
 void DocumentSession::discardWorkingCopy() {
     if (m_access == ReadWrite && m_isCtd && !m_workingCopy.isEmpty())
         QFile::remove(m_workingCopy);
+    if (m_access == ReadWrite && m_isCtd && m_ini && m_ini->wroteChanges)
+        QFile::remove(m_ini->FileName()); // written by a caller's UpdateFile
 }
 
 bool DocumentSession::hasChanges() {
     // Remembered across a failed attempt, so that a retry still writes.
-    m_changed = m_changed || m_ini->HasChanged() || static_cast<SessionIni &>(*m_ini).wroteChanges;
+    m_changed = m_changed || m_ini->HasChanged() || m_ini->wroteChanges;
     return m_changed;
 }
 
-// The working copy holds the complete new content; it moves to a name of its own that no
-// later operation on a document of this name uses, the retry of this commit included.
-void DocumentSession::keepRecoveryCopy() {
-    const QFileInfo info(m_workingCopy);
-    const QString stem = info.absolutePath() + QLatin1Char('/') +
-                         QFileInfo(m_documentPath).completeBaseName() +
+// The complete new content goes to a name of its own in the temporary folder that no later
+// operation on a document of this name uses, the retry of this commit included. It is a new
+// file (never replacing one), written directly.
+void DocumentSession::keepRecoveryCopy(const QByteArray &text) {
+    const QString folder = Environment::TempFolder();
+    const QString stem = folder + QFileInfo(m_documentPath).completeBaseName() +
                          QStringLiteral(".recovered-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n < 1000; ++n) {
+    m_recoveryCopy.clear();
+    for (int n = 1; n < 1000 && !folder.isEmpty(); ++n) {
         const QString name =
             stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".stxt");
-        if (QFileInfo::exists(name))
-            continue;
-        if (QFile::rename(m_workingCopy, name)) {
-            m_recoveryCopy = name;
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(name))
+                continue;
             return;
         }
-        break;
+        if (file.write(text) == text.size() && file.flush()) {
+            file.close();
+            m_recoveryCopy = name;
+        } else {
+            file.close();
+            QFile::remove(name);
+        }
+        return;
     }
-    // Renaming failed: the working copy stays where it is, still named in the message.
-    m_recoveryCopy = m_workingCopy;
+}
+
+void DocumentSession::writeDocument(const QByteArray &text) {
+    if (!m_isCtd) {
+        AtomicFile::write(m_documentPath, text);
+        m_fileBytes = text;
+        return;
+    }
+    CtdPieceCache pieces = m_pieces; // kept as it was if this attempt fails
+    const QByteArray packed = DeflatePieced(text, &pieces);
+    AtomicFile::write(m_documentPath, packed);
+    m_fileBytes = packed;
+    m_pieces = std::move(pieces);
 }
 
 bool DocumentSession::commit() {
@@ -132,37 +189,33 @@ bool DocumentSession::commit() {
         return false;
     }
     const bool changed = hasChanges();
-    if (!m_isCtd) {
-        m_ini->UpdateFile(); // atomic; throws with the document still the old one
-        m_committed = true;
-        return changed;
-    }
-    if (!changed) { // nothing new: the CTD stays as it is
+    if (!changed) { // nothing new: the document stays as it is
         discardWorkingCopy();
         m_committed = true;
         return false;
     }
-    const QByteArray text = m_ini->Text();
+    QByteArray text = m_pieces.takeSpareBuffer();
+    m_ini->TextInto(text);
     try {
-        AtomicFile::write(m_workingCopy, text);
+        writeDocument(text); // atomic; throws with the document still the old one
     } catch (const IoError &e) {
-        discardWorkingCopy(); // it holds the old content; the engine keeps the new one
-        throw IoError(
-            QStringLiteral("%1\n\"%2\" was not changed.").arg(e.message(), m_documentPath));
-    }
-    try {
-        AtomicFile::write(m_documentPath, CtdCodec::deflateDocument(text));
-    } catch (const IoError &e) {
+        if (!m_isCtd)
+            throw;
         if (m_bestEffort) {
             discardWorkingCopy();
             throw;
         }
-        keepRecoveryCopy();
+        keepRecoveryCopy(text);
+        if (m_recoveryCopy.isEmpty())
+            throw IoError(
+                QStringLiteral("%1\n\"%2\" was not changed.").arg(e.message(), m_documentPath));
         throw IoError(QStringLiteral("%1\nThe document was not changed; the unsaved content is "
                                      "kept in \"%2\".")
                           .arg(e.message(), m_recoveryCopy));
     }
     discardWorkingCopy();
+    m_ini->AcceptAsWritten();
+    m_ini->wroteChanges = false;
     m_committed = true;
     return true;
 }

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "documents/CtdPieces.h"
+
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
 class TBigIniFile;
 class QTemporaryFile;
+class SessionIni;
 
-// One operation on a sectioned document: the document is opened through its working copy
-// with a fresh INI engine, read and written, and (for a writing session) put back by
-// commit(). Nothing of the document is kept between sessions.
+// One operation on a sectioned document: the document is opened with an INI engine, read
+// and written, and (for a writing session) put back by commit().
+//
+// Between sessions the process keeps the parsed document and, for a CTD, its compressed
+// pieces (OpenDocumentCache), as long as the file stays byte for byte what the last session
+// read or wrote; otherwise the session reads, inflates and parses the file anew. A CTD is
+// written in pieces (CtdPieces.h), so a commit compresses only the text that changed.
 //
 //   DocumentSession s(path, DocumentSession::ReadWrite);
 //   s.ini().WriteStringList(...);
 //   s.commit();
 //
-// ReadOnly sessions never change the document: the engine works on a private copy (the
-// inflated CTD or a copy of the STXT) in the temporary folder, removed when the session
-// ends. ReadWrite sessions work on the STXT itself, or on the CTD's ".~ctd" working copy.
-// Nothing is written when a session ends: a session that is not committed (an operation
-// that failed or was abandoned) leaves the document byte-identical, STXT and CTD alike.
+// ReadOnly sessions never change the document: their engine writes nothing, and changes
+// made to it are dropped with the session. ReadWrite sessions write the STXT itself, or the
+// CTD (compressed, replacing the old file atomically). Nothing is written when a session
+// ends: a session that is not committed (an operation that failed or was abandoned) leaves
+// the document byte-identical, STXT and CTD alike.
 //
 // The constructor throws DocumentMissing when the file does not exist, CorruptDocument for
 // a damaged CTD, and IoError for a file that is neither ".stxt" nor ".ctd" or cannot be read.
@@ -31,13 +39,16 @@ public:
     DocumentSession(const DocumentSession &) = delete;
     DocumentSession &operator=(const DocumentSession &) = delete;
 
-    TBigIniFile &ini() { return *m_ini; }
+    TBigIniFile &ini();
     QString documentPath() const { return m_documentPath; }
-    QString workingCopyPath() const { return m_workingCopy; }
+    // A file holding the document's text: the STXT itself, the CTD's ".~ctd" working copy,
+    // or for a ReadOnly session a private copy. The last two are written (with the engine's
+    // text at that moment) when first asked for, and removed when the session ends.
+    QString workingCopyPath() const;
 
-    // Ends a ReadWrite session: writes the engine's changes to the STXT (atomically) or, for a
-    // CTD, to the working copy and then compressed over the document (atomically), removing
-    // the working copy. A session that changed nothing leaves the document untouched.
+    // Ends a ReadWrite session: writes the engine's changes to the STXT or, compressed, to
+    // the CTD (atomically either way), removing a working copy. A session that changed
+    // nothing leaves the document untouched.
     // Returns whether the document file was rewritten. Throws IoError when writing fails:
     // the old document stays intact; for a CTD whose new content was complete, that content
     // is kept under a unique recovery name in the temporary folder (recoveryCopyPath(), also
@@ -57,16 +68,20 @@ public:
 private:
     void discardWorkingCopy();
     bool hasChanges();
-    void keepRecoveryCopy();
+    void keepRecoveryCopy(const QByteArray &text);
+    void writeDocument(const QByteArray &text);
 
     QString m_documentPath;
-    QString m_workingCopy;
     Access m_access;
     bool m_isCtd = false;
     bool m_committed = false;
     bool m_changed = false;
     bool m_bestEffort = false;
     QString m_recoveryCopy;
-    std::unique_ptr<QTemporaryFile> m_privateCopy; // ReadOnly sessions only
-    std::unique_ptr<TBigIniFile> m_ini;
+    // The working copy, when a caller asked for it (workingCopyPath()).
+    mutable QString m_workingCopy;
+    mutable std::unique_ptr<QTemporaryFile> m_privateCopy; // ReadOnly sessions only
+    std::unique_ptr<SessionIni> m_ini;
+    QByteArray m_fileBytes; // the document file as the session read it (or last wrote it)
+    CtdPieceCache m_pieces;
 };

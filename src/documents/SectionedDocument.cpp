@@ -1,6 +1,7 @@
 #include "documents/SectionedDocument.h"
 
 #include "documents/CtdCodec.h"
+#include "documents/CtdPieces.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
@@ -27,7 +28,7 @@ void writeDocumentText(const QString &path, const QByteArray &stxtText) {
         AtomicFile::write(path, stxtText);
         return;
     case DocumentKind::Ctd:
-        AtomicFile::write(path, CtdCodec::deflateDocument(stxtText));
+        AtomicFile::write(path, DeflatePieced(stxtText));
         return;
     case DocumentKind::Plain:
         break;
@@ -219,7 +220,7 @@ void ConvertDocument(const QString &fromPath, const QString &toPath) {
             AtomicFile::write(toPath, content);
             preserveModificationTime(toPath, QFileInfo(fromPath).lastModified());
         } else if (to == DocumentKind::Ctd) {
-            AtomicFile::write(toPath, CtdCodec::deflateDocument(content));
+            AtomicFile::write(toPath, DeflatePieced(content));
         } else {
             QByteArray text;
             try {

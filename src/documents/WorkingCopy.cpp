@@ -1,10 +1,13 @@
 #include "documents/WorkingCopy.h"
 
 #include "documents/CtdCodec.h"
+#include "documents/CtdPieces.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
+#include "documents/OpenDocumentCache.h"
 #include "platform/core/Environment.h"
 #include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +68,14 @@ WorkingCopyResult CompressDocument(const QString &workingCopy, const QString &ta
     }
     // The new CTD is written beside the old one and renamed over it: the old document stays
     // whole until the new one is complete, and the working copy is kept if anything fails.
-    AtomicFile::write(targetDocument, CtdCodec::deflateDocument(AtomicFile::read(workingCopy)));
+    // The target's cached pieces (if its file is still what they were made for) spare
+    // compressing the text that did not change.
+    CachedDocument cached = OpenDocumentCache::take(targetDocument);
+    const QByteArray packed = DeflatePieced(AtomicFile::read(workingCopy), &cached.pieces);
+    AtomicFile::write(targetDocument, packed);
+    cached.engine.reset(); // it held the old text
+    cached.fileBytes = packed;
+    OpenDocumentCache::put(targetDocument, std::move(cached));
     const bool sameFile =
         QFileInfo(workingCopy).absoluteFilePath() == QFileInfo(targetDocument).absoluteFilePath();
     if (!sameFile)

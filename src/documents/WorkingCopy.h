@@ -32,8 +32,8 @@ WorkingCopyResult DecompressDocument(const QString &documentPath);
 
 // Missing working copy: notice "Unable to find file! - Compress", the argument back, done
 // false. ".stxt": nothing to do, the argument back. ".ctd" / ".~ctd": deflates the working
-// copy at level 9 into a new file beside the target, which then replaces the target by
-// rename; only after that is the working copy removed. When writing fails an IoError is
-// thrown, the old target stays intact and the working copy is kept. Other extensions:
-// nothing is done, an empty name is returned.
+// copy at level 9 (in pieces, CtdPieces.h) into a new file beside the target, which then replaces
+// the target by rename; only after that is the working copy removed. When writing fails an IoError
+// is thrown, the old target stays intact and the working copy is kept. Other extensions: nothing is
+// done, an empty name is returned.
 WorkingCopyResult CompressDocument(const QString &workingCopy, const QString &targetDocument);

@@ -6,7 +6,9 @@
 #include "storage/IoError.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -90,6 +92,33 @@ struct Section {
     }
 };
 
+// The end of the line starting at `p`: the first CR or LF, or `end`.
+inline const char *lineEnd(const char *p, const char *end) {
+    const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+    if (!lf)
+        lf = end;
+    const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(lf - p)));
+    return cr ? cr : lf;
+}
+
+// Where the next line starts after a line ending at `q` (CR LF, LF or a lone CR).
+inline const char *nextLine(const char *q, const char *end) {
+    if (q < end)
+        q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
+    return q;
+}
+
+// `n` bytes at `p` inside `owner`'s buffer as an array that shares that buffer (no copy);
+// a copy when `owner` has no buffer of its own (raw data).
+QByteArray sharedSlice(const QByteArray &owner, const char *p, qsizetype n) {
+    auto *data = const_cast<QByteArray &>(owner).data_ptr().d_ptr();
+    const char *begin = owner.constData();
+    if (!data || p < begin || p + n > begin + owner.size())
+        return QByteArray(p, n);
+    data->ref();
+    return QByteArray(QByteArray::DataPointer(data, const_cast<char *>(p), n));
+}
+
 QByteArrayView decimalKey(qint64 number, char (&buffer)[24]) {
     char *end = buffer + sizeof buffer;
     char *p = end;
@@ -117,6 +146,92 @@ bool isListKey(QByteArrayView key, qint64 max) {
     return v <= max;
 }
 
+// Where the line "1=" of a list of `count` lines stands when no line before it holds one of
+// the keys 1 to `count` (so the lines from there, while they hold the keys 1, 2, ... in
+// turn, are the first lines of those keys); -1 otherwise.
+qsizetype listRunStart(const Section &s, qint64 count) {
+    for (qsizetype i = 0; i < s.lines.size(); ++i) {
+        const QByteArray &line = s.lines.at(i);
+        QByteArrayView key;
+        if (line.isEmpty() || !IniText::keyOf(line, &key))
+            continue;
+        if (key == QByteArrayView("1"))
+            return i;
+        if (isListKey(key, count))
+            return -1;
+    }
+    return -1;
+}
+
+// WriteStringList on a section laid out as lists are written: the line "Count=c" (any
+// letter case) before the lines "1=" to "c=", which end the section, and no other line
+// holding one of the keys 1 to max(c, n). Its result is then known without looking keys
+// up: "Count" in place, the numbered lines replaced at the end. The new lines share one
+// buffer. NotInListForm leaves the section untouched for the general way.
+enum class ListWrite { NotInListForm, Unchanged, Rewritten };
+
+ListWrite writeListInPlace(Section &s, const QByteArrayList &list) {
+    const qint64 n = list.size();
+    qsizetype countAt = -1;
+    qint32 oldCount = 0;
+    for (qsizetype i = 0; i < s.lines.size() && countAt < 0; ++i) {
+        const QByteArray &line = s.lines.at(i);
+        if (!line.isEmpty() && IniKeyIndex::lineHasKey(line, "Count")) {
+            countAt = i;
+            if (!IniText::parseInteger(QByteArrayView(line).sliced(6), &oldCount))
+                oldCount = 0;
+        }
+    }
+    if (countAt < 0)
+        return ListWrite::NotInListForm;
+    const qint64 c = qMax<qint64>(oldCount, 0);
+    const qsizetype runStart = s.lines.size() - c;
+    if (runStart <= countAt)
+        return ListWrite::NotInListForm;
+    const qint64 keyLimit = qMax(c, n);
+    for (qsizetype i = 0; i < runStart; ++i) {
+        QByteArrayView key;
+        if (!s.lines.at(i).isEmpty() && IniText::keyOf(s.lines.at(i), &key) &&
+            isListKey(key, keyLimit))
+            return ListWrite::NotInListForm;
+    }
+    char buffer[24];
+    bool same = c == n;
+    for (qint64 k = 1; k <= c; ++k) {
+        const QByteArrayView key = decimalKey(k, buffer);
+        const QByteArray &line = s.lines.at(runStart + k - 1);
+        if (!IniKeyIndex::lineHasKey(line, key))
+            return ListWrite::NotInListForm;
+        same = same && QByteArrayView(line).sliced(key.size() + 1) == list.at(k - 1);
+    }
+    QByteArray countLine = "Count=" + QByteArray::number(n);
+    if (same && s.lines.at(countAt) == countLine)
+        return ListWrite::Unchanged;
+
+    qsizetype total = 0;
+    for (qint64 k = 1; k <= n; ++k)
+        total += decimalKey(k, buffer).size() + 1 + list.at(k - 1).size();
+    QByteArray block(total, Qt::Uninitialized);
+    char *w = block.data();
+    s.lines.resize(runStart);
+    s.lines.reserve(runStart + n);
+    s.lines[countAt] = std::move(countLine);
+    for (qint64 k = 1; k <= n; ++k) {
+        const QByteArrayView key = decimalKey(k, buffer);
+        const QByteArray &value = list.at(k - 1);
+        char *lineStart = w;
+        std::memcpy(w, key.data(), size_t(key.size()));
+        w += key.size();
+        *w++ = '=';
+        std::memcpy(w, value.constData(), size_t(value.size()));
+        w += value.size();
+        s.lines.append(sharedSlice(block, lineStart, w - lineStart));
+    }
+    s.keys.invalidate();
+    s.lastHit = -1;
+    return ListWrite::Rewritten;
+}
+
 bool hasLineBreak(QByteArrayView text) {
     return text.contains('\n') || text.contains('\r');
 }
@@ -138,6 +253,7 @@ struct TBigIniFile::Impl {
     int lastSectionIndex = 0;                         // where FindKeyIndex looks first
     int lastFoundIndex = 0;                           // where IndexOf looks first
     qint64 missingAllowance = kMaxMissingListEntries; // left for all lists of this file
+    bool createdByLookup = false; // a section was created since loading or writing
 
     void clear() {
         missingAllowance = kMaxMissingListEntries;
@@ -146,6 +262,7 @@ struct TBigIniFile::Impl {
         positionsValid = true;
         lastSectionIndex = 0;
         lastFoundIndex = 0;
+        createdByLookup = false;
         loaded.clear();
     }
 
@@ -180,6 +297,7 @@ struct TBigIniFile::Impl {
                 lastSectionIndex = start > 0 ? start - 1 : int(sections.size()) - 1;
             return nullptr;
         }
+        createdByLookup = true;
         return appendSection(QByteArray(name.data(), name.size()));
     }
 
@@ -211,18 +329,19 @@ struct TBigIniFile::Impl {
         return true;
     }
 
-    // A line handed to a caller: lines pointing into `loaded` are copied, since the caller
-    // may keep them longer than the engine lives.
-    QByteArray exported(const QByteArray &line) const {
-        const char *p = line.constData();
-        const char *base = loaded.constData();
-        if (p >= base && p < base + loaded.size())
-            return QByteArray(p, line.size());
-        return line;
+    // Part of a line handed to a caller, who may keep it longer than the engine lives: a
+    // line that points into `loaded` gives an array sharing `loaded` (kept alive by it), a
+    // line of its own gives one sharing that line's buffer.
+    QByteArray exported(const QByteArray &line, qsizetype from = 0) const {
+        const char *p = line.constData() + from;
+        const qsizetype n = line.size() - from;
+        if (const_cast<QByteArray &>(line).data_ptr().d_ptr())
+            return from == 0 ? line : sharedSlice(line, p, n);
+        return sharedSlice(loaded, p, n);
     }
 
     void parse(const QByteArray &data, IniLoadLosses *losses);
-    QByteArray serialize() const;
+    void serialize(QByteArray &out) const;
     bool eraseDuplicateSections(IniLoadLosses *losses);
 };
 
@@ -234,22 +353,33 @@ void TBigIniFile::Impl::parse(const QByteArray &data, IniLoadLosses *losses) {
     // written back). Byte 26 is an ordinary byte, so nothing after it is lost.
     if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
         p += 3;
+    // Two passes over the lines: the first counts each section's lines, so the second fills
+    // lists of the right size, each line a view into `loaded` (no copy, no allocation).
+    std::vector<qsizetype> counts;
+    for (const char *r = p; r < end;) {
+        const char *q = lineEnd(r, end);
+        const qsizetype length = q - r;
+        if (length >= 2 && r[0] == '[' && q[-1] == ']')
+            counts.push_back(0);
+        else if (length > 0 && !counts.empty())
+            ++counts.back();
+        r = nextLine(q, end);
+    }
+    sections.reserve(counts.size());
+    size_t sectionNumber = 0;
     Section *current = nullptr;
     while (p < end) {
-        const char *q = p;
-        while (q < end && *q != '\n' && *q != '\r')
-            ++q;
+        const char *q = lineEnd(p, end);
         const qsizetype length = q - p;
         if (length >= 2 && p[0] == '[' && q[-1] == ']') {
             current = appendSection(QByteArray(p + 1, length - 2));
+            current->lines.reserve(counts[sectionNumber++]);
         } else if (length > 0 && current) {
             current->lines.append(QByteArray::fromRawData(p, length));
         } else if (length > 0) {
             ++losses->linesBeforeFirstSection; // dropped, like empty lines
         }
-        if (q < end)
-            q += (*q == '\r' && q + 1 < end && q[1] == '\n') ? 2 : 1;
-        p = q;
+        p = nextLine(q, end);
     }
     eraseDuplicateSections(losses);
     lastSectionIndex = 0;
@@ -283,7 +413,9 @@ bool TBigIniFile::Impl::eraseDuplicateSections(IniLoadLosses *losses) {
     return dropped;
 }
 
-QByteArray TBigIniFile::Impl::serialize() const {
+// Into `out`, whose buffer is reused when it is large enough and not shared: fresh memory
+// costs a page fault per 4 KB on first touch, more than copying the text.
+void TBigIniFile::Impl::serialize(QByteArray &out) const {
     qsizetype total = 0;
     for (const auto &section : sections) {
         if (!section->hasLines())
@@ -292,7 +424,10 @@ QByteArray TBigIniFile::Impl::serialize() const {
         for (const QByteArray &line : section->lines)
             total += line.isEmpty() ? 0 : line.size() + 2;
     }
-    QByteArray out(total, Qt::Uninitialized);
+    if (out.isDetached() && out.capacity() >= total)
+        out.resize(total);
+    else
+        out = QByteArray(total, Qt::Uninitialized);
     char *w = out.data();
     auto put = [&w](const char *p, qsizetype n) {
         std::memcpy(w, p, size_t(n));
@@ -313,7 +448,6 @@ QByteArray TBigIniFile::Impl::serialize() const {
         put("\r\n", 2);
     }
     Q_ASSERT(w == out.constData() + total);
-    return out;
 }
 
 TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) {
@@ -323,10 +457,44 @@ TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) 
     m_hasChanged = false;
 }
 
+TBigIniFile::TBigIniFile(const QString &fileName, const QByteArray &content)
+    : d(std::make_unique<Impl>()) {
+    m_fileName = fileName;
+    d->parse(content, &m_losses);
+    m_hasChanged = false;
+}
+
 TBigIniFile::~TBigIniFile() = default;
 
+bool TBigIniFile::IsAsLoaded() const {
+    return !m_hasChanged && !d->createdByLookup;
+}
+
+void TBigIniFile::AcceptAsWritten() {
+    auto &sections = d->sections;
+    const auto before = sections.size();
+    sections.erase(std::remove_if(sections.begin(), sections.end(),
+                                  [](const auto &s) { return !s->hasLines(); }),
+                   sections.end());
+    if (sections.size() != before) {
+        d->positionsValid = false;
+        d->lastFoundIndex = 0;
+        if (d->lastSectionIndex >= int(sections.size()))
+            d->lastSectionIndex = 0;
+    }
+    d->createdByLookup = false;
+    m_losses = IniLoadLosses();
+    m_hasChanged = false;
+}
+
 QByteArray TBigIniFile::Text() const {
-    return d->serialize();
+    QByteArray text;
+    d->serialize(text);
+    return text;
+}
+
+void TBigIniFile::TextInto(QByteArray &out) const {
+    d->serialize(out);
 }
 
 void TBigIniFile::LoadSections(const QString &fileName) {
@@ -455,8 +623,17 @@ void TBigIniFile::ReadAllLines(QByteArrayList &lines) {
 }
 
 void TBigIniFile::UpdateFile() {
-    if (m_hasChanged && !m_fileName.isEmpty())
-        AtomicFile::write(m_fileName, d->serialize()); // throws; HasChanged then stays set
+    if (m_hasChanged && !m_fileName.isEmpty()) {
+        // The text goes through one buffer kept for the next write (unless it is huge).
+        static thread_local QByteArray buffer;
+        d->serialize(buffer);
+        const QByteArray &text = buffer;
+        auto release = qScopeGuard([] {
+            if (buffer.capacity() > 64 * 1024 * 1024)
+                buffer = QByteArray();
+        });
+        AtomicFile::write(m_fileName, text); // throws; HasChanged then stays set
+    }
     m_hasChanged = false;
 }
 
@@ -486,7 +663,18 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
     const qsizetype sizeBefore = list.size();
     list.reserve(list.size() + count);
     char buffer[24];
-    for (qint32 i = 1; i <= count; ++i) {
+    // Lists mostly stand as the lines "1=" to "n=" in a row: those are read in one pass
+    // (each value shares the engine's buffer), the rest through the key index.
+    qint32 i = 1;
+    qsizetype at = listRunStart(*s, count);
+    for (; at >= 0 && i <= count && at < s->lines.size(); ++i, ++at) {
+        const QByteArrayView key = decimalKey(i, buffer);
+        const QByteArray &line = s->lines.at(at);
+        if (!IniKeyIndex::lineHasKey(line, key))
+            break;
+        list.append(d->exported(line, key.size() + 1));
+    }
+    for (; i <= count; ++i) {
         const QByteArrayView key = decimalKey(i, buffer);
         const qsizetype index = s->findKey(key);
         if (index < 0) {
@@ -497,9 +685,7 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
             list.append(def);
             continue;
         }
-        const QByteArray &line = s->lines.at(index);
-        const qsizetype valueStart = key.size() + 1;
-        list.append(QByteArray(line.constData() + valueStart, line.size() - valueStart));
+        list.append(d->exported(s->lines.at(index), key.size() + 1));
     }
 }
 
@@ -510,8 +696,19 @@ void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayLis
                                          "a line break")
                               .arg(shown(section), shownFileName()));
     }
-    const QByteArray countKey = QByteArrayLiteral("Count");
     Section *s = d->findSection(section, false);
+    if (s) {
+        switch (writeListInPlace(*s, list)) {
+        case ListWrite::Unchanged:
+            return;
+        case ListWrite::Rewritten:
+            m_hasChanged = true;
+            return;
+        case ListWrite::NotInListForm:
+            break;
+        }
+    }
+    const QByteArray countKey = QByteArrayLiteral("Count");
     QByteArrayList before;
     if (s && !m_hasChanged)
         before = s->liveLines();

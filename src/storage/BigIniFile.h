@@ -30,6 +30,9 @@ struct IniLoadLosses {
 class TBigIniFile {
 public:
     explicit TBigIniFile(const QString &fileName);
+    // An engine on `fileName` holding `content` as if it had been read from that file (the
+    // file itself is not read).
+    TBigIniFile(const QString &fileName, const QByteArray &content);
     virtual ~TBigIniFile(); // writes nothing
     TBigIniFile(const TBigIniFile &) = delete;
     TBigIniFile &operator=(const TBigIniFile &) = delete;
@@ -65,8 +68,17 @@ public:
     // The text UpdateFile writes: each section with lines as "[name]", its lines and an
     // empty line, every line ended by CR LF.
     QByteArray Text() const;
+    // The same text into `out`, reusing its buffer when it is unshared and large enough.
+    void TextInto(QByteArray &out) const;
     // What loading dropped (see IniLoadLosses); empty for a file the engine keeps whole.
     const IniLoadLosses &LoadLosses() const { return m_losses; }
+
+    // True when the engine is exactly what loading its file gives: nothing changed, and no
+    // section created by a lookup since it was loaded or AcceptAsWritten() was called.
+    bool IsAsLoaded() const;
+    // The caller has written Text() to the file: the engine becomes what loading that text
+    // gives (unchanged, sections without lines gone, nothing lost on loading).
+    void AcceptAsWritten();
 
 protected:
     virtual void LoadSections(const QString &fileName); // throws IoError if unreadable

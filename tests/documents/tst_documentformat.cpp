@@ -46,7 +46,7 @@ private slots:
     void editorCopyNeverOverwritesUserSection();
     void corruptCtdIsLeftAlone_data();
     void corruptCtdIsLeftAlone();
-    void failedCtdWriteKeepsOldDocumentAndWorkingCopy();
+    void failedCtdWriteKeepsOldDocumentAndNewContent();
     void failedStxtWriteKeepsOldDocument();
     void uncommittedSessionChangesNothing_data() { kinds_data(); }
     void uncommittedSessionChangesNothing();
@@ -432,7 +432,7 @@ void TestDocumentFormat::corruptCtdIsLeftAlone() {
 // A CTD save whose final write fails keeps the new content under a recovery name of its
 // own, named in the message; neither the retry nor a later operation on a CTD of the same
 // name overwrites it.
-void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndWorkingCopy() {
+void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndNewContent() {
     const QString path = m_env->path("Safe.ctd");
     CreateDocument(path);
     SectionedView view;
@@ -442,7 +442,7 @@ void TestDocumentFormat::failedCtdWriteKeepsOldDocumentAndWorkingCopy() {
     const QByteArray oldBytes = readBytes(path);
 
     auto failingCommit = [&](DocumentSession &session) {
-        AtomicFile::setFailAfterBytesForTests(8, 1); // the working copy is written, the CTD not
+        AtomicFile::setFailAfterBytesForTests(8); // the CTD is not written
         QString message;
         try {
             session.commit();

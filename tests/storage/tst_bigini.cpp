@@ -349,6 +349,16 @@ private slots:
         QTest::newRow("damaged huge count")
             << QByteArray("[S]\nCount=999999999\n1=a\n07=k\n1=dup\nX=y\n123456789=z\n")
             << QByteArrayList{"q"} << QByteArray("[S]\r\nCount=1\r\n07=k\r\n1=q\r\nX=y\r\n\r\n");
+        QTest::newRow("count key in another case")
+            << QByteArray("[S]\ncount=2\n1=a\n2=b\n") << QByteArrayList{"a", "b"}
+            << QByteArray("[S]\r\nCount=2\r\n1=a\r\n2=b\r\n\r\n");
+        QTest::newRow("a number above both counts stays before the list")
+            << QByteArray("[S]\nCount=2\n5=x\n1=a\n2=b\n") << QByteArrayList{"p", "q"}
+            << QByteArray("[S]\r\nCount=2\r\n5=x\r\n1=p\r\n2=q\r\n\r\n");
+        QTest::newRow("growing onto that number replaces it in place")
+            << QByteArray("[S]\nCount=2\n5=x\n1=a\n2=b\n")
+            << QByteArrayList{"p", "q", "r", "s", "t"}
+            << QByteArray("[S]\r\nCount=5\r\n5=t\r\n1=p\r\n2=q\r\n3=r\r\n4=s\r\n\r\n");
         QTest::newRow("other sections untouched")
             << QByteArray("[A]\na=1\n[S]\nCount=1\n1=x\n[B]\nb=2\n") << QByteArrayList{"y"}
             << QByteArray("[A]\r\na=1\r\n\r\n[S]\r\nCount=1\r\n1=y\r\n\r\n[B]\r\nb=2\r\n\r\n");
@@ -414,6 +424,9 @@ private slots:
         QTest::newRow("repeated key read from its first line, not the next one")
             << QByteArray("[S]\nCount=2\n2=early\n1=a\n2=late\n")
             << QByteArrayList{"x", "a", "early"};
+        QTest::newRow("list after other keys, broken by one")
+            << QByteArray("[S]\nCount=3\nOther=1\n1=a\nz=9\n2=b\n3=c\n")
+            << QByteArrayList{"x", "a", "b", "c"};
         QTest::newRow("bad count") << QByteArray("[S]\nCount=many\n1=a\n") << QByteArrayList{"x"};
         QTest::newRow("negative count")
             << QByteArray("[S]\nCount=-3\n1=a\n") << QByteArrayList{"x"};
@@ -449,6 +462,26 @@ private slots:
         QByteArrayList values;
         ini.ReadSectionValues("S", values);
         QCOMPARE(values, expected);
+    }
+
+    // Values share the engine's buffer: they stay valid after it is gone, and changing one
+    // changes neither its neighbours nor the file's text in another engine.
+    void listValuesOutliveTheEngine() {
+        writeBytes(path(), "[S]\nCount=3\n1=alpha\n2=beta\n3=gamma\n");
+        QByteArrayList list;
+        {
+            TBigIniFile ini(path());
+            ini.ReadStringList("S", list, "");
+            ini.WriteStringList("T", {"one", "two"});
+            ini.ReadStringList("T", list, "");
+        }
+        list[0].append("!!");
+        list[3].append("?");
+        list[1][0] = 'B';
+        QCOMPARE(list, (QByteArrayList{"alpha!!", "Beta", "gamma", "one?", "two"}));
+        QCOMPARE(QByteArray(list[2].constData(), 5), QByteArray("gamma"));
+        TBigIniFile again(path());
+        QCOMPARE(again.ReadString("S", "2", ""), QByteArray("beta"));
     }
 
     void readStringListRefusesDamagedCount() {

@@ -1,0 +1,254 @@
+#include "documents/CtdPieces.h"
+
+#include "documents/CtdCodec.h"
+#include "storage/IoError.h"
+
+#include <QHashFunctions>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstring>
+#include <zlib.h>
+
+namespace {
+
+// A piece ends at a qualifying section header once it holds kMinPiece bytes; one header in
+// four qualifies, so with chapters of a few KB a piece is about 64 KB. A long run without a
+// qualifying header is cut at a qualifying line past kMaxPiece, or at any line past
+// kForcedPiece. A single line is never split.
+constexpr qsizetype kMinPiece = 48 * 1024;
+constexpr qsizetype kMaxPiece = 256 * 1024;
+constexpr qsizetype kForcedPiece = 1024 * 1024;
+constexpr qsizetype kDictionary = 32 * 1024;
+
+std::atomic<qint64> g_compressedPieces{0};
+
+// FNV-1a of the line at `p` (at most 200 bytes), to decide cuts by content, not position.
+quint32 lineHash(const char *p, const char *end) {
+    quint32 h = 2166136261u;
+    for (int i = 0; p < end && i < 200 && *p != '\r' && *p != '\n'; ++p, ++i) {
+        h ^= quint8(*p);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+struct Job {
+    CtdPieces::Piece piece;
+    qsizetype dictionary = 0;
+    bool final = false;
+    int cached = -1; // entry of the old cache that holds it, or -1 to compress
+    quint32 adler = 1;
+    QByteArray packed;
+};
+
+// One deflate state, reset for each piece: level 9, raw deflate, 32 KB window.
+class PieceCompressor {
+public:
+    PieceCompressor() {
+        m_ok = deflateInit2(&m_zs, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~PieceCompressor() {
+        if (m_ok)
+            deflateEnd(&m_zs);
+    }
+    PieceCompressor(const PieceCompressor &) = delete;
+    PieceCompressor &operator=(const PieceCompressor &) = delete;
+
+    bool run(const QByteArray &text, Job &job) {
+        if (!m_ok || deflateReset(&m_zs) != Z_OK)
+            return false;
+        const auto *base = reinterpret_cast<const Bytef *>(text.constData());
+        const Bytef *in = base + job.piece.start;
+        if (job.dictionary > 0 &&
+            deflateSetDictionary(&m_zs, in - job.dictionary, uInt(job.dictionary)) != Z_OK)
+            return false;
+        job.adler = quint32(adler32(1, in, uInt(job.piece.length)));
+        QByteArray out;
+        out.resize(qsizetype(deflateBound(&m_zs, uLong(job.piece.length))) + 64);
+        m_zs.next_in = const_cast<Bytef *>(in);
+        m_zs.avail_in = uInt(job.piece.length);
+        qsizetype produced = 0;
+        const int flush = job.final ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            m_zs.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
+            m_zs.avail_out = uInt(out.size() - produced);
+            const int rc = deflate(&m_zs, flush);
+            produced = out.size() - m_zs.avail_out;
+            if (rc == Z_STREAM_END || (rc == Z_OK && !job.final && m_zs.avail_out > 0))
+                break; // finished, or flushed with room to spare: all output is out
+            if (rc != Z_OK && rc != Z_BUF_ERROR)
+                return false;
+            out.resize(out.size() * 2);
+        }
+        out.resize(produced);
+        job.packed = std::move(out);
+        return true;
+    }
+
+private:
+    z_stream m_zs{};
+    bool m_ok = false;
+};
+
+QThreadPool &compressionPool() {
+    static QThreadPool pool;
+    return pool;
+}
+
+// Compresses the jobs listed in `todo` on all cores; the calling thread works too.
+bool compressJobs(const QByteArray &text, std::vector<Job> &jobs, const std::vector<int> &todo) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        PieceCompressor compressor;
+        for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
+            if (!compressor.run(text, jobs[size_t(todo[i])]))
+                failed = true;
+        }
+    };
+    const int cores = qMax(1, QThread::idealThreadCount());
+    const int helpers = int(qMin<size_t>(size_t(cores - 1), todo.size() ? todo.size() - 1 : 0));
+    QSemaphore finished;
+    QThreadPool &pool = compressionPool();
+    if (pool.maxThreadCount() < helpers)
+        pool.setMaxThreadCount(helpers);
+    for (int h = 0; h < helpers; ++h)
+        pool.start([&] {
+            work();
+            finished.release();
+        });
+    work();
+    finished.acquire(helpers);
+    return !failed;
+}
+
+} // namespace
+
+namespace CtdPieces {
+
+std::vector<Piece> cut(QByteArrayView text) {
+    std::vector<Piece> pieces;
+    const char *base = text.data();
+    const char *end = base + text.size();
+    qsizetype start = 0;
+    const char *p = base;
+    while (p < end) {
+        const void *nl = std::memchr(p, '\n', size_t(end - p));
+        if (!nl)
+            break;
+        p = static_cast<const char *>(nl) + 1; // a line starts here
+        if (p == end)
+            break;
+        const qsizetype length = (p - base) - start;
+        if (length < kMinPiece)
+            continue;
+        bool cutHere = length >= kForcedPiece;
+        if (!cutHere) {
+            const quint32 h = lineHash(p, end);
+            if (*p == '[')
+                cutHere = ((h >> 7) & 3) == 0;
+            if (!cutHere && length >= kMaxPiece)
+                cutHere = ((h >> 9) & 15) == 0;
+        }
+        if (cutHere) {
+            pieces.push_back({start, (p - base) - start});
+            start = p - base;
+        }
+    }
+    pieces.push_back({start, text.size() - start});
+    return pieces;
+}
+
+qint64 compressedPiecesForTests() {
+    return g_compressedPieces.load();
+}
+
+} // namespace CtdPieces
+
+void CtdPieceCache::clear() {
+    m_text.clear();
+    m_spare.clear();
+    m_entries.clear();
+    m_byHash.clear();
+    m_packedSize = 0;
+}
+
+QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces::Stats *stats,
+                         qint64 maxPlainBytes) {
+    CtdCodec::requireWritableSize(text.size(), maxPlainBytes);
+    const std::vector<CtdPieces::Piece> pieces = CtdPieces::cut(text);
+    std::vector<Job> jobs(pieces.size());
+    std::vector<size_t> hashes(pieces.size());
+    std::vector<int> todo;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Job &job = jobs[i];
+        job.piece = pieces[i];
+        job.dictionary = qMin(kDictionary, job.piece.start);
+        job.final = i + 1 == pieces.size();
+        hashes[i] = qHashBits(text.constData() + job.piece.start, size_t(job.piece.length));
+        if (cache) {
+            // A hit must match byte for byte: the piece, its dictionary and its ending.
+            for (auto it = cache->m_byHash.constFind(hashes[i]);
+                 it != cache->m_byHash.cend() && it.key() == hashes[i]; ++it) {
+                const CtdPieceCache::Entry &e = cache->m_entries[size_t(it.value())];
+                if (e.final != job.final || e.length != job.piece.length ||
+                    e.dictionary != job.dictionary)
+                    continue;
+                const char *old = cache->m_text.constData();
+                const char *now = text.constData();
+                if (std::memcmp(old + e.start - e.dictionary,
+                                now + job.piece.start - job.dictionary,
+                                size_t(e.dictionary + e.length)) == 0) {
+                    job.cached = it.value();
+                    job.adler = e.adler;
+                    job.packed = e.packed;
+                    break;
+                }
+            }
+        }
+        if (job.cached < 0)
+            todo.push_back(int(i));
+    }
+    if (!todo.empty() && !compressJobs(text, jobs, todo))
+        throw IoError(QStringLiteral("Cannot compress the document (out of memory?)"));
+    g_compressedPieces += qint64(todo.size());
+    if (stats) {
+        stats->pieces = int(jobs.size());
+        stats->compressed = int(todo.size());
+    }
+
+    qsizetype total = 2 + 4;
+    for (const Job &job : jobs)
+        total += job.packed.size();
+    QByteArray out(total, Qt::Uninitialized);
+    char *w = out.data();
+    *w++ = char(0x78); // deflate, 32 KB window
+    *w++ = char(0xDA); // level 9, no dictionary, header check bits
+    uLong adler = 1;
+    for (const Job &job : jobs) {
+        std::memcpy(w, job.packed.constData(), size_t(job.packed.size()));
+        w += job.packed.size();
+        adler = adler32_combine(adler, job.adler, z_off_t(job.piece.length));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *w++ = char((adler >> shift) & 0xFF);
+
+    if (cache) {
+        QByteArray spare = std::move(cache->m_text);
+        cache->clear();
+        cache->m_spare = std::move(spare);
+        cache->m_text = text;
+        cache->m_entries.reserve(jobs.size());
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            Job &job = jobs[i];
+            cache->m_packedSize += job.packed.size();
+            cache->m_byHash.insert(hashes[i], int(i));
+            cache->m_entries.push_back({job.piece.start, job.piece.length, job.dictionary,
+                                        job.final, job.adler, std::move(job.packed)});
+        }
+    }
+    return out;
+}

@@ -1,0 +1,155 @@
+#include "documents/OpenDocumentCache.h"
+
+#include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
+#include "storage/IoError.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <atomic>
+#include <list>
+
+namespace {
+
+// A few documents open in windows at once; a book of 250 MB text still fits alone.
+constexpr int kMaxDocuments = 8;
+constexpr qint64 kMaxBytes = qint64(768) * 1024 * 1024;
+
+struct FileState {
+    qint64 size = -1;
+    QDateTime modified;
+    QDateTime changed; // metadata change: also moves when another file is renamed over it
+
+    static FileState of(const QString &path) {
+        QFileInfo info(path);
+        info.setCaching(false);
+        if (!info.exists() || !info.isFile())
+            return {};
+        return {info.size(), info.lastModified(), info.metadataChangeTime()};
+    }
+    bool operator==(const FileState &o) const {
+        return size == o.size && modified == o.modified && changed == o.changed;
+    }
+};
+
+struct Slot {
+    QString key;
+    FileState state;
+    CachedDocument doc;
+    qint64 cost = 0;
+};
+
+QMutex g_mutex;
+std::list<Slot> g_slots; // most recently used first
+std::atomic<qint64> g_fullLoads{0};
+
+QString keyOf(const QString &path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// What an entry holds in memory, roughly: the file, the engine (about twice the text) and
+// the pieces.
+qint64 costOf(const CachedDocument &doc) {
+    return doc.fileBytes.size() + doc.pieces.textSize() + doc.pieces.packedSize() +
+           (doc.engine ? 2 * qMax(doc.pieces.textSize(), doc.fileBytes.size()) : 0);
+}
+
+} // namespace
+
+namespace OpenDocumentCache {
+
+CachedDocument take(const QString &documentPath) {
+    const QString key = keyOf(documentPath);
+    Slot slot;
+    {
+        QMutexLocker lock(&g_mutex);
+        for (auto it = g_slots.begin(); it != g_slots.end(); ++it) {
+            if (it->key == key) {
+                slot = std::move(*it);
+                g_slots.erase(it);
+                break;
+            }
+        }
+    }
+    if (slot.key.isEmpty())
+        return {};
+    // The stamp first (cheap), then the bytes themselves: a change within the time stamps'
+    // resolution that kept the size is still seen.
+    if (!(FileState::of(documentPath) == slot.state))
+        return {};
+    try {
+        if (AtomicFile::read(documentPath) != slot.doc.fileBytes)
+            return {};
+    } catch (const IoError &) {
+        return {};
+    }
+    return std::move(slot.doc);
+}
+
+void put(const QString &documentPath, CachedDocument entry) {
+    Slot slot;
+    slot.key = keyOf(documentPath);
+    slot.state = FileState::of(documentPath);
+    if (slot.state.size != entry.fileBytes.size())
+        return; // the file is not what the entry says: keep nothing
+    slot.cost = costOf(entry);
+    if (slot.cost > kMaxBytes)
+        return;
+    slot.doc = std::move(entry);
+    std::list<Slot> dropped; // released outside the lock
+    QMutexLocker lock(&g_mutex);
+    for (auto it = g_slots.begin(); it != g_slots.end(); ++it) {
+        if (it->key == slot.key) {
+            dropped.splice(dropped.end(), g_slots, it);
+            break;
+        }
+    }
+    g_slots.push_front(std::move(slot));
+    qint64 total = 0;
+    int count = 0;
+    for (auto it = g_slots.begin(); it != g_slots.end();) {
+        total += it->cost;
+        if (++count > kMaxDocuments || total > kMaxBytes) {
+            total -= it->cost;
+            --count;
+            auto next = std::next(it);
+            dropped.splice(dropped.end(), g_slots, it);
+            it = next;
+        } else {
+            ++it;
+        }
+    }
+    lock.unlock();
+}
+
+void forget(const QString &documentPath) {
+    const QString key = keyOf(documentPath);
+    std::list<Slot> dropped;
+    QMutexLocker lock(&g_mutex);
+    for (auto it = g_slots.begin(); it != g_slots.end(); ++it) {
+        if (it->key == key) {
+            dropped.splice(dropped.end(), g_slots, it);
+            break;
+        }
+    }
+    lock.unlock();
+}
+
+void clear() {
+    std::list<Slot> dropped;
+    QMutexLocker lock(&g_mutex);
+    dropped.swap(g_slots);
+    lock.unlock();
+}
+
+qint64 fullLoadsForTests() {
+    return g_fullLoads.load();
+}
+
+void countFullLoad() {
+    ++g_fullLoads;
+}
+
+} // namespace OpenDocumentCache

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "documents/CtdPieces.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class TBigIniFile;
+
+// What the process keeps of a sectioned document between two operations: the parsed INI
+// engine, the exact bytes of the file as it was last read or written, and (for a CTD) the
+// compressed pieces of its text. It is a pure speed-up: an entry is used only while the
+// file's size, time stamps and bytes are still those it was made for, and dropped on any
+// doubt, so another program or window changing the file sends the next operation the full
+// way (read, inflate, parse). The number of documents and the memory kept are bounded.
+//
+// An entry is taken out for the length of one operation (DocumentSession) and put back by
+// it afterwards, so two sessions never share an engine.
+struct CachedDocument {
+    std::unique_ptr<TBigIniFile> engine; // may be null: only the bytes and pieces are known
+    QByteArray fileBytes;                // what the file held when the entry was made
+    CtdPieceCache pieces;
+};
+
+namespace OpenDocumentCache {
+
+// The entry of the document, removed from the cache; empty (no engine, no pieces) when
+// there is none or the file is no longer what it was made for.
+CachedDocument take(const QString &documentPath);
+
+// Keeps an entry for the document; `entry.fileBytes` must be what the file holds now.
+void put(const QString &documentPath, CachedDocument entry);
+
+void forget(const QString &documentPath);
+void clear();
+
+// Tests only: how many sessions found no usable entry and read the file the full way.
+qint64 fullLoadsForTests();
+void countFullLoad();
+
+} // namespace OpenDocumentCache
