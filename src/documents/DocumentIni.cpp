@@ -3,6 +3,8 @@
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
 
+#include <QSet>
+
 using namespace DocumentLayout;
 
 QByteArrayList ReadList(TBigIniFile &ini, const QByteArray &section) {
@@ -21,6 +23,42 @@ QByteArrayList ReadSectionText(TBigIniFile &ini, const QByteArray &name) {
 
 void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArrayList &lines) {
     ini.WriteStringList(sectionKey(name), lines);
+}
+
+namespace {
+// Section names compare with ASCII letters folded, as SameSectionName does.
+QByteArray nameKey(const QByteArray &name) {
+    QByteArray key = name;
+    for (char &c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + 32);
+    return key;
+}
+} // namespace
+
+QByteArrayList MergedSectionList(TBigIniFile &ini, const QByteArrayList &sections,
+                                 const QByteArrayList &removed) {
+    QSet<QByteArray> known;
+    for (const QByteArray &name : sections)
+        known.insert(nameKey(name));
+    for (const QByteArray &name : removed)
+        known.insert(nameKey(name));
+    QByteArrayList list = sections;
+    for (const QByteArray &name : ReadSectionNames(ini)) {
+        const QByteArray key = nameKey(name);
+        if (!known.contains(key)) {
+            known.insert(key);
+            list.append(name);
+        }
+    }
+    return list;
+}
+
+QByteArrayList WriteSectionList(TBigIniFile &ini, const QByteArrayList &sections,
+                                const QByteArrayList &removed) {
+    const QByteArrayList list = MergedSectionList(ini, sections, removed);
+    ini.WriteStringList(kSections, list);
+    return list;
 }
 
 void RequireSingleLine(const QByteArray &value, const QString &what) {
@@ -54,7 +92,7 @@ bool HasUserEmptySection(const QByteArrayList &sections) {
 void WriteViewState(TBigIniFile &ini, const SectionedView &view) {
     if (view.hasCurrentSection()) {
         WriteSectionText(ini, view.currentName(), view.text);
-        ini.WriteStringList(kSections, view.sections);
+        WriteSectionList(ini, view.sections);
         ini.WriteInteger(kOptions, kLastSection, view.currentSection);
         ini.WriteInteger(kOptions, kLastPos, view.caretPos);
         ini.WriteInteger(kOptions, kPanelWidth, view.panelWidth);

@@ -14,6 +14,15 @@ QByteArrayList ReadList(TBigIniFile &ini, const QByteArray &section);
 QByteArrayList ReadSectionNames(TBigIniFile &ini);
 QByteArrayList ReadSectionText(TBigIniFile &ini, const QByteArray &name);
 void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArrayList &lines);
+// Writes the section list: `sections` in their order, then every name the document lists
+// that `sections` lacks and the operation did not remove on purpose (`removed`). A window's
+// list misses what another program or window added meanwhile; writing it as it is would
+// leave that text in the file, unreachable. Returns the list written.
+QByteArrayList WriteSectionList(TBigIniFile &ini, const QByteArrayList &sections,
+                                const QByteArrayList &removed = {});
+// The list WriteSectionList would write, without writing it.
+QByteArrayList MergedSectionList(TBigIniFile &ini, const QByteArrayList &sections,
+                                 const QByteArrayList &removed = {});
 
 // Values are single lines in the file. Operations check every value they will write with
 // these before the first write, so a refused value changes nothing; they throw IoError

@@ -84,6 +84,11 @@ SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByt
     RequireStorableView(view);
 
     DocumentSession session(path, DocumentSession::ReadWrite);
+    // A section another program added under this name meanwhile keeps its text.
+    const SectionNameCheck onDisk =
+        CheckNewSectionName(MergedSectionList(session.ini(), view.sections), name);
+    if (onDisk != SectionNameCheck::Ok)
+        return onDisk; // the session ends unwritten
     if (view.hasCurrentSection())
         WriteSectionText(session.ini(), view.currentName(), view.text);
     WriteViewState(session.ini(), next); // the new section's empty text, list and options
@@ -105,8 +110,12 @@ SectionNameCheck RenameSection(const QString &path, SectionedView &view,
 
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
+    // A section another program added under the new name meanwhile keeps its text.
+    if (!SameSectionName(newName, oldName) &&
+        IndexOfSectionName(MergedSectionList(ini, view.sections), newName) >= 0)
+        return SectionNameCheck::Duplicate; // the session ends unwritten
     WriteSectionText(ini, newName, next.text);
-    ini.WriteStringList(kSections, next.sections);
+    WriteSectionList(ini, next.sections, {oldName});
     ini.EraseSection(sectionKey(oldName));
     session.commit();
     view = std::move(next);
@@ -128,11 +137,12 @@ int DeleteSections(const QString &path, SectionedView &view, const QList<int> &i
     RequireSingleLines(next.sections, QStringLiteral("A section name"));
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
+    QByteArrayList removed;
     for (int i : doomed) {
         ini.EraseSection(sectionKey(next.sections[i]));
-        next.sections.removeAt(i);
+        removed.append(next.sections.takeAt(i));
     }
-    ini.WriteStringList(kSections, next.sections);
+    WriteSectionList(ini, next.sections, removed);
     session.commit();
     next.currentSection = -1;
     next.text.clear();
@@ -154,7 +164,7 @@ bool MoveSection(SectionedView &view, int delta) {
 void SaveSectionOrder(const QString &path, const SectionedView &view) {
     DocumentSession session(path, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
-    ini.WriteStringList(kSections, view.sections);
+    WriteSectionList(ini, view.sections);
     if (view.hasCurrentSection()) {
         ini.WriteInteger(kOptions, kLastSection, view.currentSection);
         ini.WriteInteger(kOptions, kLastPos, view.caretPos);

@@ -99,7 +99,12 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         row->setIcon(0, icon);
     }
     Warning(kCaption, QString::number(found.size()) + QStringLiteral(" results found!"));
-    w->pnlSearchResults->show();
+    if (w->pnlSearchResults->isHidden()) {
+        w->pnlSearchResults->show();
+        // The list opens 131 pixels high; the user may drag the splitter from there.
+        const int total = w->spltSearchResults->height();
+        w->spltSearchResults->setSizes({qMax(total - 131, 0), 131});
+    }
 }
 
 void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {

@@ -13,7 +13,7 @@ SectionPanel::SectionPanel(QWidget *parent) : QWidget(parent) {
 
     tbCTD = new QToolBar(this);
     tbCTD->setObjectName(QStringLiteral("tbCTD"));
-    tbCTD->setIconSize(QSize(22, 22));
+    tbCTD->setIconSize(QSize(16, 16)); // every section command fits the default width
     tbCTD->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tbCTD->setMovable(false);
     tbCTD->setFloatable(false);

@@ -140,7 +140,10 @@ ImportResult ImportFiles(const ImportRequest &request) {
     DocumentSession session(request.document, DocumentSession::ReadWrite);
     TBigIniFile &ini = session.ini();
     ImportResult result;
-    result.sections = request.sections ? *request.sections : ReadSectionNames(ini);
+    // The window's list, with what another program added since the window read it: new
+    // names are chosen against both.
+    result.sections =
+        request.sections ? MergedSectionList(ini, *request.sections) : ReadSectionNames(ini);
     SizeGuard guard(request.document, session.workingCopyPath());
 
     // The new sections are kept here and written all at once at the end, so that nothing

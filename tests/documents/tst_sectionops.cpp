@@ -28,6 +28,8 @@ private slots:
     void deleteSelected();
     void moveSection_data();
     void moveSection();
+    void sectionsAddedOutsideSurvive_data();
+    void sectionsAddedOutsideSurvive();
 
 private:
     std::unique_ptr<DocFixture> m_env;
@@ -96,6 +98,8 @@ void TestSectionOps::nameRules() {
         QCOMPARE(view.sections, m_view.sections);
         QCOMPARE(documentText(m_path), before);
     }
+    // The rename starts from the document without the added section, as the view does.
+    writeDocument(m_path, before);
     view = m_view;
     QCOMPARE(RenameSection(m_path, view, name), rename);
     if (rename != SectionNameCheck::Ok)
@@ -199,4 +203,57 @@ void TestSectionOps::moveSection() {
 }
 
 QTEST_GUILESS_MAIN(TestSectionOps)
+void TestSectionOps::sectionsAddedOutsideSurvive_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArrayList>("sections");
+    for (const char *op : {"save", "order", "add", "rename", "delete"})
+        QTest::newRow(op) << QString(op) << QByteArrayList();
+    QTest::newRow("add under the outside name") << "add clash" << QByteArrayList{"A", "b", "C", "Journal"};
+    QTest::newRow("rename to the outside name")
+        << "rename clash" << QByteArrayList{"A", "b", "C", "Journal"};
+}
+
+// Another program (the tray's Add Text To File, quillet-doc add) appends a section while the
+// window holds the document: whatever the window writes next keeps that section listed, and
+// a name the window picks never takes over its text.
+void TestSectionOps::sectionsAddedOutsideSurvive() {
+    QFETCH(QString, operation);
+    QFETCH(QByteArrayList, sections);
+    {
+        DocumentSession outside(m_path, DocumentSession::ReadWrite);
+        WriteSectionText(outside.ini(), "Journal", {"written elsewhere"});
+        outside.ini().WriteStringList("Sections", {"A", "b", "C", "Journal"});
+        outside.commit();
+    }
+    m_view.text = {"edited A"};
+    SectionedView view = m_view; // the window still lists A, b, C
+    QByteArrayList expected;
+    if (operation == "save") {
+        SaveDocument(m_path, view);
+        expected = {"A", "b", "C", "Journal"};
+    } else if (operation == "order") {
+        MoveSection(view, 1);
+        SaveSectionOrder(m_path, view);
+        expected = {"b", "A", "C", "Journal"};
+    } else if (operation == "add") {
+        QCOMPARE(AddSection(m_path, view, "New"), SectionNameCheck::Ok);
+        expected = {"A", "b", "C", "New", "Journal"};
+    } else if (operation == "add clash") {
+        QCOMPARE(AddSection(m_path, view, "journal"), SectionNameCheck::Duplicate);
+    } else if (operation == "rename") {
+        QCOMPARE(RenameSection(m_path, view, "Alpha"), SectionNameCheck::Ok);
+        expected = {"Alpha", "b", "C", "Journal"};
+    } else if (operation == "rename clash") {
+        QCOMPARE(RenameSection(m_path, view, "JOURNAL"), SectionNameCheck::Duplicate);
+    } else if (operation == "delete") {
+        DeleteSections(m_path, view, {0});
+        expected = {"b", "C", "Journal"};
+    }
+    if (!sections.isEmpty())
+        expected = sections; // refused: nothing written
+    DocumentSession check(m_path, DocumentSession::ReadOnly);
+    QCOMPARE(ReadSectionNames(check.ini()), expected);
+    QCOMPARE(ReadSectionText(check.ini(), "Journal"), QByteArrayList{"written elsewhere"});
+}
+
 #include "tst_sectionops.moc"

@@ -147,6 +147,15 @@ void TestDocumentImport::txtExamples() {
     QCOMPARE(textOf(doc, "notes - 3"),
              (QByteArrayList{"[TITLE]notes - 3[/TITLE]", "", "first", "[BREAK]", "last"}));
     QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
+
+    // A window whose list misses "notes" (added by another program since): the import names
+    // against the document's list too, so that section keeps its text and its place.
+    request.sections = QByteArrayList{"a", "b"};
+    request.files = {txt};
+    QCOMPARE(ImportFiles(request).added, QByteArrayList{"notes - 5"});
+    QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
+    QCOMPARE(sectionsOf(doc), (QByteArrayList{"a", "b", "notes", "notes - 3", "notes - 4",
+                                              "notes - 5"}));
     verifyTempFolderEmpty();
 }
 
