@@ -5,8 +5,12 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 namespace BookFixture {
 
@@ -42,6 +46,19 @@ inline QByteArray makeBook() {
     return "[Properties]\r\nCreated=14/12/2026\r\nTitle=Bench\r\n\r\n"
            "[Header]\r\nGUIID={11111111-2222-3333-4444-555555555555}\r\n\r\n" +
            names + "\r\n[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n" + body;
+}
+
+// The median of `runs` timings of `work`, in milliseconds.
+inline double medianMs(const std::function<void()> &work, int runs = 5) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[size_t(runs) / 2];
 }
 
 } // namespace BookFixture

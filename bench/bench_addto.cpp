@@ -21,19 +21,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
-
-double medianMs(const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[kRuns / 2];
-}
+using BookFixture::medianMs;
 
 AddToEntry journalEntry(int n) {
     AddToEntry entry;

@@ -4,6 +4,7 @@
 // an edit at most 0.03, the first save after opening at most 0.6 (two cores), and the
 // pieced file at most 1.01 times the one-pass size.
 
+#include "BookFixture.h"
 #include "documents/CtdCodec.h"
 #include "documents/CtdPieces.h"
 #include "documents/OpenDocumentCache.h"
@@ -23,40 +24,10 @@
 
 namespace {
 
-constexpr int kSections = 2000;
 constexpr int kRuns = 15;
 
-// Prose-like text: words from a small vocabulary, lines of about 80 characters.
-QByteArray makeBook() {
-    static const char *words[] = {
-        "the",    "night", "was",     "dark",  "and",     "she",         "walked",
-        "along",  "river", "towards", "old",   "mill",    "where",       "nobody",
-        "had",    "lived", "for",     "years", "quietly", "remembering", "letters",
-        "from",   "her",   "brother", "who",   "sailed",  "north",       "in",
-        "spring", "never", "came",    "back",  "again",   "said",        "Captain"};
-    QRandomGenerator gen(2026);
-    QByteArray names = "[Sections]\r\nCount=" + QByteArray::number(kSections) + "\r\n";
-    QByteArray body;
-    body.reserve(9 * 1024 * 1024);
-    for (int s = 0; s < kSections; ++s) {
-        const QByteArray name = "Chapter " + QByteArray::number(s + 1);
-        names += QByteArray::number(s + 1) + '=' + name + "\r\n";
-        QByteArrayList lines;
-        while (lines.size() < 50) {
-            QByteArray line;
-            while (line.size() < 76)
-                line += QByteArray(words[gen.bounded(int(std::size(words)))]) + ' ';
-            lines.append(line);
-        }
-        body += "[Section_" + name + "]\r\nCount=50\r\n";
-        for (int i = 0; i < lines.size(); ++i)
-            body += QByteArray::number(i + 1) + '=' + lines[i] + "\r\n";
-        body += "\r\n";
-    }
-    return "[Properties]\r\nCreated=14/12/2026\r\nTitle=Bench\r\n\r\n"
-           "[Header]\r\nGUIID={11111111-2222-3333-4444-555555555555}\r\n\r\n" +
-           names + "\r\n[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n" + body;
-}
+using BookFixture::kSections;
+using BookFixture::makeBook;
 
 double medianMs(const std::function<void()> &work, int runs = kRuns,
                 const std::function<void()> &setup = {}) {
