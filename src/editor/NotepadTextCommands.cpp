@@ -228,6 +228,9 @@ QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent) {
     menu->addSeparator();
     menu->addAction(actSelectionRemoveBlankLines);
     menu->addAction(actSelectionWraptoGutter);
+    // Count Words would otherwise be out of reach: it has no key of its own.
+    menu->addSeparator();
+    menu->addAction(actSelectionCountWords);
     return menu;
 }
 
