@@ -4,8 +4,8 @@
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
-#include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadMarkupCommands.h"
+#include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
@@ -635,10 +635,20 @@ bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TfrmNotepad::changeEvent(QEvent *event) {
-    // A window that comes to the front (opened, chosen from the tray's window list, back
-    // from a dialog) takes typing in its editor at once.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        synNotepad->setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::ActivationChange) {
+        // Only the window in front refreshes its status and commands on the timer; the others
+        // refresh now and on the changes that reach them (text, caret, saves, loads), so
+        // windows left open all day cost nothing while idle.
+        tmrUpdateTimer();
+        if (isActiveWindow()) {
+            tmrUpdate->start();
+            // A window that comes to the front (opened, chosen from the tray's window list,
+            // back from a dialog) takes typing in its editor at once.
+            synNotepad->setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            tmrUpdate->stop();
+        }
+    }
     QMainWindow::changeEvent(event);
 }
 

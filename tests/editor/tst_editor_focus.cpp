@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -104,9 +105,13 @@ private slots:
         const bool active = QTest::qWaitForWindowActive(a);
         const bool inEditor = QApplication::focusWidget() == a->synNotepad;
         const QByteArray focus = focusName();
+        // Only the window in front keeps refreshing on its timer: one left behind is idle.
+        const bool frontPolls = a->tmrUpdate->isActive(), backIdle = !b->tmrUpdate->isActive();
         closeShellWindows(fx);
         QVERIFY(active);
         QVERIFY2(inEditor, focus);
+        QVERIFY(frontPolls);
+        QVERIFY(backIdle);
     }
 };
 
