@@ -2,6 +2,7 @@
 
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
+#include "storage/StrUtils.h"
 
 #include <QSet>
 
@@ -25,27 +26,17 @@ void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArray
     ini.WriteStringList(sectionKey(name), lines);
 }
 
-namespace {
-// Section names compare with ASCII letters folded, as SameSectionName does.
-QByteArray nameKey(const QByteArray &name) {
-    QByteArray key = name;
-    for (char &c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + 32);
-    return key;
-}
-} // namespace
-
 QByteArrayList MergedSectionList(TBigIniFile &ini, const QByteArrayList &sections,
                                  const QByteArrayList &removed) {
+    // Names compare with ASCII letters folded, as SameSectionName compares them.
     QSet<QByteArray> known;
     for (const QByteArray &name : sections)
-        known.insert(nameKey(name));
+        known.insert(LowerAscii(name));
     for (const QByteArray &name : removed)
-        known.insert(nameKey(name));
+        known.insert(LowerAscii(name));
     QByteArrayList list = sections;
     for (const QByteArray &name : ReadSectionNames(ini)) {
-        const QByteArray key = nameKey(name);
+        const QByteArray key = LowerAscii(name);
         if (!known.contains(key)) {
             known.insert(key);
             list.append(name);

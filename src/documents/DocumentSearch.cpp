@@ -7,14 +7,6 @@
 
 namespace {
 
-// Upper case of the ASCII letters only; every other byte (UTF-8 included) stays as it is.
-void asciiUpperInPlace(QByteArray &text) {
-    char *p = text.data();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i)
-        if (p[i] >= 'a' && p[i] <= 'z')
-            p[i] = char(p[i] - ('a' - 'A'));
-}
-
 bool hasLineBreak(const QByteArray &text) {
     return text.contains('\r') || text.contains('\n');
 }
@@ -51,13 +43,10 @@ bool SectionTextMatches(const QByteArrayList &lines, const QByteArray &term, boo
                 return true;
         return false;
     }
-    QByteArray text = lines.join("\r\n");
+    const QByteArray text = lines.join("\r\n");
     if (matchCase)
         return text.contains(term);
-    QByteArray wanted = term;
-    asciiUpperInPlace(wanted);
-    asciiUpperInPlace(text);
-    return text.contains(wanted);
+    return UpperAscii(text).contains(UpperAscii(term));
 }
 
 QByteArrayList SearchDocument(const QString &path, const QByteArray &term, bool matchCase) {

@@ -109,4 +109,25 @@ void load(QsciScintilla *editor, const QByteArray &text) {
     editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
 }
 
+QByteArray selectedBytes(QsciScintilla *editor) {
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    const auto *text = static_cast<const char *>(
+        editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArray(text + start, end - start);
+}
+
+void replaceSelection(QsciScintilla *editor, const QByteArray &text) {
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
+                          end);
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                          static_cast<unsigned long>(text.size()), text.constData());
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                          static_cast<unsigned long>(start + text.size()));
+}
+
 } // namespace EditorText

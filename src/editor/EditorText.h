@@ -29,6 +29,13 @@ QByteArray bytesForFile(QsciScintilla *editor);
 // edit: the undo history is emptied and the save point set. The editor takes the text's
 // line-end style (lineEndOf).
 void load(QsciScintilla *editor, const QByteArray &text);
+// The selected bytes exactly (NUL bytes and invalid UTF-8 included); empty when nothing is
+// selected.
+QByteArray selectedBytes(QsciScintilla *editor);
+// Replaces the selection (inserts at the caret when nothing is selected) as one undoable
+// step, keeping every byte, and puts the caret after the new text.
+void replaceSelection(QsciScintilla *editor, const QByteArray &text);
+
 // Every line of a byte text ended in one style, the last line included.
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style);
 inline QByteArray withCrLf(const char *data, qsizetype size) {

@@ -1,5 +1,6 @@
 #include "editor/NotepadMarkupCommands.h"
 
+#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/FileIcons.h"
@@ -11,27 +12,6 @@
 #include <Qsci/qsciscintilla.h>
 
 namespace {
-
-using Sci = QsciScintillaBase;
-
-QByteArray selectedBytes(QsciScintilla *e) {
-    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
-    if (end <= start)
-        return {};
-    const auto *text =
-        static_cast<const char *>(e->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
-    return QByteArray(text + start, end - start);
-}
-
-void replaceSelection(QsciScintilla *e, const QByteArray &text) {
-    const long start = e->SendScintilla(Sci::SCI_GETSELECTIONSTART);
-    const long end = e->SendScintilla(Sci::SCI_GETSELECTIONEND);
-    e->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
-    e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                     text.constData());
-    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
-}
 
 const QColor kTagColour(0x70, 0x30, 0x30);
 
@@ -177,7 +157,7 @@ void NotepadMarkupCommands::apply(const QByteArray &tag, Form form) {
     if (!w->IsCTD || w->sections->selectedIndex() < 0 || !w->sections->editorAcceptsText())
         return;
     QsciScintilla *e = w->synNotepad;
-    const QByteArray selected = selectedBytes(e);
+    const QByteArray selected = EditorText::selectedBytes(e);
     QByteArray text;
     switch (form) {
     case Form::Wrap:
@@ -193,7 +173,7 @@ void NotepadMarkupCommands::apply(const QByteArray &tag, Form form) {
         text = "[" + tag + "]";
         break;
     }
-    replaceSelection(e, text);
+    EditorText::replaceSelection(e, text);
     e->setFocus();
 }
 
@@ -201,5 +181,5 @@ void NotepadMarkupCommands::actZestTitleExecute() {
     auto *action = qobject_cast<QAction *>(sender());
     if (!action || w->FileName.isEmpty() || !w->IsCTD || !w->sections->editorAcceptsText())
         return;
-    replaceSelection(w->synNotepad, action->text().trimmed().toUtf8());
+    EditorText::replaceSelection(w->synNotepad, action->text().trimmed().toUtf8());
 }

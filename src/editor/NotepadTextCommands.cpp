@@ -39,16 +39,6 @@ qsizetype selectionEnd(QsciScintilla *e) {
     return e->SendScintilla(Sci::SCI_GETSELECTIONEND);
 }
 
-// The selected bytes, exactly (NUL bytes and invalid UTF-8 included).
-QByteArray selectedBytes(QsciScintilla *e) {
-    const qsizetype start = selectionStart(e), end = selectionEnd(e);
-    if (end <= start)
-        return {};
-    const auto *text =
-        static_cast<const char *>(e->SendScintillaPtrResult(Sci::SCI_GETCHARACTERPOINTER));
-    return QByteArray(text + start, end - start);
-}
-
 // Replaces the bytes from `start` to `end` as one undoable step and puts the caret after the
 // new text.
 void replaceRange(QsciScintilla *e, qsizetype start, qsizetype end, const QByteArray &text) {
@@ -56,10 +46,6 @@ void replaceRange(QsciScintilla *e, qsizetype start, qsizetype end, const QByteA
     e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
                      text.constData());
     e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
-}
-
-void replaceSelection(QsciScintilla *e, const QByteArray &text) {
-    replaceRange(e, selectionStart(e), selectionEnd(e), text);
 }
 
 void select(QsciScintilla *e, qsizetype start, qsizetype length) {
@@ -71,30 +57,6 @@ QByteArray inEditorStyle(QsciScintilla *e, const QByteArray &text) {
     return EditorText::withLineEnds(text.constData(), text.size(), EditorText::lineEnd(e));
 }
 
-// Without the bytes 0 to 32 at either end.
-QByteArray trimmedBytes(const QByteArray &text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && quint8(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && quint8(text[end - 1]) <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-QByteArray upperAscii(const QByteArray &text) {
-    QByteArray out = text;
-    for (char &c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
-    return out;
-}
-QByteArray lowerAscii(const QByteArray &text) {
-    QByteArray out = text;
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c + 32);
-    return out;
-}
 QByteArray encrypt(const QByteArray &text) {
     return ShiftBytesUp(text, kScrambleOffset);
 }
@@ -179,8 +141,8 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
         connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
         return action;
     };
-    actTextUppercase = transform("actTextUppercase", "Uppercase", upperAscii);
-    actTextLowercase = transform("actTextLowercase", "Lowercase", lowerAscii);
+    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperAscii);
+    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerAscii);
     actTextTitleCase = transform("actTextTitleCase", "Title Case", ToTitleCase);
     actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", ToSentenceCase);
     actTextReverse = transform("actTextReverse", "Reverse", ReverseText);
@@ -281,30 +243,30 @@ void NotepadTextCommands::actSelectNoneExecute() {
 void NotepadTextCommands::actSelectionClearExecute() {
     QsciScintilla *e = w->synNotepad;
     if (selectionEnd(e) > selectionStart(e))
-        replaceSelection(e, QByteArray());
+        EditorText::replaceSelection(e, QByteArray());
     e->setFocus();
 }
 
 void NotepadTextCommands::transformSelection(QByteArray (*transform)(const QByteArray &)) {
     QsciScintilla *e = w->synNotepad;
-    const QByteArray selected = selectedBytes(e);
+    const QByteArray selected = EditorText::selectedBytes(e);
     // Nothing selected changes nothing; a transform that gives the same bytes is no edit.
     if (!selected.isEmpty()) {
         const QByteArray changed = transform(selected);
         if (changed != selected)
-            replaceSelection(e, changed);
+            EditorText::replaceSelection(e, changed);
     }
     e->setFocus();
 }
 
 void NotepadTextCommands::transformLines(QByteArray (*tool)(const QByteArray &), bool focus) {
     QsciScintilla *e = w->synNotepad;
-    const QByteArray selected = selectedBytes(e);
+    const QByteArray selected = EditorText::selectedBytes(e);
     if (selected.isEmpty())
         return;
     const QByteArray changed = inEditorStyle(e, tool(selected));
     if (changed != selected)
-        replaceSelection(e, changed);
+        EditorText::replaceSelection(e, changed);
     if (focus)
         e->setFocus();
 }
@@ -330,7 +292,7 @@ void NotepadTextCommands::actSelectionRemoveBlankLinesExecute() {
 
 void NotepadTextCommands::actSelectionWraptoGutterExecute() {
     QsciScintilla *e = w->synNotepad;
-    const QByteArray selected = selectedBytes(e);
+    const QByteArray selected = EditorText::selectedBytes(e);
     if (selected.isEmpty())
         return;
     TfrmDLGGoto dialog(w);
@@ -344,7 +306,7 @@ void NotepadTextCommands::actSelectionWraptoGutterExecute() {
         return;
     const QByteArray changed = inEditorStyle(e, LineTools::wrapToGutter(selected, width));
     if (changed != selected)
-        replaceSelection(e, changed);
+        EditorText::replaceSelection(e, changed);
 }
 
 void NotepadTextCommands::actSelectionCountWordsExecute() {
@@ -352,7 +314,7 @@ void NotepadTextCommands::actSelectionCountWordsExecute() {
     Modal().message(QStringLiteral("Whole Editor : ") +
                     QString::fromUtf8(FormatThousands(CountWords(EditorText::bytes(e)))) +
                     QStringLiteral("\n\rSelection : ") +
-                    QString::fromUtf8(FormatThousands(CountWords(selectedBytes(e)))));
+                    QString::fromUtf8(FormatThousands(CountWords(EditorText::selectedBytes(e)))));
     e->setFocus();
 }
 
@@ -360,7 +322,7 @@ void NotepadTextCommands::actSelectionCountWordsExecute() {
 
 void NotepadTextCommands::insertText(const QByteArray &text) {
     if (!text.isEmpty())
-        replaceSelection(w->synNotepad, text);
+        EditorText::replaceSelection(w->synNotepad, text);
     w->synNotepad->setFocus();
 }
 
@@ -412,7 +374,7 @@ void NotepadTextCommands::actInsertFromFileExecute() {
 // --- web search --------------------------------------------------------------------------
 
 void NotepadTextCommands::webSearch(const QByteArray &suffix) {
-    const QByteArray query = URLEncode(trimmedBytes(selectedBytes(w->synNotepad)));
+    const QByteArray query = URLEncode(TrimBlanks(EditorText::selectedBytes(w->synNotepad)));
     if (query.isEmpty() || !w->m_shell)
         return;
     w->m_shell->shellOpenUrl(QUrl::fromEncoded(kSearchAddress + query + suffix, QUrl::StrictMode));
@@ -524,7 +486,7 @@ void NotepadTextCommands::replaceOnce() {
     if (haveMatch && selectionEnd(e) > selectionStart(e)) {
         const qsizetype start = selectionStart(e);
         const QByteArray replacement = dialog->replaceText();
-        replaceSelection(e, replacement);
+        EditorText::replaceSelection(e, replacement);
         state.position = start + replacement.size();
     }
     state.matchPending = false;

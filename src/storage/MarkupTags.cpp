@@ -7,15 +7,6 @@ namespace MarkupTags {
 
 namespace {
 
-QByteArray trimmed(const QByteArray &text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && quint8(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && quint8(text[end - 1]) <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QByteArray opening(const QByteArray &tag) {
     return '[' + tag + ']';
 }
@@ -40,22 +31,22 @@ QByteArray strip(const QByteArray &text) {
 }
 
 QByteArray wrap(const QByteArray &selection, const QByteArray &tag) {
-    return opening(tag) + trimmed(selection) + closing(tag);
+    return opening(tag) + TrimBlanks(selection) + closing(tag);
 }
 
 QByteArray strippedWrap(const QByteArray &selection, const QByteArray &tag) {
-    return opening(tag) + strip(trimmed(selection)) + closing(tag);
+    return opening(tag) + strip(TrimBlanks(selection)) + closing(tag);
 }
 
 QByteArray block(const QByteArray &selection, const QByteArray &tag) {
-    QByteArrayList lines = LineTools::splitLines(opening(tag) + trimmed(strip(selection)));
+    QByteArrayList lines = LineTools::splitLines(opening(tag) + TrimBlanks(strip(selection)));
     if (lines.isEmpty())
         lines.append(opening(tag));
     for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-        if (!trimmed(lines[i]).isEmpty())
+        if (!TrimBlanks(lines[i]).isEmpty())
             lines[i] += "[BR]";
     lines.last() += closing(tag);
-    return trimmed(lines.join("\r\n"));
+    return TrimBlanks(lines.join("\r\n"));
 }
 
 } // namespace MarkupTags

@@ -465,3 +465,26 @@ QByteArray StripTags(const QByteArray &text) {
     out += text.mid(from);
     return out;
 }
+
+QByteArray TrimBlanks(const QByteArray &text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && quint8(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && quint8(text[end - 1]) <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QByteArray UpperAscii(const QByteArray &text) {
+    QByteArray out = text;
+    for (char &c : out)
+        c = asciiUpper(c);
+    return out;
+}
+
+QByteArray LowerAscii(const QByteArray &text) {
+    QByteArray out = text;
+    for (char &c : out)
+        c = asciiLower(c);
+    return out;
+}

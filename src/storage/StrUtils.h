@@ -24,6 +24,11 @@ QByteArray URLEncode(const QByteArray &text);
 QByteArray URLDecode(const QByteArray &text);
 int HexToInt(const QByteArray &text);
 QByteArray StripTags(const QByteArray &text);
+// Without the bytes 0 to 32 at either end.
+QByteArray TrimBlanks(const QByteArray &text);
+// ASCII letters raised or lowered; every other byte (UTF-8 included) as it is.
+QByteArray UpperAscii(const QByteArray &text);
+QByteArray LowerAscii(const QByteArray &text);
 
 // The offset the editor's Encrypt and Decrypt commands pass to ShiftBytesUp/Down.
 constexpr quint8 kScrambleOffset = 7;
