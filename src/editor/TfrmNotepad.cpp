@@ -474,6 +474,7 @@ void TfrmNotepad::tmrUpdateTimer() {
     for (QAction *a : imports->popCTDImport->actions())
         a->setEnabled(IsCTD);
     markup->updateEnabled(IsCTD);
+    templates->actCTDSaveAsTemplate->setEnabled(IsCTD); // a sectioned document's command
     docSearch->actSearchCTDSearchEntireFile->setEnabled(IsCTD);
     docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(IsCTD);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
