@@ -11,6 +11,7 @@
 #include "editor/SectionImportCommands.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
+#include "platform/core/FileWatch.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
@@ -62,8 +63,8 @@ qint64 TfrmNotepad::FileStampOf(const QString &path) {
 }
 
 bool TfrmNotepad::LoadFile(const QString &name) {
-    tmrFileWatch->stop();
-    const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
+    fileWatch->suspend();
+    const auto resumeWatch = qScopeGuard([this] { fileWatch->resume(); });
     const DocumentMode mode = ModeForFileName(name);
     // A section moved in the last two seconds belongs to the document being replaced (its
     // callers have left it, which wrote the order; this covers the rest).
@@ -96,6 +97,7 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     }
     FileName = name;
     FileStamp = FileStampOf(name);
+    watchFile();
 
     applyEditorSettings();
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Opened (") + nameOnly(name) +
@@ -164,8 +166,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
         ShowStatus(QStringLiteral("Please wait for the import to end."));
         return false;
     }
-    tmrFileWatch->stop();
-    const auto restartWatch = qScopeGuard([this] { tmrFileWatch->start(); });
+    fileWatch->suspend();
+    const auto resumeWatch = qScopeGuard([this] { fileWatch->resume(); });
     if (name.isEmpty())
         return runSaveAs();
 
@@ -183,6 +185,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     if (mode != DocumentMode::Sectioned)
         sections->clear();
     setDocumentMode(mode);
+    watchFile();
     applyEditorSettings();
     markUnmodified();
     m_changeMarks->markSaved();
@@ -242,6 +245,7 @@ void TfrmNotepad::actFileNewExecute() {
     clearEditor();
     FileName.clear();
     FileStamp = -1;
+    watchFile();
     markUnmodified();
     setWindowTitle(QStringLiteral("Quillet - Untitled"));
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Created"));
@@ -396,14 +400,14 @@ void TfrmNotepad::actHelpContentsExecute() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(help));
 }
 
-void TfrmNotepad::tmrFileWatchTimer() {
+void TfrmNotepad::checkFileOnDisk() {
     if (IsCTD || !m_shell || !m_shell->shellMonitorFiles() || FileName.isEmpty())
         return;
     const qint64 stamp = FileStampOf(FileName);
     if (stamp == FileStamp)
         return;
-    // The stamp is taken before anything is asked, so a tick during an open question does
-    // not ask again about the same change.
+    // The stamp is taken before anything is asked, so a report during an open question
+    // does not ask again about the same change.
     FileStamp = stamp;
     if (stamp == -1) {
         // Gone: nothing to reload. The window's text is now the only copy: it counts as

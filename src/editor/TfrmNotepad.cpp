@@ -13,6 +13,7 @@
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
+#include "platform/core/FileWatch.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "platform/gui/Ribbon.h"
@@ -23,6 +24,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -86,7 +88,15 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     // Every change of text reaches the save point's notices, whatever made it (a typed key,
     // the editor's own undo and redo keys, a window command).
     connect(synNotepad, &QsciScintilla::modificationChanged, this, &TfrmNotepad::updateModified);
-    connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::tmrUpdateTimer);
+    connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::requestUpdate);
+    // The section caption and the editor's read-only state follow the list.
+    QAbstractItemModel *list = sections->panel()->lbCTD->model();
+    connect(list, &QAbstractItemModel::modelReset, this, &TfrmNotepad::requestUpdate);
+    connect(list, &QAbstractItemModel::rowsInserted, this, &TfrmNotepad::requestUpdate);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, &TfrmNotepad::requestUpdate);
+    connect(list, &QAbstractItemModel::dataChanged, this, &TfrmNotepad::requestUpdate);
+    connect(sections->panel()->lbCTD, &QListWidget::currentRowChanged, this,
+            &TfrmNotepad::requestUpdate);
     connect(synNotepad, &QsciScintilla::linesChanged, this,
             [this] { EditorSetup::refreshLook(synNotepad); });
     connect(synNotepad, &QWidget::customContextMenuRequested, this,
@@ -424,19 +434,44 @@ void TfrmNotepad::createStatusBar() {
 
 void TfrmNotepad::createTimers() {
     tmrUpdate = new QTimer(this);
-    tmrUpdate->setInterval(250);
+    tmrUpdate->setSingleShot(true);
+    tmrUpdate->setInterval(0);
     connect(tmrUpdate, &QTimer::timeout, this, &TfrmNotepad::tmrUpdateTimer);
-    tmrUpdate->start();
 
-    tmrFileWatch = new QTimer(this);
-    tmrFileWatch->setInterval(1000);
-    connect(tmrFileWatch, &QTimer::timeout, this, &TfrmNotepad::tmrFileWatchTimer);
-    tmrFileWatch->start();
+    fileWatch = new FileWatch(this);
+    connect(fileWatch, &FileWatch::mayHaveChanged, this, &TfrmNotepad::checkFileOnDisk);
 
     tmrClear = new QTimer(this);
     tmrClear->setInterval(5000);
     tmrClear->setSingleShot(true);
     connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
+
+    tmrCaretRest = new QTimer(this);
+    tmrCaretRest->setInterval(10000);
+    tmrCaretRest->setSingleShot(true);
+    connect(tmrCaretRest, &QTimer::timeout, this,
+            [this] { synNotepad->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0ul); });
+}
+
+void TfrmNotepad::requestUpdate() {
+    tmrUpdate->start();
+}
+
+void TfrmNotepad::wakeCaret() {
+    if (!tmrCaretRest->isActive()) {
+        const int flash = QApplication::cursorFlashTime();
+        synNotepad->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD,
+                                  static_cast<unsigned long>(flash > 0 ? flash / 2 : 0));
+    }
+    tmrCaretRest->start();
+}
+
+void TfrmNotepad::watchFile() {
+    // Sectioned documents are written by the window itself at every switch; only plain
+    // files are watched for other programs' changes.
+    const QString target = IsCTD ? QString() : FileName;
+    if (fileWatch->path() != target)
+        fileWatch->setPath(target);
 }
 
 QString TfrmNotepad::statusText(int panel) const {
@@ -486,6 +521,7 @@ void TfrmNotepad::tmrUpdateTimer() {
     }
     stCTDSection->setVisible(named);
 
+    watchFile(); // the name or the mode may have changed
     actFileSave->setEnabled(!FileName.isEmpty());
     if (FileName.isEmpty()) {
         setWindowTitle(QStringLiteral("Quillet - Untitled"));
@@ -628,6 +664,15 @@ void TfrmNotepad::synNotepadChange() {
 }
 
 bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+        wakeCaret();
+        break;
+    default:
+        break;
+    }
     // The modified state needs no key or click of its own: the editor's change and save
     // point notices carry every edit. A click still refreshes the status bar.
     if (watched == synNotepad->viewport() && event->type() == QEvent::MouseButtonPress)
@@ -637,17 +682,14 @@ bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
 
 void TfrmNotepad::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange) {
-        // Only the window in front refreshes its status and commands on the timer; the others
-        // refresh now and on the changes that reach them (text, caret, saves, loads), so
-        // windows left open all day cost nothing while idle.
         tmrUpdateTimer();
         if (isActiveWindow()) {
-            tmrUpdate->start();
             // A window that comes to the front (opened, chosen from the tray's window list,
             // back from a dialog) takes typing in its editor at once.
             synNotepad->setFocus(Qt::ActiveWindowFocusReason);
+            wakeCaret();
         } else {
-            tmrUpdate->stop();
+            tmrCaretRest->stop();
         }
     }
     QMainWindow::changeEvent(event);
@@ -668,8 +710,9 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closeAsked = false;
-    tmrFileWatch->stop();
+    fileWatch->setPath(QString());
     tmrUpdate->stop();
+    tmrCaretRest->stop();
     if (m_shell) {
         try {
             TBigIniFile ini(m_shell->shellSettingsFile());

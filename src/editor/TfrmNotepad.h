@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QTimer;
+class FileWatch;
 class QToolButton;
 class QsciLexer;
 class QsciScintilla;
@@ -69,7 +70,7 @@ public:
 
     // Components.
     QsciScintilla *synNotepad;
-    SectionController *sections;       // the sectioned mode: panel, list, section commands
+    SectionController *sections;        // the sectioned mode: panel, list, section commands
     SectionAddToCommand *addToCommand;  // Add To Using Dialog
     SectionImportCommands *imports;     // the "Import" drop-down of the sectioned mode
     NotepadTextCommands *textTools;     // selection, text, search and Goto Line commands
@@ -84,9 +85,16 @@ public:
     QLabel *stCTDSection;
     QSplitter *spltSearchResults;
     QWidget *pnlSearchResults;
-    QTimer *tmrUpdate, *tmrFileWatch, *tmrClear;
+    // Status and command states are refreshed on the changes that affect them (caret, text,
+    // section list, loads and saves), coalesced by this single-shot timer: nothing polls.
+    QTimer *tmrUpdate;
+    QTimer *tmrClear;
+    // After a while without typing or clicking the caret stops blinking (and stays shown),
+    // so a window left in front costs nothing either.
+    QTimer *tmrCaretRest;
+    FileWatch *fileWatch; // reports possible changes of FileName on disk
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch;
-    QMenu *popText; // the ribbon's "Text" drop-down
+    QMenu *popText;                     // the ribbon's "Text" drop-down
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
@@ -124,7 +132,10 @@ signals:
 
 public slots:
     void tmrUpdateTimer();
-    void tmrFileWatchTimer();
+    void requestUpdate(); // tmrUpdateTimer soon, once for a burst of changes
+    // Looks at the file on disk after the watch reported a possible change: asks once per
+    // outside change whether to reload, and marks a vanished file.
+    void checkFileOnDisk();
     void tmrClearTimer();
 
     void actAppExitExecute();
@@ -165,6 +176,8 @@ private:
     void addTagButtons(RibbonPane *pane);
     void createStatusBar();
     void createTimers();
+    void watchFile(); // points the file watch at FileName (plain files only)
+    void wakeCaret(); // input: the caret blinks again until the next rest
 
     void setDocumentMode(DocumentMode mode);
     void applyEditorSettings();

@@ -105,13 +105,18 @@ private slots:
         const bool active = QTest::qWaitForWindowActive(a);
         const bool inEditor = QApplication::focusWidget() == a->synNotepad;
         const QByteArray focus = focusName();
-        // Only the window in front keeps refreshing on its timer: one left behind is idle.
-        const bool frontPolls = a->tmrUpdate->isActive(), backIdle = !b->tmrUpdate->isActive();
+        // Nothing polls: the refresh runs once on the change and stops; only the window in
+        // front keeps its caret blinking, and only until it rests.
+        QCoreApplication::processEvents();
+        const bool noPolling = !a->tmrUpdate->isActive() && !b->tmrUpdate->isActive();
+        const bool frontBlinks = a->tmrCaretRest->isActive(),
+                   backRests = !b->tmrCaretRest->isActive();
         closeShellWindows(fx);
         QVERIFY(active);
         QVERIFY2(inEditor, focus);
-        QVERIFY(frontPolls);
-        QVERIFY(backIdle);
+        QVERIFY(noPolling);
+        QVERIFY(frontBlinks);
+        QVERIFY(backRests);
     }
 };
 

@@ -142,14 +142,14 @@ private slots:
         QVERIFY(w->LoadFile(file));
         showAndFocus(w);
         QVERIFY(QFile::remove(file));
-        w->tmrFileWatchTimer();
+        w->checkFileOnDisk();
         const QString title = "Quillet [gone.txt] - MODIFIED (deleted on disk)";
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
         QVERIFY(w->IsModified);
         // It stays: the status message clears, further ticks and an undo change nothing.
         w->tmrClearTimer();
-        w->tmrFileWatchTimer();
+        w->checkFileOnDisk();
         run(w, "word ^Z");
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
@@ -183,11 +183,11 @@ private slots:
         fx.writeFile(file, "mine\r\n");
         QVERIFY(w->LoadFile(file));
         QVERIFY(QFile::remove(file));
-        w->tmrFileWatchTimer();
+        w->checkFileOnDisk();
         fx.writeFile(file, "theirs\r\n");
         fx.modal.queueAsk(reload ? ModalSeam::Yes : ModalSeam::No);
-        w->tmrFileWatchTimer();
-        w->tmrFileWatchTimer();
+        w->checkFileOnDisk();
+        w->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), QStringList{"w.txt\n\rFile has changed, reload?"});
         QCOMPARE(EditorText::bytes(w->synNotepad), reload ? QByteArray("theirs\r\n") : "mine\r\n");
         QCOMPARE(w->IsModified, !reload);

@@ -5,6 +5,7 @@
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
+#include "platform/core/FileWatch.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
 
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
 
@@ -40,7 +42,7 @@ private slots:
         QVERIFY(!w->IsCTD);
         QCOMPARE(w->sections->CurrentSection(), -1);
         QCOMPARE(w->FileStamp, qint64(-1));
-        QVERIFY(w->tmrFileWatch->isActive());
+        QVERIFY(w->fileWatch->path().isEmpty()); // an untitled window watches no file
         QVERIFY(!w->tmrClear->isActive());
         QCOMPARE(w->actFileSaveAs->shortcut(), QKeySequence(Qt::Key_F12));
         QCOMPARE(w->actEditRedo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
@@ -150,28 +152,28 @@ private slots:
         QVERIFY(fx.window->LoadFile(file));
         const QString question = QStringLiteral("w.txt\n\rFile has changed, reload?");
 
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 0);
 
         fx.writeFile(file, "theirs\r\n");
         fx.touch(file, 10);
         fx.modal.queueNo();
-        fx.window->tmrFileWatchTimer();
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), QStringList{question});
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("mine\r\n"));
 
         fx.touch(file, 20);
         fx.modal.queueYes();
-        fx.window->tmrFileWatchTimer();
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), (QStringList{question, question}));
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
 
         QVERIFY(QFile::remove(file));
-        fx.window->tmrFileWatchTimer();
-        fx.window->tmrFileWatchTimer();
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
+        fx.window->checkFileOnDisk();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 2);
         QCOMPARE(fx.window->FileStamp, qint64(-1));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Missing (w.txt)"));
@@ -179,9 +181,40 @@ private slots:
 
         fx.writeFile(file, "back\r\n");
         fx.modal.queueNo();
-        fx.window->tmrFileWatchTimer();
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 3);
+        QVERIFY(fx.modal.allAnswered());
+    }
+
+    // The system's change events reach the window: a file replaced by another program is
+    // asked about, and so is a later change of the file that replaced it; the window's own
+    // save is reported by the watch too but asks nothing.
+    void outsideChangesArriveWithoutPolling() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        fx.shell.MonitorFiles = true;
+        const QString file = fx.workPath("w.txt");
+        fx.writeFile(file, "mine\r\n");
+        QVERIFY(fx.window->LoadFile(file));
+        QSignalSpy reports(fx.window->fileWatch, &FileWatch::mayHaveChanged);
+
+        fx.writeFile(file + ".new", "theirs\r\n");
+        fx.touch(file + ".new", 10);
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(file + ".new", file));
+        fx.modal.queueNo();
+        QTRY_COMPARE_WITH_TIMEOUT(fx.modal.count(ScriptedModal::Kind::Ask), 1, 5000);
+
+        fx.writeFile(file, "theirs again\r\n");
+        fx.touch(file, 20);
+        fx.modal.queueNo();
+        QTRY_COMPARE_WITH_TIMEOUT(fx.modal.count(ScriptedModal::Kind::Ask), 2, 5000);
+
+        reports.clear();
+        QVERIFY(fx.window->SaveFile(file));
+        QVERIFY(reports.wait(5000));
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 2);
         QVERIFY(fx.modal.allAnswered());
     }
 
@@ -193,9 +226,9 @@ private slots:
         fx.writeFile(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.touch(file, 10);
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
         QVERIFY(QFile::remove(file));
-        fx.window->tmrFileWatchTimer();
+        fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.interactions().size(), 0);
     }
 
