@@ -41,7 +41,7 @@ small=$(for i in $(seq "$RUNS"); do start_once "$WORK/small.txt" | cut -d' ' -f1
 big_runs=$(for i in $(seq "$RUNS"); do start_once "$WORK/big.txt"; done)
 big=$(echo "$big_runs" | cut -d' ' -f1 | median)
 peak=$(echo "$big_runs" | cut -d' ' -f2 | sort -n | tail -1)
-settext=$("$BUILD/bench_settext" "$WORK/big.txt" "$RUNS")
+settext=$("$BUILD/bench/bench_settext" "$WORK/big.txt" "$RUNS")
 size_kb=$(( $(stat -c %s "$WORK/big.txt") / 1024 ))
 echo "10-line file start:        $small ms"
 echo "bare SCI_SETTEXT of 50 MB: $settext ms"

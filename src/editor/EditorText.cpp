@@ -1,5 +1,7 @@
 #include "editor/EditorText.h"
 
+#include "editor/ChangeMarks.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <cstring>
 
@@ -91,10 +93,22 @@ void load(QsciScintilla *editor, const QByteArray &text) {
     const bool readOnly = editor->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0;
     editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    // The component's change notices are off while the whole text is replaced: each notice
+    // converts the inserted text for accessibility, which for a big file costs a copy twice
+    // its size and a good part of the load. Listeners hear of the new text once afterwards.
+    const long events = editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     if (!text.isEmpty())
         editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
                               static_cast<unsigned long>(text.size()), text.constData());
+    editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                          static_cast<unsigned long>(events));
+    // A loaded text is no edit: it carries no change marks (those of the old text end up on
+    // the first line when its lines go).
+    for (int marker : {ChangeMarks::ModifiedMarker, ChangeMarks::SavedMarker})
+        editor->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL,
+                              static_cast<unsigned long>(marker));
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     // Lines typed or pasted end like the loaded ones, and the file is written back so.
     const LineEnd style = lineEndOf(text);
@@ -107,6 +121,8 @@ void load(QsciScintilla *editor, const QByteArray &text) {
     editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+    emit editor->textChanged();
+    emit editor->linesChanged();
 }
 
 QByteArray selectedBytes(QsciScintilla *editor) {
