@@ -85,11 +85,23 @@ int main(int argc, char **argv) {
     // compressed, on all cores.
     int counter = 0;
     SectionedView view;
-    results.push_back({"first save after opening",
+    results.push_back({"first save after opening (one-pass book)",
                        medianMs([&] { SaveDocument(path, view); }, 7,
                                 [&] {
                                     OpenDocumentCache::clear();
                                     AtomicFile::write(path, onePass);
+                                    view = OpenDocument(path).view;
+                                    typeOneCharacter(view, ++counter);
+                                }),
+                       0.6});
+
+    // First save after opening a book Quillet wrote: its pieces are read back from the file,
+    // so only the edited piece is compressed.
+    results.push_back({"first save after opening (pieced book)",
+                       medianMs([&] { SaveDocument(path, view); }, 7,
+                                [&] {
+                                    OpenDocumentCache::clear();
+                                    AtomicFile::write(path, pieced);
                                     view = OpenDocument(path).view;
                                     typeOneCharacter(view, ++counter);
                                 }),
@@ -126,7 +138,7 @@ int main(int argc, char **argv) {
     bool met = true;
     for (const Result &r : results) {
         const double ratio = r.ms / floorMs;
-        std::printf("%-36s %8.1f ms  ratio %.3f", r.name, r.ms, ratio);
+        std::printf("%-40s %8.1f ms  ratio %.3f", r.name, r.ms, ratio);
         if (r.target > 0) {
             std::printf("  (target <= %.2f: %s)", r.target, ratio <= r.target ? "met" : "NOT met");
             met = met && ratio <= r.target;

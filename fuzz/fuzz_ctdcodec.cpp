@@ -1,6 +1,7 @@
 // The CTD codec against plain zlib: whatever our inflater accepts, zlib inflates to the
 // same bytes, and what zlib inflates completely (within the cap) ours accepts; deflating
-// any bytes (in one pass or in pieces) and inflating them gives them back.
+// any bytes (in one pass or in pieces, with pieces read back from any stream) and inflating
+// them gives them back.
 
 #include "FuzzSupport.h"
 
@@ -73,5 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(quint8(pieced[0]) == 0x78 && quint8(pieced[1]) == 0xDA);
     QByteArray back;
     FUZZ_CHECK(zlibInflate(pieced, &back) && back == input);
+
+    // Pieces read back from any bytes (a file as found on disk) lend only what they decode
+    // to: the text they came from, and any other text, are written exactly. The input
+    // itself is the stream; as text, the inflated bytes and the input are tried.
+    CtdPieceCache seeded;
+    seeded.seedFrom(input, kCap);
+    for (const QByteArray &text : {expected, input}) {
+        CtdPieceCache copy = seeded;
+        FUZZ_CHECK(zlibInflate(DeflatePieced(text, &copy), &back) && back == text);
+    }
     return 0;
 }

@@ -176,6 +176,103 @@ void CtdPieceCache::clear() {
     m_packedSize = 0;
 }
 
+namespace {
+
+// A run of the stream between two byte-aligned empty stored blocks (a sync flush) or from
+// the last one to the end of the deflate data.
+struct Run {
+    qsizetype inStart = 0, inEnd = 0;   // in the stream
+    qsizetype outStart = 0, outEnd = 0; // in the text
+    bool final = false;
+};
+
+// Inflates `stream` (zlib format) block by block into `text`, noting the runs. False on any
+// damage, a preset dictionary, a text over `maxPlainBytes`, or bytes after the stream.
+bool inflateRuns(const QByteArray &stream, qint64 maxPlainBytes, QByteArray &text,
+                 std::vector<Run> &runs) {
+    if (stream.size() < 6)
+        return false;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    const auto *in = reinterpret_cast<const unsigned char *>(stream.constData());
+    zs.next_in = const_cast<Bytef *>(in);
+    zs.avail_in = uInt(stream.size());
+    text.resize(qMax<qsizetype>(4096, stream.size() * 4));
+    qsizetype runIn = -1, runOut = 0, blockOut = 0;
+    bool ok = false;
+    for (;;) {
+        if (zs.total_out == uLong(text.size())) {
+            if (text.size() >= maxPlainBytes)
+                break;
+            text.resize(qsizetype(qMin<qint64>(maxPlainBytes, qint64(text.size()) * 2)));
+        }
+        zs.next_out = reinterpret_cast<Bytef *>(text.data() + zs.total_out);
+        zs.avail_out = uInt(text.size() - qsizetype(zs.total_out));
+        const int rc = inflate(&zs, Z_BLOCK);
+        const qsizetype inPos = qsizetype(zs.total_in), outPos = qsizetype(zs.total_out);
+        if (rc == Z_STREAM_END) {
+            // The last run ends where the deflate data does, before the 4-byte checksum.
+            if (runIn >= 0 && zs.avail_in == 0 && inPos - 4 > runIn)
+                runs.push_back({runIn, inPos - 4, runOut, outPos, true});
+            ok = zs.avail_in == 0;
+            break;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR)
+            break;
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
+            break; // truncated
+        if (!(zs.data_type & 128))
+            continue;    // stopped for output room, not at a block's end
+        if (runIn < 0) { // the header is behind us: the first run starts here
+            runIn = inPos;
+            blockOut = outPos;
+            continue;
+        }
+        const bool aligned = (zs.data_type & 7) == 0;
+        const bool emptyStored = aligned && outPos == blockOut && inPos - runIn >= 4 &&
+                                 std::memcmp(in + inPos - 4, "\x00\x00\xff\xff", 4) == 0;
+        if (emptyStored) {
+            if (outPos > runOut)
+                runs.push_back({runIn, inPos, runOut, outPos, false});
+            runIn = inPos;
+            runOut = outPos;
+        }
+        blockOut = outPos;
+    }
+    text.resize(qsizetype(zs.total_out));
+    inflateEnd(&zs);
+    return ok;
+}
+
+} // namespace
+
+void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
+    if (!isEmpty())
+        return;
+    QByteArray text;
+    std::vector<Run> runs;
+    try {
+        if (!inflateRuns(stream, maxPlainBytes, text, runs) || runs.empty())
+            return;
+    } catch (const std::bad_alloc &) { // a cache that cannot be had costs time only
+        return;
+    }
+    text.squeeze();
+    m_text = text;
+    m_entries.reserve(runs.size());
+    for (const Run &r : runs) {
+        const qsizetype length = r.outEnd - r.outStart;
+        const char *piece = m_text.constData() + r.outStart;
+        m_byHash.insert(qHashBits(piece, size_t(length)), int(m_entries.size()));
+        m_entries.push_back(
+            {r.outStart, length, qMin(kDictionary, r.outStart), r.final,
+             quint32(adler32(1, reinterpret_cast<const Bytef *>(piece), uInt(length))),
+             stream.mid(r.inStart, r.inEnd - r.inStart)});
+        m_packedSize += r.inEnd - r.inStart;
+    }
+}
+
 QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces::Stats *stats,
                          qint64 maxPlainBytes) {
     CtdCodec::requireWritableSize(text.size(), maxPlainBytes);

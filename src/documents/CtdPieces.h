@@ -48,6 +48,11 @@ public:
     // The buffer of the text written before the last one, for the next text to be built in
     // (fresh memory is costly to touch); empty when there is none.
     QByteArray takeSpareBuffer() { return std::exchange(m_spare, QByteArray()); }
+    // Fills an empty cache from a document as it lies on disk, so that the first write after
+    // opening a book compresses only what changed: the stream is read block by block and
+    // every run between two sync flushes (which the pieces above end with) becomes an
+    // entry, with the text it decodes to. Anything unexpected leaves the cache empty.
+    void seedFrom(const QByteArray &stream, qint64 maxPlainBytes = qint64(256) * 1024 * 1024);
 
 private:
     friend QByteArray DeflatePieced(const QByteArray &, CtdPieceCache *, CtdPieces::Stats *,

@@ -177,6 +177,8 @@ void DocumentSession::writeDocument(const QByteArray &text) {
         return;
     }
     CtdPieceCache pieces = m_pieces; // kept as it was if this attempt fails
+    if (pieces.isEmpty())
+        pieces.seedFrom(m_fileBytes); // a book just opened: reuse what lies on disk
     const QByteArray packed = DeflatePieced(text, &pieces);
     AtomicFile::write(m_documentPath, packed);
     m_fileBytes = packed;

@@ -84,6 +84,9 @@ private slots:
     void keptDocumentWritesWhatAFreshOneWould_data();
     void keptDocumentWritesWhatAFreshOneWould();
     void failedWriteKeepsOldDocument();
+    void reopenedBookReusesItsPiecesFromDisk();
+    void damagedStreamSeedsNothing_data();
+    void damagedStreamSeedsNothing();
 };
 
 void TestCtdPieces::inflatesWithPlainZlib_data() {
@@ -290,6 +293,64 @@ void TestCtdPieces::failedWriteKeepsOldDocument() {
 
     DocumentSession session(path, DocumentSession::ReadOnly);
     QCOMPARE(ReadSectionText(session.ini(), "Chapter 2"), leftText);
+}
+
+// A book Quillet wrote, opened afresh (nothing kept in memory): the first write reads the
+// pieces back from the file and compresses only the edited one; the result is exact.
+void TestCtdPieces::reopenedBookReusesItsPiecesFromDisk() {
+    DocFixture env;
+    const QString path = env.path("Book.ctd");
+    const QByteArray book = makeBook(400);
+    writeBytes(path, DeflatePieced(book));
+    OpenDocumentCache::clear();
+
+    SectionedView view = OpenDocument(path).view;
+    const qint64 before = CtdPieces::compressedPiecesForTests();
+    view.text[0].append('#');
+    SwitchSection(path, view, 200);
+    const qint64 compressed = CtdPieces::compressedPiecesForTests() - before;
+    QVERIFY2(compressed >= 1 && compressed <= 2, qPrintable(QString::number(compressed)));
+    QByteArray expected = book;
+    expected.insert(expected.indexOf("\r\n2=", expected.indexOf("[Section_Chapter 1]\r\n")), '#');
+    QCOMPARE(zlibInflate(readBytes(path)), expected);
+
+    // Pieces read from one text and used for a quite different one change nothing either.
+    CtdPieceCache cache;
+    cache.seedFrom(DeflatePieced(book));
+    QVERIFY(!cache.isEmpty());
+    const QByteArray other = makeBook(300, 5) + book.mid(book.size() / 2);
+    CtdPieces::Stats stats;
+    QCOMPARE(zlibInflate(DeflatePieced(other, &cache, &stats)), other);
+    QVERIFY(stats.compressed < stats.pieces); // the shared tail came from the cache
+}
+
+// Whatever the file holds, reading pieces from it never fails loudly and never lends a
+// piece it could not decode whole.
+void TestCtdPieces::damagedStreamSeedsNothing_data() {
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<bool>("seeds");
+    const QByteArray good = DeflatePieced(makeBook(200));
+    QByteArray flipped = good;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5A);
+    QByteArray badSum = good;
+    badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] ^ 1);
+    QTest::newRow("Quillet's pieces") << good << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("header only") << QByteArray("\x78\xda", 2) << false;
+    QTest::newRow("truncated") << good.left(good.size() / 3) << false;
+    QTest::newRow("checksum cut off") << good.chopped(4) << false;
+    QTest::newRow("wrong checksum") << badSum << false;
+    QTest::newRow("a byte changed") << flipped << false;
+    QTest::newRow("bytes after the end") << good + "junk" << false;
+    QTest::newRow("not zlib") << QByteArray(5000, 'x') << false;
+}
+
+void TestCtdPieces::damagedStreamSeedsNothing() {
+    QFETCH(QByteArray, stream);
+    QFETCH(bool, seeds);
+    CtdPieceCache cache;
+    cache.seedFrom(stream);
+    QCOMPARE(!cache.isEmpty(), seeds);
 }
 
 QTEST_GUILESS_MAIN(TestCtdPieces)
