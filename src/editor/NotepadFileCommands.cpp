@@ -34,6 +34,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -114,6 +116,34 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     tmrUpdateTimer();
     emit fileLoaded(name);
     return true;
+}
+
+bool TfrmNotepad::opensSlowly(const QString &name) {
+    const QFileInfo info(name);
+    return ModeForFileName(name) != DocumentMode::Sectioned && info.isFile() &&
+           info.size() >= kSlowOpenBytes;
+}
+
+void TfrmNotepad::LoadFileWhenShown(const QString &name) {
+    m_pendingOpen = name;
+    setHostBusy(true); // nothing typed into the empty editor meanwhile
+    setWindowTitle(QStringLiteral("Quillet [") + nameOnly(name) + QStringLiteral("] - opening"));
+    m_panels[3]->setText(QStringLiteral("Opening ") + nameOnly(name) + QStringLiteral("..."));
+    // The load starts just after the window is first painted on screen (see eventFilter),
+    // or after a second where the system never says so.
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
+    tmrOpen->start(1000);
+}
+
+void TfrmNotepad::tmrOpenTimer() {
+    const QString name = std::exchange(m_pendingOpen, QString());
+    if (name.isEmpty())
+        return;
+    setHostBusy(false);
+    m_panels[3]->clear();
+    if (!LoadFile(name))
+        close();
 }
 
 void TfrmNotepad::applyPanelWidth() {

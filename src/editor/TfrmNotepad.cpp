@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -446,6 +447,10 @@ void TfrmNotepad::createTimers() {
     tmrClear->setSingleShot(true);
     connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
 
+    tmrOpen = new QTimer(this);
+    tmrOpen->setSingleShot(true);
+    connect(tmrOpen, &QTimer::timeout, this, &TfrmNotepad::tmrOpenTimer);
+
     tmrCaretRest = new QTimer(this);
     tmrCaretRest->setInterval(10000);
     tmrCaretRest->setSingleShot(true);
@@ -664,6 +669,10 @@ void TfrmNotepad::synNotepadChange() {
 }
 
 bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
+    // The window is painted while this expose is handled; the put-off load follows shortly.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_pendingOpen.isEmpty() &&
+        windowHandle()->isExposed())
+        tmrOpen->start(30);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:

@@ -59,6 +59,14 @@ public:
     // Opens a file, replacing what the window showed. Returns false, with the window as it
     // was, when the file cannot be read (the user has been told).
     bool LoadFile(const QString &name);
+    // A plain file this big takes long enough to load that a window opened for it is shown
+    // first, saying so, and loads it just after (LoadFileWhenShown).
+    static constexpr qint64 kSlowOpenBytes = 4 * 1024 * 1024;
+    static bool opensSlowly(const QString &name);
+    // For a window just shown: "Opening ..." in the title and status bar, the window taking
+    // no input, then LoadFile shortly after, once the window is on screen. A file that then
+    // cannot be read closes the window (the user has been told).
+    void LoadFileWhenShown(const QString &name);
     // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
     // (cancelled or failed: the window's text, name and modified state are kept).
     bool SaveFile(const QString &name);
@@ -92,6 +100,7 @@ public:
     // After a while without typing or clicking the caret stops blinking (and stays shown),
     // so a window left in front costs nothing either.
     QTimer *tmrCaretRest;
+    QTimer *tmrOpen;      // LoadFileWhenShown's short wait for the window to be on screen
     FileWatch *fileWatch; // reports possible changes of FileName on disk
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch;
     QMenu *popText;                     // the ribbon's "Text" drop-down
@@ -137,6 +146,7 @@ public slots:
     // outside change whether to reload, and marks a vanished file.
     void checkFileOnDisk();
     void tmrClearTimer();
+    void tmrOpenTimer(); // the load LoadFileWhenShown put off
 
     void actAppExitExecute();
     void actFileNewExecute();
@@ -216,4 +226,5 @@ private:
     bool m_changedOutsideEditor = false;
     bool m_deletedOnDisk = false; // the watched file vanished; shown in title and status
     bool m_keepBackup = false;    // saves make no backup copy (New Blank's first section)
+    QString m_pendingOpen;        // the file LoadFileWhenShown is about to load
 };

@@ -193,6 +193,11 @@ TfrmNotepad *TfrmMain::createEditorWindow() {
 
 TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     TfrmNotepad *window = createEditorWindow();
+    if (TfrmNotepad::opensSlowly(path)) {
+        showEditorWindow(window);
+        window->LoadFileWhenShown(path);
+        return window;
+    }
     if (!window->LoadFile(path)) {
         delete window;
         return nullptr;
@@ -250,6 +255,15 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
     hideTray();
     TfrmNotepad *window = createEditorWindow();
     window->actAppExit->setText(QStringLiteral("Exit"));
+    if (TfrmNotepad::opensSlowly(first)) {
+        // Shown at once, saying that it is opening; a file that cannot be read after all
+        // closes the window (the user has been told), which ends the process.
+        QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        showEditorWindow(window);
+        window->LoadFileWhenShown(first);
+        return true;
+    }
     if (!window->LoadFile(first)) {
         delete window;
         if (failure)

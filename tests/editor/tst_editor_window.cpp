@@ -218,6 +218,47 @@ private slots:
         QVERIFY(fx.modal.allAnswered());
     }
 
+    // A big file's window is on screen saying that it is opening before the load, takes no
+    // input meanwhile, and then holds the file exactly; one that cannot be read after all
+    // closes its window with a warning.
+    void bigFileOpensAfterTheWindowIsShown() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString big = fx.workPath("big.txt");
+        QByteArray bytes;
+        while (bytes.size() < TfrmNotepad::kSlowOpenBytes)
+            bytes += "caf\xc3\xa9 \xff line\r\n";
+        fx.writeFile(big, bytes);
+        fx.writeFile(fx.workPath("small.txt"), "small\r\n");
+        fx.writeFile(fx.workPath("big.ctd"), bytes);
+        QVERIFY(TfrmNotepad::opensSlowly(big));
+        QVERIFY(!TfrmNotepad::opensSlowly(fx.workPath("small.txt")));
+        QVERIFY(!TfrmNotepad::opensSlowly(fx.workPath("big.ctd"))); // opened by sections
+        QVERIFY(!TfrmNotepad::opensSlowly(fx.workPath("none.txt")));
+
+        TfrmNotepad *w = fx.window;
+        w->LoadFileWhenShown(big);
+        QCOMPARE(w->windowTitle(), QString("Quillet [big.txt] - opening"));
+        QCOMPARE(w->statusText(3), QString("Opening big.txt..."));
+        QVERIFY(!w->isEnabled());
+        QVERIFY(w->tmrOpen->isActive());
+        QVERIFY(w->FileName.isEmpty());
+        w->tmrOpenTimer();
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->FileName, big);
+        QCOMPARE(EditorText::bytes(w->synNotepad), bytes);
+        QCOMPARE(w->windowTitle(), QString("Quillet [big.txt]"));
+
+        TfrmNotepad *other = fx.newWindow();
+        other->setAttribute(Qt::WA_DeleteOnClose, false);
+        other->show();
+        other->LoadFileWhenShown(big);
+        QVERIFY(QFile::remove(big));
+        other->tmrOpenTimer();
+        QVERIFY(!other->isVisible()); // closed
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
+    }
+
     void fileWatchOffAsksNothing() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
