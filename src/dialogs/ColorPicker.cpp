@@ -201,9 +201,21 @@ TfrmDLGColorPicker::TfrmDLGColorPicker(QWidget *parent) : QDialog(parent) {
     tbGreen = slider("tbGreen");
     tbBlue = slider("tbBlue");
     auto *sliders = new QFormLayout;
-    sliders->addRow(tr("Red : "), tbRED);
-    sliders->addRow(tr("Green : "), tbGreen);
-    sliders->addRow(tr("Blue : "), tbBlue);
+    auto sliderRow = [this, sliders](const QString &label, QSlider *sl) {
+        auto *row = new QHBoxLayout;
+        auto *number = new QLabel(QStringLiteral("255"), this);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        number->setMinimumWidth(number->sizeHint().width());
+        number->setText(QString::number(sl->value()));
+        connect(sl, &QSlider::valueChanged, number,
+                [number](int value) { number->setText(QString::number(value)); });
+        row->addWidget(sl, 1);
+        row->addWidget(number);
+        sliders->addRow(label, row);
+    };
+    sliderRow(tr("Red : "), tbRED);
+    sliderRow(tr("Green : "), tbGreen);
+    sliderRow(tr("Blue : "), tbBlue);
     // The alpha slider is kept and stored but never offered.
     pnlAlpha = new QWidget(this);
     auto *alphaRow = new QFormLayout(pnlAlpha);

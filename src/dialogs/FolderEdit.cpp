@@ -27,6 +27,7 @@ QString FolderEdit::text() const {
 
 void FolderEdit::setText(const QString &text) {
     edit->setText(text);
+    edit->setCursorPosition(0); // a long path shows its beginning
 }
 
 void FolderEdit::browse() {

@@ -23,10 +23,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel *boldLabel(const QString &text) {
     auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("lblOption"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -51,7 +55,8 @@ TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *
     tvSettings->setObjectName(QStringLiteral("tvSettings"));
     tvSettings->setHeaderHidden(true);
     tvSettings->setRootIsDecorated(false);
-    tvSettings->setIconSize(QSize(22, 22));
+    tvSettings->setIconSize(QSize(16, 16));
+    tvSettings->setUniformRowHeights(true);
     tvSettings->setFixedWidth(150);
     nbSettings = new QStackedWidget(this);
     nbSettings->setObjectName(QStringLiteral("nbSettings"));
@@ -184,6 +189,13 @@ QWidget *TfrmDLGSettings::buildGeneralPage() {
     connect(SpeedButton3, &QToolButton::clicked, this, &TfrmDLGSettings::SpeedButton3Click);
     body->addWidget(editor);
     body->addStretch(1);
+    // One label column for the three groups.
+    int labelWidth = 0;
+    const QList<QLabel *> labels = page->findChildren<QLabel *>(QStringLiteral("lblOption"));
+    for (QLabel *label : labels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QLabel *label : labels)
+        label->setMinimumWidth(labelWidth);
     return page;
 }
 
@@ -291,6 +303,7 @@ void TfrmDLGSettings::pickEditorColor(const char *key, const char *def, const QS
 
 QToolButton *TfrmDLGSettings::addToolButton(QToolBar *bar, const char *name, const QString &tip,
                                             const QIcon &icon, void (TfrmDLGSettings::*handler)()) {
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction *action = bar->addAction(icon, tip);
     action->setToolTip(tip);
     auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
