@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -61,6 +62,14 @@ QString DialogModalSeam::saveFileName(QWidget *parent, const QString &caption, c
 
 QString DialogModalSeam::folderName(QWidget *parent, const QString &caption, const QString &dir) {
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+bool DialogModalSeam::fontDialog(QWidget *parent, const QString &caption, QFont *font) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, *font, parent, caption);
+    if (ok)
+        *font = chosen;
+    return ok;
 }
 
 int DialogModalSeam::execDialog(QDialog *dialog) {

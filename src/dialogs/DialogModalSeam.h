@@ -20,5 +20,6 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString folderName(QWidget *parent, const QString &caption, const QString &dir) override;
+    bool fontDialog(QWidget *parent, const QString &caption, QFont *font) override;
     int execDialog(QDialog *dialog) override;
 };

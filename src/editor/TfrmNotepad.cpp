@@ -150,6 +150,9 @@ void TfrmNotepad::createActions() {
     actAppExit =
         make("actAppExit", QStringLiteral("Close"), {},
              s->standardIcon(QStyle::SP_DialogCloseButton), &TfrmNotepad::actAppExitExecute);
+    actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
+                          s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                          &TfrmNotepad::actAppSettingsExecute);
     actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                       s->standardIcon(QStyle::SP_FileIcon), &TfrmNotepad::actFileNewExecute);
     actFileOpen =
@@ -272,6 +275,7 @@ void TfrmNotepad::createRibbon() {
 
     RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
     app->addLargeButton(actAppExit);
+    app->addLargeButton(actAppSettings);
     if (m_shell && !m_shell->shellHasTray()) {
         // Without a tray the tray menu's commands are reached from here.
         btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
@@ -652,6 +656,11 @@ void TfrmNotepad::actFileExportExecute() {
 void TfrmNotepad::actHelpAboutExecute() {
     if (m_shell)
         m_shell->shellShowAbout();
+}
+
+void TfrmNotepad::actAppSettingsExecute() {
+    if (m_shell)
+        m_shell->shellShowSettings();
 }
 
 void TfrmNotepad::btnTrayMenuClick() {

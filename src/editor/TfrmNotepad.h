@@ -107,7 +107,7 @@ public:
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
 
     // Commands.
-    QAction *actAppExit, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
+    QAction *actAppExit, *actAppSettings, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
         *actFileNewSTXT, *actFileNewCTD, *actEditCut, *actEditCopy, *actEditPaste, *actEditUndo,
         *actEditRedo, *actSelectAll, *actHelpAbout, *actHelpContents;
 
@@ -163,6 +163,7 @@ public slots:
     void actEditRedoExecute();
     void actSelectAllExecute();
     void actHelpAboutExecute();
+    void actAppSettingsExecute();
     void actHelpContentsExecute();
     void popMRUPopup();
     void mnuOpenMRUClick(const QString &path);

@@ -73,6 +73,9 @@ public:
     void actFileOpenExecute();
     void actHelpAboutExecute();
     void actFileExitExecute();
+    // The settings dialog (TraySettings.cpp): on OK the settings are stored, the run-time
+    // copies follow and every open editor window takes up the editor's font and colours.
+    void actFileSettingsExecute();
     // The template items: a new untitled window holding the expanded template, and a new
     // CTD document made from a CTD template (in a new window). nullptr when nothing opened.
     TfrmNotepad *mnuTemplateItemClick(const QString &path);
@@ -116,6 +119,7 @@ public:
     bool shellHasTray() const override { return hasTray(); }
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
+    void shellShowSettings() override { actFileSettingsExecute(); }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override;
@@ -154,7 +158,7 @@ private:
     QAction *actFileQuickFile = nullptr;
     QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
-            *actFileExit = nullptr;
+            *actFileExit = nullptr, *actFileSettings = nullptr;
     SearchState m_search;
 };
 

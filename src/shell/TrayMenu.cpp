@@ -69,6 +69,11 @@ void TfrmMain::buildTrayMenu() {
     connect(actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
     popTray->addSeparator();
 
+    actFileSettings = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
+                                         QStringLiteral("Settings"));
+    actFileSettings->setObjectName(QStringLiteral("actFileSettings"));
+    connect(actFileSettings, &QAction::triggered, this, &TfrmMain::actFileSettingsExecute);
+
     actFileExit =
         popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"));
     actFileExit->setObjectName(QStringLiteral("actFileExit"));

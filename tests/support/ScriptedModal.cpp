@@ -36,6 +36,12 @@ void ScriptedModal::queueFileNames(const QStringList &paths) {
 void ScriptedModal::queueFolderName(const QString &path) {
     folderNames.enqueue(path);
 }
+void ScriptedModal::queueFont(const QFont &font) {
+    fonts.enqueue(font);
+}
+void ScriptedModal::queueFontCancel() {
+    fonts.enqueue(std::nullopt);
+}
 void ScriptedModal::queueDialog(DialogHandler handler) {
     dialogHandlers.enqueue(handler);
 }
@@ -94,7 +100,7 @@ bool ScriptedModal::allAnswered() const {
 
 int ScriptedModal::pendingAnswers() const {
     return int(askAnswers.size() + inputAnswers.size() + fileNames.size() + fileNameLists.size() +
-               folderNames.size() + dialogHandlers.size());
+               folderNames.size() + fonts.size() + dialogHandlers.size());
 }
 
 void ScriptedModal::clear() {
@@ -103,6 +109,7 @@ void ScriptedModal::clear() {
     fileNames.clear();
     fileNameLists.clear();
     folderNames.clear();
+    fonts.clear();
     dialogHandlers.clear();
     log.clear();
 }
@@ -180,6 +187,21 @@ QString ScriptedModal::saveFileName(QWidget *, const QString &caption, const QSt
 
 QString ScriptedModal::folderName(QWidget *, const QString &caption, const QString &dir) {
     return takeFileName(Kind::FolderName, caption, dir, QString());
+}
+
+bool ScriptedModal::fontDialog(QWidget *, const QString &caption, QFont *font) {
+    Interaction interaction =
+        interactionOf(Kind::FontDialog, caption, QString(), font ? font->toString() : QString());
+    interaction.answered = !fonts.isEmpty();
+    const std::optional<QFont> chosen = interaction.answered ? fonts.dequeue() : std::nullopt;
+    interaction.result = chosen ? 1 : 0;
+    if (chosen) {
+        interaction.answer = chosen->toString();
+        if (font)
+            *font = *chosen;
+    }
+    log.append(interaction);
+    return chosen.has_value();
 }
 
 int ScriptedModal::execDialog(QDialog *dialog) {

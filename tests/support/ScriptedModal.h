@@ -3,6 +3,7 @@
 #include "platform/gui/ModalSeam.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QQueue>
@@ -38,6 +39,7 @@ public:
         OpenFileNames,
         SaveFileName,
         FolderName,
+        FontDialog,
         ExecDialog
     };
 
@@ -85,6 +87,10 @@ public:
     void queueFileName(const QString &path);
     void queueFileNames(const QStringList &paths); // openFileNames; empty means Cancel
     void queueFolderName(const QString &path);     // an empty name means Cancel
+    // The font dialog: a font chosen with OK, or Cancel. Interaction: the caption, the
+    // starting font (QFont::toString) as `initial`, the chosen one as `answer`.
+    void queueFont(const QFont &font);
+    void queueFontCancel();
 
     void queueDialog(DialogHandler handler);
     // A handler for one dialog class. When the next dialog is of another class the
@@ -138,6 +144,7 @@ public:
     QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                          const QString &filter) override;
     QString folderName(QWidget *parent, const QString &caption, const QString &dir) override;
+    bool fontDialog(QWidget *parent, const QString &caption, QFont *font) override;
     int execDialog(QDialog *dialog) override;
 
     // What a typed handler returns when the dialog is of another class.
@@ -155,6 +162,7 @@ private:
     QQueue<QString> fileNames;
     QQueue<QStringList> fileNameLists;
     QQueue<QString> folderNames;
+    QQueue<std::optional<QFont>> fonts;
     QQueue<DialogHandler> dialogHandlers;
     QHash<QString, DialogHandler> classHandlers;
     QList<Interaction> log;

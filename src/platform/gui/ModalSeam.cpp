@@ -42,6 +42,10 @@ public:
         declined("folder dialog", caption);
         return QString();
     }
+    bool fontDialog(QWidget *, const QString &caption, QFont *) override {
+        declined("font dialog", caption);
+        return false;
+    }
     int execDialog(QDialog *dialog) override {
         declined("dialog", dialog->windowTitle());
         return QDialog::Rejected;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDialog;
+class QFont;
 class QWidget;
 
 // Every modal interaction of the program passes through the current seam: questions,
@@ -40,6 +41,8 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
     virtual QString folderName(QWidget *parent, const QString &caption, const QString &dir) = 0;
+    // The font dialog, starting at `*font`; on OK the choice is put there and true returned.
+    virtual bool fontDialog(QWidget *parent, const QString &caption, QFont *font) = 0;
     // Runs one of the program's own dialogs modally and returns its result.
     virtual int execDialog(QDialog *dialog) = 0;
 };

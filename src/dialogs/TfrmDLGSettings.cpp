@@ -1,0 +1,313 @@
+#include "dialogs/TfrmDLGSettings.h"
+
+#include "dialogs/ColorPicker.h"
+#include "dialogs/FolderEdit.h"
+#include "dialogs/OkCancelButtons.h"
+#include "platform/core/Autostart.h"
+#include "platform/gui/ModalSeam.h"
+#include "storage/BigIniFile.h"
+#include "storage/IoError.h"
+
+#include <QCheckBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLabel *boldLabel(const QString &text) {
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("lblOption"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QFormLayout *newForm(QGroupBox *group) {
+    auto *form = new QFormLayout(group);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+} // namespace
+
+TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *parent)
+    : QDialog(parent), m_context(context) {
+    setObjectName(QStringLiteral("TfrmDLGSettings"));
+    setWindowTitle(tr("Settings"));
+
+    tvSettings = new QTreeWidget(this);
+    tvSettings->setObjectName(QStringLiteral("tvSettings"));
+    tvSettings->setHeaderHidden(true);
+    tvSettings->setRootIsDecorated(false);
+    tvSettings->setIconSize(QSize(16, 16));
+    tvSettings->setUniformRowHeights(true);
+    tvSettings->setFixedWidth(150);
+    nbSettings = new QStackedWidget(this);
+    nbSettings->setObjectName(QStringLiteral("nbSettings"));
+
+    struct Entry {
+        QString caption;
+        QStyle::StandardPixmap icon;
+    };
+    const Entry entries[] = {
+        {tr("General"), QStyle::SP_FileDialogDetailedView},
+        {tr("URL's"), QStyle::SP_DriveNetIcon},
+        {tr("Blackbox"), QStyle::SP_DriveHDIcon},
+        {tr("Recent Files"), QStyle::SP_DirOpenIcon},
+        {tr("Desktops"), QStyle::SP_ComputerIcon},
+        {tr("Templates"), QStyle::SP_FileDialogContentsView},
+    };
+    int index = 0;
+    for (const Entry &entry : entries) {
+        auto *item = new QTreeWidgetItem(tvSettings, {entry.caption});
+        item->setIcon(0, style()->standardIcon(entry.icon));
+        item->setData(0, Qt::UserRole, index++); // the page the entry shows
+    }
+    nbSettings->addWidget(buildGeneralPage());
+    nbSettings->addWidget(buildURLPage());
+    nbSettings->addWidget(buildBlackboxPage());
+    nbSettings->addWidget(buildRecentFilesPage());
+    nbSettings->addWidget(buildDesktopsPage());
+    nbSettings->addWidget(buildTemplatesPage());
+    auto *unused = new QWidget; // a spare page no entry shows
+    unused->setObjectName(QStringLiteral("Page1"));
+    nbSettings->addWidget(unused);
+    connect(tvSettings, &QTreeWidget::itemSelectionChanged, this,
+            &TfrmDLGSettings::tvSettingsClick);
+
+    auto *main = new QHBoxLayout;
+    main->addWidget(tvSettings);
+    main->addWidget(nbSettings, 1);
+    QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
+    btnOK->setDefault(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(main, 1);
+    layout->addWidget(buttons);
+
+    FormCreate();
+    // A fixed size that holds the largest page at the desktop's font.
+    setFixedSize(sizeHint().expandedTo(QSize(680, 470)));
+}
+
+void TfrmDLGSettings::FormCreate() {
+    tvSettings->setCurrentItem(tvSettings->topLevelItem(0));
+    showPage(General);
+    fillBlackbox();
+    fillTemplates();
+}
+
+QWidget *TfrmDLGSettings::newPage(const QString &header, QVBoxLayout **body) {
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(header, page);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    title->setFont(font);
+    title->setObjectName(QStringLiteral("lblHeader"));
+    layout->addWidget(title);
+    auto *line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    *body = layout;
+    return page;
+}
+
+QWidget *TfrmDLGSettings::buildGeneralPage() {
+    QVBoxLayout *body;
+    QWidget *page = newPage(tr("General Settings"), &body);
+    page->setObjectName(QStringLiteral("pgGeneral"));
+
+    auto *adding = new QGroupBox(tr("When Pasting or Adding to a File..."), page);
+    QFormLayout *form = newForm(adding);
+    chkTimeStamp = new QCheckBox(tr("Add Date/Time Stamp?"), adding);
+    chkAddSep = new QCheckBox(tr("Add Seperators to Added Items"), adding);
+    txtSeperator = new QLineEdit(adding);
+    txtSeperator->setPlaceholderText(tr("Enter Seperator to Use Here"));
+    form->addRow(boldLabel(tr("Date/Time Stamp : ")), chkTimeStamp);
+    form->addRow(boldLabel(tr("Add Seperators : ")), chkAddSep);
+    form->addRow(boldLabel(tr("Seperator : ")), txtSeperator);
+    body->addWidget(adding);
+
+    auto *other = new QGroupBox(tr("Other Options"), page);
+    form = newForm(other);
+    chkMonitorFiles = new QCheckBox(tr("Monitor open files for changes?"), other);
+    deQuickDir = new FolderEdit(other);
+    chkStartAtLogin = new QCheckBox(tr("Start Quillet when I log in"), other);
+    chkStartAtLogin->setObjectName(QStringLiteral("chkStartAtLogin"));
+    form->addRow(boldLabel(tr("Monitor Open Files : ")), chkMonitorFiles);
+    form->addRow(boldLabel(tr("Quick File Dir : ")), deQuickDir);
+    QLabel *loginLabel = boldLabel(tr("Start at Login : "));
+    form->addRow(loginLabel, chkStartAtLogin);
+    // The check box shows whether the entry exists; the entry follows it at OK.
+    chkStartAtLogin->setChecked(Autostart::IsEnabled());
+    if (!Autostart::IsSupported()) {
+        loginLabel->hide();
+        chkStartAtLogin->hide();
+    }
+    body->addWidget(other);
+
+    auto *editor = new QGroupBox(tr("Editor Settings"), page);
+    form = newForm(editor);
+    auto button = [editor](const char *name, const QString &text, QStyle::StandardPixmap icon) {
+        auto *b = new QToolButton(editor);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setIcon(editor->style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        return b;
+    };
+    SpeedButton1 =
+        button("SpeedButton1", tr("Set Editor Font Settings"), QStyle::SP_FileDialogInfoView);
+    SpeedButton3 = button("SpeedButton3", tr("Set Editor Foreground Color"),
+                          QStyle::SP_FileDialogContentsView);
+    SpeedButton2 =
+        button("SpeedButton2", tr("Set Editor Background Color"), QStyle::SP_FileDialogListView);
+    form->addRow(boldLabel(tr("Editor Font Settings : ")), SpeedButton1);
+    form->addRow(boldLabel(tr("Editor Foreground : ")), SpeedButton3);
+    form->addRow(boldLabel(tr("Editor Background : ")), SpeedButton2);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfrmDLGSettings::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfrmDLGSettings::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TfrmDLGSettings::SpeedButton3Click);
+    body->addWidget(editor);
+    body->addStretch(1);
+    // One label column for the three groups.
+    int labelWidth = 0;
+    const QList<QLabel *> labels = page->findChildren<QLabel *>(QStringLiteral("lblOption"));
+    for (QLabel *label : labels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QLabel *label : labels)
+        label->setMinimumWidth(labelWidth);
+    return page;
+}
+
+QWidget *TfrmDLGSettings::buildURLPage() {
+    QVBoxLayout *body;
+    QWidget *page = newPage(tr("URL Tracker"), &body);
+    page->setObjectName(QStringLiteral("nbURLTracker"));
+    auto *form = new QFormLayout;
+    chkTrackURL = new QCheckBox(tr("Keep a list of URL's that enter the Clipboard?"), page);
+    form->addRow(boldLabel(tr("Keep URL List : ")), chkTrackURL);
+    body->addLayout(form);
+    body->addStretch(1);
+    return page;
+}
+
+void TfrmDLGSettings::tvSettingsClick() {
+    if (QTreeWidgetItem *item = tvSettings->currentItem())
+        nbSettings->setCurrentIndex(item->data(0, Qt::UserRole).toInt());
+}
+
+void TfrmDLGSettings::showPage(int page) {
+    for (int i = 0; i < tvSettings->topLevelItemCount(); ++i)
+        if (tvSettings->topLevelItem(i)->data(0, Qt::UserRole).toInt() == page)
+            tvSettings->setCurrentItem(tvSettings->topLevelItem(i));
+    nbSettings->setCurrentIndex(page);
+}
+
+void TfrmDLGSettings::setValues(const SettingsDialogValues &v) {
+    chkAddSep->setChecked(v.AddSep);
+    chkTrackURL->setChecked(v.TrackURL);
+    txtSeperator->setText(v.Seperator);
+    deQuickDir->setText(v.QuickDir);
+    chkBlackBox->setChecked(v.BlackBox);
+    chkMonitorFiles->setChecked(v.MonitorFiles);
+    chkTimeStamp->setChecked(v.TimeStamp);
+    lbMRU->clear();
+    lbMRU->addItems(v.FileMRU);
+    lbDesktops->clear();
+    lbDesktops->addItems(v.DeskMRU);
+}
+
+SettingsDialogValues TfrmDLGSettings::values() const {
+    SettingsDialogValues v;
+    v.AddSep = chkAddSep->isChecked();
+    v.TrackURL = chkTrackURL->isChecked();
+    v.Seperator = txtSeperator->text();
+    v.BlackBox = chkBlackBox->isChecked();
+    v.MonitorFiles = chkMonitorFiles->isChecked();
+    v.QuickDir = deQuickDir->text();
+    v.TimeStamp = chkTimeStamp->isChecked();
+    for (int i = 0; i < lbMRU->count(); ++i)
+        v.FileMRU << lbMRU->item(i)->text();
+    for (int i = 0; i < lbDesktops->count(); ++i)
+        v.DeskMRU << lbDesktops->item(i)->text();
+    return v;
+}
+
+// The editor's font and colours are written the moment they are chosen; Cancel on the
+// dialog does not take them back.
+void TfrmDLGSettings::SpeedButton1Click() {
+    try {
+        QFont font;
+        {
+            TBigIniFile ini(m_context.SettingsFile);
+            font = QFont(QString::fromUtf8(ini.ReadString("Editor", "FontName", "Courier New")),
+                         ini.ReadInteger("Editor", "FontSize", 10));
+        }
+        // Qt's font dialog has no colour: the text colour keeps its own button.
+        if (!Modal().fontDialog(this, tr("Editor Font"), &font))
+            return;
+        TBigIniFile ini(m_context.SettingsFile);
+        ini.WriteString("Editor", "FontName", font.family().toUtf8());
+        ini.WriteInteger("Editor", "FontSize", font.pointSize() > 0 ? font.pointSize() : 10);
+        ini.UpdateFile();
+    } catch (const IoError &e) {
+        Warning(windowTitle(), e.message());
+    }
+}
+
+void TfrmDLGSettings::SpeedButton2Click() {
+    pickEditorColor("BGColor", "clWhite", tr("Pick Editor Background Color"));
+}
+
+void TfrmDLGSettings::SpeedButton3Click() {
+    pickEditorColor("ForeColor", "clBlack", tr("Pick Editor Foreground Color"));
+}
+
+void TfrmDLGSettings::pickEditorColor(const char *key, const char *def, const QString &title) {
+    try {
+        TColor start = 0;
+        {
+            TBigIniFile ini(m_context.SettingsFile);
+            if (!ColorFromText(ini.ReadString("Editor", key, def), &start))
+                ColorFromText(def, &start); // damaged text: the key's default
+        }
+        // A cancelled picker returns the starting colour, which is written all the same.
+        const TColor chosen = PickColor(start, title, m_context.SettingsFile, this);
+        TBigIniFile ini(m_context.SettingsFile);
+        ini.WriteString("Editor", key, ColorToText(chosen));
+        ini.UpdateFile();
+    } catch (const IoError &e) {
+        Warning(windowTitle(), e.message());
+    }
+}
+
+QToolButton *TfrmDLGSettings::addToolButton(QToolBar *bar, const char *name, const QString &tip,
+                                            const QIcon &icon, void (TfrmDLGSettings::*handler)()) {
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction *action = bar->addAction(icon, tip);
+    action->setToolTip(tip);
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+    button->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, handler);
+    return button;
+}
