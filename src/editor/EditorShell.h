@@ -42,6 +42,8 @@ public:
     // Opens the tray menu, freshly filled, at a global position.
     virtual void shellPopupTrayMenu(const QPoint &at) = 0;
     virtual void shellShowAbout() = 0;
+    // The "URL Tracker List" dialog over the tracked URLs.
+    virtual void shellShowUrlTracker() = 0;
 
     // The template folder (ends with the separator) and the one template option state of
     // the application, rewritten by every template expansion.

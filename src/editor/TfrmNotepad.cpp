@@ -296,6 +296,14 @@ void TfrmNotepad::createRibbon() {
     addTagButtons(pnlCTDStuff);
 
     RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    auto *actToolsURLTracker = new QAction(style()->standardIcon(QStyle::SP_DriveNetIcon),
+                                           QStringLiteral("URL Tracker"), this);
+    actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
+    connect(actToolsURLTracker, &QAction::triggered, this, [this] {
+        if (m_shell)
+            m_shell->shellShowUrlTracker();
+    });
+    tools->addLargeButton(actToolsURLTracker);
     tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
                           letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
 

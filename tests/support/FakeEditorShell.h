@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/EditorShell.h"
-#include "templates/TemplateOptions.h"
 #include "editor/SearchState.h"
+#include "templates/TemplateOptions.h"
 
 #include <QPoint>
 #include <QString>
@@ -33,6 +33,7 @@ public:
     bool shellHasTray() const override { return HasTray; }
     void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
     void shellShowAbout() override { ++AboutShown; }
+    void shellShowUrlTracker() override { ++UrlTrackerShown; }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override { OpenedUrls << url; }
@@ -57,7 +58,7 @@ public:
     QString LastBalloonText;
     bool LastBalloonWarning = false;
     QList<QPoint> TrayMenuPopups;
-    int EditorSettingsApplied = 0, AboutShown = 0;
+    int EditorSettingsApplied = 0, AboutShown = 0, UrlTrackerShown = 0;
     QList<QUrl> OpenedUrls;
     SearchState Search;
 };
