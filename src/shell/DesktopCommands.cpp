@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyle>
 
 namespace {
@@ -30,6 +31,8 @@ QList<TfrmNotepad *> TfrmMain::editorWindows() {
 
 void TfrmMain::fillDesktop(const QStringList &desktops) {
     mnuDesktop->clear();
+    // A submenu outlives clear(): the previous opening's recent desktops go explicitly.
+    delete mnuDesktop->findChild<QMenu *>(QStringLiteral("mnuDeskMRU"));
     const QList<TfrmNotepad *> windows = editorWindows();
     for (int position = 0; position < windows.size(); ++position) {
         TfrmNotepad *window = windows[position];
@@ -123,6 +126,12 @@ bool TfrmMain::openDesktop(const QString &desktop) {
         ShowWarningBalloon(e.message());
         return false;
     }
+    // Where there is no tray the process ends with its last window; not while one desktop
+    // replaces another.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto restoreQuit = qScopeGuard(
+        [quitOnLastWindow] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow); });
     // Each window runs its own close handling, asking about unsaved text. A Cancel, or a
     // save that failed, keeps that window and stops the load: nothing unsaved is lost, and
     // the desktop's windows do not open beside what is still there.
@@ -134,6 +143,8 @@ bool TfrmMain::openDesktop(const QString &desktop) {
     // that fails to load releases its window; the next line follows.
     for (const QString &file : files)
         openInNewWindow(file);
+    if (!hasTray() && editorWindows().isEmpty())
+        actFileNewExecute(); // the window that offers the tray menu
     return true;
 }
 

@@ -156,7 +156,7 @@ private slots:
         QFETCH(bool, loaded);
         const QString listed = makeFile("listed.txt");
         const QString desktop = makeFile("d.qlTop", (listed + "\r\n").toUtf8());
-        const QString mine = makeFile("mine.txt", "old");
+        const QString mine = makeFile("mine.txt", "old\r\n");
         TfrmNotepad *window = shell->openInNewWindow(mine);
         type(window, "new ");
         QVERIFY(window->IsModified);
@@ -172,10 +172,10 @@ private slots:
         QCOMPARE(shell->LastBalloonText == "Desktop Loaded\n\rd.qlTop", loaded);
         if (!loaded) {
             QVERIFY(window->IsModified);
-            QCOMPARE(EditorText::bytes(window->synNotepad), QByteArray("new old"));
+            QCOMPARE(EditorText::bytes(window->synNotepad), QByteArray("new old\r\n"));
         }
-        QCOMPARE(readFile(mine), answer == ModalSeam::Yes && !saveFails ? QByteArray("new old")
-                                                                        : QByteArray("old"));
+        QCOMPARE(readFile(mine), answer == ModalSeam::Yes && !saveFails ? QByteArray("new old\r\n")
+                                                                        : QByteArray("old\r\n"));
     }
 
     void closeAll_data() {
@@ -194,17 +194,17 @@ private slots:
     }
 
     void saveAll() {
-        const QString a = makeFile("a.txt", "A"), b = makeFile("b.txt", "B");
+        const QString a = makeFile("a.txt", "A\r\n"), b = makeFile("b.txt", "B\r\n");
         type(shell->openInNewWindow(a), "1");
         type(shell->openInNewWindow(b), "2");
         modal->queueNo();
         shell->mnuSaveAllClick();
-        QCOMPARE(readFile(a), QByteArray("A"));
+        QCOMPARE(readFile(a), QByteArray("A\r\n"));
         modal->queueYes();
         shell->mnuSaveAllClick();
         QCOMPARE(modal->questions().last(), QString("Are you sure you wish to save all forms?"));
-        QCOMPARE(readFile(a), QByteArray("1A"));
-        QCOMPARE(readFile(b), QByteArray("2B"));
+        QCOMPARE(readFile(a), QByteArray("1A\r\n"));
+        QCOMPARE(readFile(b), QByteArray("2B\r\n"));
     }
 
     // Both windows on a file come forward, a minimised one restored; the others stay.
@@ -242,15 +242,16 @@ private slots:
         QCOMPARE(captions(recent), QStringList{"one.qlTop"});
     }
 
-    // A recent desktop that disappeared does nothing; one of missing files opens nothing but
-    // still closes the windows it replaces.
+    // A recent desktop that disappeared does nothing; one of missing files opens none of
+    // them but still closes the windows it replaces.
     void recentDesktops() {
         shell->mnuDeskMRUItemClick(root->filePath("none.qlTop"));
         QVERIFY(shell->LastBalloonText.isEmpty());
         shell->actFileNewExecute();
         const QString empty = makeFile("empty.qlTop", (root->filePath("x.txt") + "\r\n").toUtf8());
         shell->mnuDeskMRUItemClick(empty);
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        // Without a tray (offscreen) an untitled window stays to offer the tray menu.
+        QCOMPARE(fileNames(), shell->hasTray() ? QStringList() : QStringList{QString()});
         QCOMPARE(shell->LastBalloonText, QString("Desktop Loaded\n\rempty.qlTop"));
         TBigIniFile ini(shell->SettingsFile);
         QCOMPARE(ini.ReadString("DeskMRU", "1", ""), empty.toUtf8());

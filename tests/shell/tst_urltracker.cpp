@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,9 +22,11 @@ class TestUrlTracker : public QObject {
     QStringList notices;
 
     static QClipboard *clipboard() { return QGuiApplication::clipboard(); }
-    void startShell() {
+    // Notices are recorded here unless the shell's own are to be seen.
+    void startShell(bool record = true) {
         shell.reset(new TfrmMain);
-        shell->urlTracker->showWarningNotice = [this](const QString &text) { notices << text; };
+        if (record)
+            shell->urlTracker->showWarningNotice = [this](const QString &text) { notices << text; };
         QCoreApplication::processEvents(); // the first look, at start
     }
     static void putSecret(const QString &text) {
@@ -110,8 +113,7 @@ private slots:
     }
 
     void theNoticeNamesTheUrl() {
-        startShell();
-        shell->urlTracker->showWarningNotice = nullptr; // the shell's own notice
+        startShell(false);
         clipboard()->setText("look at https://q.r/s?t=1 please");
         QCOMPARE(shell->LastBalloonText, QString("https://q.r/s?t=1\n\rAdded to URL List"));
         QVERIFY(shell->LastBalloonWarning);
