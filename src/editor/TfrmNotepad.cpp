@@ -296,8 +296,9 @@ void TfrmNotepad::createRibbon() {
     addTagButtons(pnlCTDStuff);
 
     RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
-    auto *actToolsURLTracker = new QAction(style()->standardIcon(QStyle::SP_DriveNetIcon),
-                                           QStringLiteral("URL Tracker"), this);
+    auto *actToolsURLTracker =
+        new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
+                    QStringLiteral("URL Tracker"), this);
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
     connect(actToolsURLTracker, &QAction::triggered, this, [this] {
         if (m_shell)
