@@ -44,6 +44,8 @@ public:
     virtual void shellShowAbout() = 0;
     // Opens the settings dialog (one at a time).
     virtual void shellShowSettings() = 0;
+    // The "URL Tracker List" dialog over the tracked URLs.
+    virtual void shellShowUrlTracker() = 0;
 
     // The template folder (ends with the separator) and the one template option state of
     // the application, rewritten by every template expansion.

@@ -311,6 +311,15 @@ void TfrmNotepad::createRibbon() {
     addTagButtons(pnlCTDStuff);
 
     RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    auto *actToolsURLTracker =
+        new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
+                    QStringLiteral("URL Tracker"), this);
+    actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
+    connect(actToolsURLTracker, &QAction::triggered, this, [this] {
+        if (m_shell)
+            m_shell->shellShowUrlTracker();
+    });
+    tools->addLargeButton(actToolsURLTracker);
     tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
                           letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
 

@@ -10,6 +10,8 @@
 #include "platform/gui/ModalSeam.h"
 #include "shell/EditorAppearance.h"
 #include "shell/NoticePopup.h"
+#include "shell/OpenWindowRegistry.h"
+#include "shell/UrlTracker.h"
 #include "storage/BigIniFile.h"
 #include "storage/DataFolder.h"
 #include "storage/DesktopFile.h"
@@ -42,6 +44,10 @@ TfrmMain::TfrmMain() {
     readRunTimeSettings();
     RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
     buildTrayMenu();
+    urlTracker = new UrlTracker(URLListFile, this);
+    urlTracker->isEnabled = [this] { return TrackURL; };
+    urlTracker->showWarningNotice = [this](const QString &text) { ShowWarningBalloon(text); };
+    urlTracker->start();
 }
 
 TfrmMain::~TfrmMain() {
@@ -169,15 +175,6 @@ void TfrmMain::hideTray() {
         sysTray->hide();
 }
 
-QList<TfrmNotepad *> TfrmMain::editorWindows() {
-    QList<TfrmNotepad *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->property("tag").toInt() == 2)
-            if (auto *window = qobject_cast<TfrmNotepad *>(widget))
-                windows << window;
-    return windows;
-}
-
 void TfrmMain::showEditorWindow(TfrmNotepad *window) {
     // Editor windows open maximized; the size below is what they get where no window
     // manager maximizes them, and what they return to when restored.
@@ -187,6 +184,7 @@ void TfrmMain::showEditorWindow(TfrmNotepad *window) {
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
     auto *window = new TfrmNotepad(this);
+    OpenWindowRegistry::Enrol(window);
     ApplyEditorSettings(window->synNotepad);
     return window;
 }

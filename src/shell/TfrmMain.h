@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/EditorShell.h"
-#include "templates/TemplateOptions.h"
 #include "editor/SearchState.h"
+#include "templates/TemplateOptions.h"
 
 #include <QByteArrayList>
 #include <QList>
@@ -20,6 +20,7 @@ class SingleInstance;
 class TfrmDLGAddTo;
 class TfrmDLGQuick;
 class TfrmNotepad;
+class UrlTracker;
 
 // The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
 // folders, and every editor window it creates. Editor windows reach it through the
@@ -98,8 +99,26 @@ public:
     // The tray menu, rebuilt at every opening; also offered by editor windows where the
     // desktop has no tray.
     QMenu *trayMenu() const { return popTray; }
-    // The open editor windows (top-level widgets tagged 2), in the application's order.
+    // The open editor windows (top-level widgets tagged 2), oldest first.
     static QList<TfrmNotepad *> editorWindows();
+
+    // The "Desktop" submenu (DesktopCommands.cpp). Switching brings forward every window on
+    // the hint's file; loading a desktop first closes the open windows, and stops (false)
+    // when one of them stays open (its "save first?" cancelled, or its save failed).
+    void mnuDesktopItemClick(const QString &hint);
+    void mnuSaveDesktopClick();
+    void mnuLoadDesktopClick();
+    void mnuDeskMRUItemClick(const QString &path);
+    void mnuCloseAllClick();
+    void mnuSaveAllClick();
+    bool openDesktop(const QString &desktop);
+
+    // The URL tracker (UrlTrackerCommand.cpp): the clipboard watcher, and the "URL Tracker
+    // List" dialog over the list file (nothing happens while no URL was ever tracked).
+    UrlTracker *urlTracker = nullptr;
+    void actToolsURLTrackerExecute();
+    // Switches tracking; switched on, the clipboard is looked at at once.
+    void setTrackURL(bool on);
     bool hasTray() const;
     void showTray();
     void hideTray();
@@ -120,6 +139,7 @@ public:
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
     void shellShowSettings() override { actFileSettingsExecute(); }
+    void shellShowUrlTracker() override { actToolsURLTrackerExecute(); }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override;
@@ -142,7 +162,7 @@ private:
     void buildTrayMenu();
     void showNotice(const QString &text, bool warning);
     void fillRecentFiles(const QStringList &files);
-    void fillDesktop();
+    void fillDesktop(const QStringList &desktops);
     void fillAddTargets(const QStringList &files);
     bool addEntryTo(const QString &path, TfrmDLGAddTo *dialog);
     bool writeQuickFile(TfrmDLGQuick *dialog);
@@ -158,7 +178,7 @@ private:
     QAction *actFileQuickFile = nullptr;
     QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
-            *actFileExit = nullptr, *actFileSettings = nullptr;
+            *actFileExit = nullptr, *actFileSettings = nullptr, *actToolsURLTracker = nullptr;
     SearchState m_search;
 };
 

@@ -55,6 +55,12 @@ void TfrmMain::buildTrayMenu() {
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
     popTray->addSeparator();
 
+    actToolsURLTracker =
+        popTray->addAction(standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("URL Tracker"));
+    actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
+    connect(actToolsURLTracker, &QAction::triggered, this, &TfrmMain::actToolsURLTrackerExecute);
+    popTray->addSeparator();
+
     mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
                                 QStringLiteral("Add Text To File"));
     mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
@@ -93,15 +99,15 @@ void TfrmMain::buildTrayMenu() {
 
 void TfrmMain::popTrayPopup() {
     fillTemplates();
-    QStringList files;
+    QStringList files, desktops;
     try {
         files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);
-        RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
+        desktops = RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
     } catch (const IoError &e) {
         ShowWarningBalloon(e.message());
     }
     fillRecentFiles(files);
-    fillDesktop();
+    fillDesktop(desktops);
     fillAddTargets(files);
 }
 
@@ -123,28 +129,4 @@ void TfrmMain::fillRecentFiles(const QStringList &files) {
     }
     mnuRecentFiles->setEnabled(!files.isEmpty());
     mnuRecentFiles->menuAction()->setEnabled(!files.isEmpty());
-}
-
-void TfrmMain::fillDesktop() {
-    mnuDesktop->clear();
-    const QList<TfrmNotepad *> windows = editorWindows();
-    for (TfrmNotepad *window : windows) {
-        QAction *item =
-            mnuDesktop->addAction(FileIcons::icon(FileIcons::PlainText), window->windowTitle());
-        const QString hint = window->hostFileName();
-        item->setToolTip(hint);
-        item->setData(hint);
-        connect(item, &QAction::triggered, this, [hint] {
-            // Every window on that file (every untitled one for an empty hint) comes forward.
-            for (TfrmNotepad *w : editorWindows()) {
-                if (w->hostFileName() != hint)
-                    continue;
-                if (w->isMinimized())
-                    w->showNormal();
-                w->raise();
-                w->activateWindow();
-            }
-        });
-    }
-    mnuDesktop->menuAction()->setEnabled(!windows.isEmpty());
 }

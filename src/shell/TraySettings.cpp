@@ -65,7 +65,7 @@ void TfrmMain::actFileSettingsExecute() {
     }
     AddSep = values.AddSep;
     Seperator = values.Seperator;
-    TrackURL = values.TrackURL;
+    setTrackURL(values.TrackURL); // turned on, it looks at the clipboard at once
     BlackBox = values.BlackBox;
     MonitorFiles = values.MonitorFiles;
     QuickDir = AddTrailingBackslash(values.QuickDir);

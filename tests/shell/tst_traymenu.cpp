@@ -71,7 +71,7 @@ private slots:
 
     void desktopListsOpenWindowsAndSwitchesToThem() {
         shell->popTrayPopup();
-        QVERIFY(!submenu("mnuDesktop")->menuAction()->isEnabled());
+        QVERIFY(submenu("mnuDesktop")->menuAction()->isEnabled()); // always, for Load Desktop
         const QString a = makeFile("notes.txt");
         TfrmNotepad *window = shell->openInNewWindow(a);
         QVERIFY(window);
@@ -79,11 +79,9 @@ private slots:
         shell->popTrayPopup();
         QMenu *desktop = submenu("mnuDesktop");
         QVERIFY(desktop->menuAction()->isEnabled());
-        QStringList items = captions(desktop);
-        items.sort();
-        QStringList expected{window->windowTitle(), untitled->windowTitle()};
-        expected.sort();
-        QCOMPARE(items, expected);
+        // The windows in the order they were opened, then the desktop commands.
+        QCOMPARE(captions(desktop).mid(0, 2),
+                 QStringList({window->windowTitle(), untitled->windowTitle()}));
         for (QAction *item : desktop->actions())
             if (item->data().toString() == a)
                 item->trigger(); // brings the window forward without error

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/EditorShell.h"
-#include "templates/TemplateOptions.h"
 #include "editor/SearchState.h"
+#include "templates/TemplateOptions.h"
 
 #include <QPoint>
 #include <QString>
@@ -34,6 +34,7 @@ public:
     void shellPopupTrayMenu(const QPoint &at) override { TrayMenuPopups << at; }
     void shellShowAbout() override { ++AboutShown; }
     void shellShowSettings() override { ++SettingsShown; }
+    void shellShowUrlTracker() override { ++UrlTrackerShown; }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
     void shellOpenUrl(const QUrl &url) override { OpenedUrls << url; }
@@ -58,7 +59,7 @@ public:
     QString LastBalloonText;
     bool LastBalloonWarning = false;
     QList<QPoint> TrayMenuPopups;
-    int EditorSettingsApplied = 0, AboutShown = 0, SettingsShown = 0;
+    int EditorSettingsApplied = 0, AboutShown = 0, SettingsShown = 0, UrlTrackerShown = 0;
     QList<QUrl> OpenedUrls;
     SearchState Search;
 };

@@ -1,0 +1,182 @@
+// The "Desktop" submenu: the open windows to switch to, saving and loading desktops, the
+// recent desktops, Close All and Save All.
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/FileIcons.h"
+#include "platform/gui/ModalSeam.h"
+#include "shell/OpenWindowRegistry.h"
+#include "shell/TfrmMain.h"
+#include "storage/DesktopFile.h"
+#include "storage/FileUtils.h"
+#include "storage/IoError.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyle>
+
+namespace {
+
+const QString kDesktopFilter = QStringLiteral("Quillet Desktop (*.qlTop)");
+
+QIcon standardIcon(QStyle::StandardPixmap pixmap) {
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+} // namespace
+
+QList<TfrmNotepad *> TfrmMain::editorWindows() {
+    return OpenWindowRegistry::Windows();
+}
+
+void TfrmMain::fillDesktop(const QStringList &desktops) {
+    mnuDesktop->clear();
+    // A submenu outlives clear(): the previous opening's recent desktops go explicitly.
+    delete mnuDesktop->findChild<QMenu *>(QStringLiteral("mnuDeskMRU"));
+    const QList<TfrmNotepad *> windows = editorWindows();
+    for (int position = 0; position < windows.size(); ++position) {
+        TfrmNotepad *window = windows[position];
+        QAction *item =
+            mnuDesktop->addAction(FileIcons::icon(FileIcons::PlainText), window->windowTitle());
+        const QString hint = window->hostFileName();
+        item->setToolTip(hint);
+        item->setData(hint);
+        item->setProperty("tag", position);
+        connect(item, &QAction::triggered, this, [this, hint] { mnuDesktopItemClick(hint); });
+    }
+    auto add = [this](const char *name, const QIcon &icon, const QString &caption,
+                      void (TfrmMain::*handler)()) {
+        QAction *item = mnuDesktop->addAction(icon, caption);
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, handler);
+    };
+    if (!windows.isEmpty())
+        mnuDesktop->addSeparator();
+    add("mnuLoadDesktop", standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Load Desktop"),
+        &TfrmMain::mnuLoadDesktopClick);
+    if (!windows.isEmpty()) {
+        add("mnuSaveDesktop", standardIcon(QStyle::SP_DialogSaveButton),
+            QStringLiteral("Save Desktop"), &TfrmMain::mnuSaveDesktopClick);
+        mnuDesktop->addSeparator();
+        add("mnuCloseAll", QIcon(), QStringLiteral("Close All"), &TfrmMain::mnuCloseAllClick);
+        add("mnuSaveAll", QIcon(), QStringLiteral("Save All"), &TfrmMain::mnuSaveAllClick);
+        mnuDesktop->addSeparator();
+    }
+
+    QMenu *recent = mnuDesktop->addMenu(standardIcon(QStyle::SP_DirOpenIcon),
+                                        QStringLiteral("Recent Desktops"));
+    recent->setObjectName(QStringLiteral("mnuDeskMRU"));
+    for (const QString &path : desktops) {
+        QAction *item =
+            recent->addAction(standardIcon(QStyle::SP_ComputerIcon), ExtractFileName(path));
+        item->setToolTip(path);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, path] { mnuDeskMRUItemClick(path); });
+    }
+    recent->menuAction()->setEnabled(!desktops.isEmpty());
+    mnuDesktop->menuAction()->setEnabled(true);
+}
+
+void TfrmMain::mnuDesktopItemClick(const QString &hint) {
+    // Every window on that file (every untitled one for an empty hint) comes forward, the
+    // last one in the list's order ending up active; a minimised one is restored first.
+    for (TfrmNotepad *window : editorWindows()) {
+        if (window->hostFileName() != hint)
+            continue;
+        if (window->isMinimized())
+            window->setWindowState((window->windowState() & ~Qt::WindowMinimized) |
+                                   Qt::WindowActive);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void TfrmMain::mnuSaveDesktopClick() {
+    QString name = Modal().saveFileName(nullptr, QStringLiteral("Save desktop as..."), CurrentDir,
+                                        kDesktopFilter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
+        name += QStringLiteral(".qlTop");
+    QStringList files;
+    for (TfrmNotepad *window : editorWindows())
+        if (!window->hostFileName().isEmpty())
+            files << window->hostFileName(); // untitled windows have nothing to reopen
+    if (!files.isEmpty()) {
+        try {
+            DesktopFile::Write(name, files);
+        } catch (const IoError &e) {
+            // The old file, if any, is as it was; nothing is announced as saved.
+            ShowWarningBalloon(e.message());
+            return;
+        }
+        ShowBalloon(QStringLiteral("Desktop Saved\n\r") + ExtractFileName(name));
+    }
+    AddRecentDesktop(name);
+}
+
+bool TfrmMain::openDesktop(const QString &desktop) {
+    AddRecentDesktop(desktop);
+    QStringList files;
+    try {
+        // Read before anything is closed: a desktop that cannot be read closes nothing.
+        files = DesktopFile::ReadExistingFiles(desktop);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+        return false;
+    }
+    // Where there is no tray the process ends with its last window; not while one desktop
+    // replaces another.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto restoreQuit = qScopeGuard(
+        [quitOnLastWindow] { QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow); });
+    // Each window runs its own close handling, asking about unsaved text. A Cancel, or a
+    // save that failed, keeps that window and stops the load: nothing unsaved is lost, and
+    // the desktop's windows do not open beside what is still there.
+    for (TfrmNotepad *window : editorWindows())
+        if (!window->close())
+            return false;
+    // Sectioned documents open with their sections, like every other way of opening a
+    // file: shown as their stored form, a save would overwrite their section list. A file
+    // that fails to load releases its window; the next line follows.
+    for (const QString &file : files)
+        openInNewWindow(file);
+    if (!hasTray() && editorWindows().isEmpty())
+        actFileNewExecute(); // the window that offers the tray menu
+    return true;
+}
+
+void TfrmMain::mnuLoadDesktopClick() {
+    const QString name = Modal().openFileName(nullptr, QStringLiteral("Load existing desktop"),
+                                              CurrentDir, kDesktopFilter);
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return;
+    openDesktop(name);
+}
+
+void TfrmMain::mnuDeskMRUItemClick(const QString &path) {
+    if (!QFileInfo(path).isFile())
+        return; // gone since the menu opened; it drops out of the list at the next opening
+    if (openDesktop(path))
+        ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(path));
+}
+
+void TfrmMain::mnuCloseAllClick() {
+    if (Ask(QStringLiteral("Are you sure you wish to close all forms?")) != ModalSeam::Yes)
+        return;
+    // A Cancel at one window's "save first?" stops there: the user changed their mind.
+    for (TfrmNotepad *window : editorWindows())
+        if (!window->close())
+            return;
+}
+
+void TfrmMain::mnuSaveAllClick() {
+    if (Ask(QStringLiteral("Are you sure you wish to save all forms?")) != ModalSeam::Yes)
+        return;
+    // An untitled window asks for a name; a save that fails is reported by its window and
+    // the others are still saved.
+    for (TfrmNotepad *window : editorWindows())
+        window->actFileSaveExecute();
+}
