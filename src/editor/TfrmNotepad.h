@@ -17,6 +17,7 @@ class QTimer;
 class QToolButton;
 class QsciLexer;
 class QsciScintilla;
+class RecoveryWriter;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
@@ -88,6 +89,12 @@ public:
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch;
     QMenu *popText; // the ribbon's "Text" drop-down
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
+    RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)
+
+    // Puts text recovered after a crash into the editor as one undoable change: the window
+    // is modified and its title says the text was recovered, until it is saved or replaced.
+    void showRecoveredText(const QByteArray &text);
+    bool isRecovered() const { return m_recovered; }
 
     // Commands.
     QAction *actAppExit, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
@@ -203,4 +210,5 @@ private:
     bool m_changedOutsideEditor = false;
     bool m_deletedOnDisk = false; // the watched file vanished; shown in title and status
     bool m_keepBackup = false;    // saves make no backup copy (New Blank's first section)
+    bool m_recovered = false;     // the text was recovered after a crash and not yet saved
 };

@@ -36,9 +36,12 @@ std::unique_ptr<QLockFile> lockFor(const QString &folder) {
 RecoveryStore::RecoveryStore(const QString &root) : m_root(QDir::cleanPath(root)) {}
 
 RecoveryStore::~RecoveryStore() {
-    // The instance's own folder stays as it is: copies of windows still open when the
-    // process ends without closing them (a logout) are offered at the next start.
     releaseOrphans();
+    // Copies of windows still open when the process ends without closing them (a logout)
+    // stay, to be offered at the next start; an empty folder goes with its lock.
+    if (isOpen() && QDir(m_instanceFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                   QDir::Hidden | QDir::System))
+        QDir(m_root).rmdir(QFileInfo(m_instanceFolder).fileName());
 }
 
 bool RecoveryStore::open(QString *error) {
