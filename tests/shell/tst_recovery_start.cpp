@@ -177,9 +177,10 @@ private slots:
     // The file changed on disk after the copy: the user picks which text to keep.
     void aFileChangedSinceTheCopyAsksWhichToKeep_data() {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QByteArray>("shown");    // the plain window's text; empty: no window
+        QTest::addColumn<QByteArray>("shown"); // the plain window's text; empty: no window
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("recovered text") << int(ModalSeam::Yes) << QByteArray("new \xff\xfe\r\n", 8) << true;
+        QTest::newRow("recovered text")
+            << int(ModalSeam::Yes) << QByteArray("new \xff\xfe\r\n", 8) << true;
         QTest::newRow("file on disk") << int(ModalSeam::No) << QByteArray() << false;
         QTest::newRow("decide later") << int(ModalSeam::Cancel) << QByteArray() << true;
     }
@@ -189,7 +190,8 @@ private slots:
         QFETCH(bool, copyKept);
         writeFile(path("docs/plain.txt"), "changed by another program\r\n");
         QFile(path("docs/plain.txt"))
-            .setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+            .setFileTime(QDateTime::currentDateTime().addSecs(5),
+                         QFileDevice::FileModificationTime);
         TfrmMain shell;
         modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
             d->setChecked(1, false);
