@@ -7,6 +7,8 @@
 #include "editor/TfrmNotepad.h"
 #include "storage/RecoveryStore.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QFileInfo>
 #include <QTimer>
 
@@ -109,7 +111,7 @@ void RecoveryWriter::startWrite() {
     }
     copy.fileStamp = m_window->FileStamp;
     copy.written = QDateTime::currentDateTimeUtc();
-    copy.text = EditorText::bytes(m_window->synNotepad);
+    copy.text = snapshot();
 
     auto dropped = std::make_shared<std::atomic<bool>>(false);
     auto error = std::make_shared<QString>();
@@ -125,6 +127,41 @@ void RecoveryWriter::startWrite() {
         if (*dropped)
             RecoveryStore::removeCopy(file);
     });
+}
+
+QByteArray RecoveryWriter::snapshot() {
+    QsciScintilla *editor = m_window->synNotepad;
+    const qsizetype length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    // The text is read on both sides of the editor's gap, rather than through the character
+    // pointer, which would first move every byte after the caret.
+    // (Where the component's result cannot hold a pointer, the character pointer it is.)
+    constexpr bool pointerFits = sizeof(long) >= sizeof(void *);
+    const qsizetype gap =
+        pointerFits ? editor->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION) : length;
+    auto range = [editor](qsizetype from, qsizetype size) -> const char * {
+        if constexpr (pointerFits)
+            return reinterpret_cast<const char *>(editor->SendScintilla(
+                QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)from, long(size)));
+        return static_cast<const char *>(
+                   editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER)) +
+               from;
+    };
+    // The buffer of the last copy is reused once its write is over: copying into memory
+    // already in use costs a large text less than fresh memory would.
+    if (!m_snapshot.isDetached() || m_snapshot.capacity() < length)
+        m_snapshot = QByteArray(length, Qt::Uninitialized);
+    m_snapshot.resize(length);
+    if (gap > 0)
+        memcpy(m_snapshot.data(), range(0, gap), size_t(gap));
+    if (length > gap)
+        memcpy(m_snapshot.data() + gap, range(gap, length - gap), size_t(length - gap));
+    // Small texts do not hold on to memory between copies.
+    if (length < (1 << 20)) {
+        QByteArray small = m_snapshot;
+        m_snapshot.clear();
+        return small;
+    }
+    return m_snapshot;
 }
 
 void RecoveryWriter::writeFinished() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -46,6 +47,7 @@ signals:
 
 private:
     void startWrite();
+    QByteArray snapshot(); // the editor's bytes, taken on the window's thread
     void writeFinished();
 
     TfrmNotepad *m_window;
@@ -60,4 +62,5 @@ private:
     // Set when the copy is discarded while a write runs: the worker removes what it wrote.
     std::shared_ptr<std::atomic<bool>> m_dropped;
     std::shared_ptr<QString> m_error;
+    QByteArray m_snapshot; // a large text's last copy, its memory reused by the next
 };
