@@ -13,6 +13,8 @@
 #include <QTimer>
 
 int RecoveryWriter::DelayMs = 2000;
+// Longest put-off of a copy while typing goes on, in DelayMs.
+constexpr int kMaxDelays = 5;
 
 namespace {
 
@@ -56,6 +58,11 @@ bool RecoveryWriter::isPending() const {
 
 void RecoveryWriter::textChanged() {
     if (!m_store || !m_window->IsModified)
+        return;
+    // Typing that never pauses still gets a copy: the wait is not put off beyond a limit.
+    if (!tmrRecovery->isActive())
+        m_waitingSince.start();
+    else if (m_waitingSince.elapsed() >= qint64(DelayMs) * kMaxDelays)
         return;
     tmrRecovery->start(DelayMs);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -54,6 +55,7 @@ private:
     RecoveryStore *m_store;
     EditorShell *m_shell;
     QTimer *tmrRecovery;
+    QElapsedTimer m_waitingSince; // since the change that started the wait
     BackgroundJob *m_job;
     QString m_file;
     bool m_again = false;    // the text changed again while a copy was being written

@@ -139,6 +139,21 @@ private slots:
         delete w;
     }
 
+    // Typing that never pauses longer than the wait still gets a copy.
+    void typingWithoutPauseStillGetsACopy() {
+        auto *w = new TfrmNotepad(shell.get());
+        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        QElapsedTimer t;
+        t.start();
+        while (written.isEmpty() && t.elapsed() < 3000) {
+            type(w, "a");
+            QTest::qWait(RecoveryWriter::DelayMs / 3);
+        }
+        QVERIFY(!written.isEmpty());
+        w->setHostIsModified(false);
+        delete w;
+    }
+
     // A copy being written while the text is saved does not come back afterwards.
     void aSaveDuringAWriteLeavesNoCopy() {
         auto *w = new TfrmNotepad(shell.get());
