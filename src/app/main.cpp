@@ -1,10 +1,12 @@
 #include "dialogs/DialogModalSeam.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
+#include "shell/RecoveryAtStart.h"
 #include "shell/TfrmMain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -83,5 +85,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "quillet: %s\n", qPrintable(failure));
         return 1;
     }
+    // Text an earlier run left unsaved (a crash, a kill, a power cut) is offered once the
+    // program is up.
+    QTimer::singleShot(0, &shell, [&shell] { RecoveryAtStart::offer(shell); });
     return app.exec();
 }

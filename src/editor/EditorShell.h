@@ -9,6 +9,7 @@ class QPoint;
 class QUrl;
 struct SearchState;
 class QsciScintilla;
+class RecoveryStore;
 
 // What an editor window needs of the program around it: the settings file, the backup and
 // file-watch settings, the folder the user works in, the recent files, notices, the user's
@@ -62,4 +63,7 @@ public:
     virtual bool shellTimeStamp() const = 0;
     virtual QString shellSeperator() const = 0;
     virtual void setShellAddChoices(bool addSep, bool timeStamp) = 0;
+
+    // Where windows keep recovery copies of unsaved text; nullptr: they keep none.
+    virtual RecoveryStore *shellRecoveryStore() { return nullptr; }
 };

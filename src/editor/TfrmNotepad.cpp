@@ -4,9 +4,11 @@
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
+#include "editor/EditorText.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
@@ -86,6 +88,11 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createTimers();
 
     connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::synNotepadChange);
+    if (shell && shell->shellRecoveryStore()) {
+        // After synNotepadChange, so the copy's timer sees the modified state of this change.
+        recovery = new RecoveryWriter(this, shell->shellRecoveryStore(), shell);
+        connect(synNotepad, &QsciScintilla::textChanged, recovery, &RecoveryWriter::textChanged);
+    }
     // Every change of text reaches the save point's notices, whatever made it (a typed key,
     // the editor's own undo and redo keys, a window command).
     connect(synNotepad, &QsciScintilla::modificationChanged, this, &TfrmNotepad::updateModified);
@@ -541,8 +548,9 @@ void TfrmNotepad::tmrUpdateTimer() {
 
     watchFile(); // the name or the mode may have changed
     actFileSave->setEnabled(!FileName.isEmpty());
+    const QString recovered = m_recovered ? QStringLiteral(" (recovered)") : QString();
     if (FileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("Quillet - Untitled"));
+        setWindowTitle(QStringLiteral("Quillet - Untitled") + recovered);
     } else {
         QString title =
             QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');
@@ -550,7 +558,7 @@ void TfrmNotepad::tmrUpdateTimer() {
             title += QStringLiteral(" - MODIFIED");
         if (m_deletedOnDisk)
             title += QStringLiteral(" (deleted on disk)");
-        setWindowTitle(title);
+        setWindowTitle(title + recovered);
     }
 }
 
@@ -608,13 +616,27 @@ void TfrmNotepad::updateModifiedAndFocus() {
 
 void TfrmNotepad::updateModified() {
     IsModified = m_changedOutsideEditor || m_deletedOnDisk || synNotepad->isModified();
+    if (!IsModified && recovery)
+        recovery->discardCopy(); // back at the saved text (undone): nothing left to keep
     tmrUpdateTimer();
 }
 
 void TfrmNotepad::markUnmodified() {
+    // Saved, reloaded or discarded: the recovery copy has nothing left to keep.
+    m_recovered = false;
+    if (recovery)
+        recovery->discardCopy();
     m_changedOutsideEditor = false;
     m_deletedOnDisk = false;
     synNotepad->setModified(false);
+    updateModified();
+}
+
+void TfrmNotepad::showRecoveredText(const QByteArray &text) {
+    synNotepad->selectAll();
+    EditorText::replaceSelection(synNotepad, text);
+    synNotepad->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    m_recovered = true;
     updateModified();
 }
 
@@ -737,6 +759,9 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closeAsked = false;
+    // Closed by the user: the text was saved or given up, so no copy is kept.
+    if (recovery)
+        recovery->discardCopy();
     fileWatch->setPath(QString());
     tmrUpdate->stop();
     tmrCaretRest->stop();

@@ -18,6 +18,7 @@ class FileWatch;
 class QToolButton;
 class QsciLexer;
 class QsciScintilla;
+class RecoveryWriter;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
@@ -105,11 +106,17 @@ public:
     QMenu *popNew, *popMRU, *popSaveAs, *popEditor, *popSelection, *popSearch;
     QMenu *popText;                     // the ribbon's "Text" drop-down
     QToolButton *btnTrayMenu = nullptr; // only where the desktop has no tray
+    RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)
+
+    // Puts text recovered after a crash into the editor as one undoable change: the window
+    // is modified and its title says the text was recovered, until it is saved or replaced.
+    void showRecoveredText(const QByteArray &text);
+    bool isRecovered() const { return m_recovered; }
 
     // Commands.
-    QAction *actAppExit, *actAppSettings, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs, *actFileExport,
-        *actFileNewSTXT, *actFileNewCTD, *actEditCut, *actEditCopy, *actEditPaste, *actEditUndo,
-        *actEditRedo, *actSelectAll, *actHelpAbout, *actHelpContents;
+    QAction *actAppExit, *actAppSettings, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs,
+        *actFileExport, *actFileNewSTXT, *actFileNewCTD, *actEditCut, *actEditCopy, *actEditPaste,
+        *actEditUndo, *actEditRedo, *actSelectAll, *actHelpAbout, *actHelpContents;
 
     // SectionHost.
     QWidget *hostWidget() override { return this; }
@@ -228,4 +235,5 @@ private:
     bool m_deletedOnDisk = false; // the watched file vanished; shown in title and status
     bool m_keepBackup = false;    // saves make no backup copy (New Blank's first section)
     QString m_pendingOpen;        // the file LoadFileWhenShown is about to load
+    bool m_recovered = false;     // the text was recovered after a crash and not yet saved
 };

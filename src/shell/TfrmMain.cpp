@@ -18,6 +18,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 #include "storage/RecentLists.h"
+#include "storage/RecoveryStore.h"
 #include "storage/ShellSettings.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ TfrmMain::TfrmMain() {
     seedFromDefault();
     readRunTimeSettings();
     RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
+    openRecoveryStore();
     buildTrayMenu();
     urlTracker = new UrlTracker(URLListFile, this);
     urlTracker->isEnabled = [this] { return TrackURL; };
@@ -75,6 +77,16 @@ void TfrmMain::setUpFolders() {
     // which then reports its error; start-up goes on.
     for (const QString &dir : {DataDir, TemplatesDir, BlackboxDir})
         QDir().mkpath(dir);
+}
+
+void TfrmMain::openRecoveryStore() {
+    auto store = std::make_unique<RecoveryStore>(DataDir + QStringLiteral("Recovery"));
+    QString error;
+    if (store->open(&error))
+        m_recovery = std::move(store);
+    else // windows then keep no copies of unsaved text; the user knows it
+        ShowWarningBalloon(QStringLiteral("Quillet cannot keep recovery copies of unsaved "
+                                          "text:\n\r") + error);
 }
 
 void TfrmMain::seedFromDefault() {

@@ -10,12 +10,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QsciScintilla;
 class QWidget;
+class RecoveryStore;
 class SingleInstance;
 class TfrmDLGAddTo;
 class TfrmDLGQuick;
@@ -151,6 +153,7 @@ public:
         AddSep = addSep;
         TimeStamp = timeStamp;
     }
+    RecoveryStore *shellRecoveryStore() override { return m_recovery.get(); }
 
 public slots:
     void popTrayPopup();
@@ -158,6 +161,7 @@ public slots:
 private:
     void setUpFolders();
     void seedFromDefault();
+    void openRecoveryStore();
     void readRunTimeSettings();
     void buildTrayMenu();
     void showNotice(const QString &text, bool warning);
@@ -180,6 +184,7 @@ private:
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr, *actFileSettings = nullptr, *actToolsURLTracker = nullptr;
     SearchState m_search;
+    std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had
 };
 
 // The one shell of the process (for the shell and main(); editor windows have their

@@ -1,0 +1,145 @@
+#include "shell/RecoveryAtStart.h"
+
+#include "dialogs/TfrmDLGRecovery.h"
+#include "editor/DocumentMode.h"
+#include "editor/RecoveryWriter.h"
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "platform/gui/ModalSeam.h"
+#include "shell/TfrmMain.h"
+#include "storage/RecoveryStore.h"
+
+#include <QFileInfo>
+
+namespace {
+
+enum class Restored { Yes, Discarded, Kept };
+
+QString nameOf(const RecoveryCopy &copy) {
+    return copy.path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(copy.path).fileName();
+}
+
+// The window the text goes into: its file opened as it is on disk (at the copy's section),
+// or a new untitled window. nullptr when the user put the decision off.
+TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Found &found,
+                       Restored *outcome) {
+    const RecoveryCopy &copy = found.copy;
+    if (copy.path.isEmpty())
+        return shell.createEditorWindow();
+    if (!QFileInfo(copy.path).isFile()) {
+        Warning(QStringLiteral("Recover Unsaved Text"),
+                copy.path + QStringLiteral("\n\rThe file no longer exists. Its recovered text "
+                                           "opens as a new, untitled text."));
+        return shell.createEditorWindow();
+    }
+    if (TfrmNotepad::FileStampOf(copy.path) != copy.fileStamp) {
+        // As with any outside change, the user chooses which text to keep.
+        switch (AskYesNoCancel(
+            nameOf(copy) +
+            QStringLiteral("\n\rThe file has changed on disk since this text was kept.\n\r"
+                           "Yes restores the recovered text (saving it replaces the file), "
+                           "No keeps the file as it is and deletes the recovered text, "
+                           "Cancel decides at the next start."))) {
+        case ModalSeam::Yes:
+            break;
+        case ModalSeam::No:
+            store.discard(found);
+            *outcome = Restored::Discarded;
+            return nullptr;
+        default:
+            *outcome = Restored::Kept;
+            return nullptr;
+        }
+    }
+    TfrmNotepad *window = shell.createEditorWindow();
+    if (!window->LoadFile(copy.path)) { // the user has been told why
+        delete window;
+        *outcome = Restored::Kept;
+        return nullptr;
+    }
+    if (!window->IsCTD)
+        return window;
+    const qsizetype index = window->sections->sections().indexOf(copy.section);
+    if (index >= 0) {
+        if (index != window->sections->CurrentSection())
+            window->sections->selectSection(int(index));
+        if (window->sections->CurrentSection() == index)
+            return window;
+    }
+    // The section is gone (renamed or deleted since): the text is not put into another one.
+    delete window;
+    Warning(QStringLiteral("Recover Unsaved Text"),
+            QStringLiteral("%1\n\rThe section \"%2\" is no longer in the document. Its recovered "
+                           "text opens as a new, untitled text.")
+                .arg(nameOf(copy), QString::fromUtf8(copy.section)));
+    return shell.createEditorWindow();
+}
+
+Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Found &found) {
+    Restored outcome = Restored::Yes;
+    TfrmNotepad *window = windowFor(shell, store, found, &outcome);
+    if (!window)
+        return outcome;
+    window->showRecoveredText(found.copy.text);
+    // The window keeps the copy as its own until the text is saved, so a second crash before
+    // its next pause in typing still finds it.
+    if (!window->recovery || !window->recovery->adopt(found.file))
+        store.discard(found);
+    TfrmMain::showEditorWindow(window);
+    return outcome;
+}
+
+} // namespace
+
+namespace RecoveryAtStart {
+
+Outcome offer(TfrmMain &shell) {
+    Outcome outcome;
+    RecoveryStore *store = shell.shellRecoveryStore();
+    if (!store)
+        return outcome;
+    const QList<RecoveryStore::Found> copies = store->claimOrphans();
+    outcome.offered = int(copies.size());
+    if (copies.isEmpty()) {
+        store->releaseOrphans();
+        return outcome;
+    }
+    TfrmDLGRecovery dialog(copies);
+    const int result = Modal().execDialog(&dialog);
+    const QList<int> chosen = dialog.checkedIndices();
+    if (result == TfrmDLGRecovery::Restore) {
+        int damaged = 0;
+        for (int i : chosen) {
+            if (!copies[i].readable) {
+                ++damaged;
+                continue;
+            }
+            switch (restore(shell, *store, copies[i])) {
+            case Restored::Yes:
+                ++outcome.restored;
+                break;
+            case Restored::Discarded:
+                ++outcome.discarded;
+                break;
+            case Restored::Kept:
+                break;
+            }
+        }
+        if (damaged > 0)
+            Warning(QStringLiteral("Recover Unsaved Text"),
+                    QStringLiteral("%1 damaged copies cannot be restored; they are kept and "
+                                   "offered again at the next start.")
+                        .arg(damaged));
+    } else if (result == TfrmDLGRecovery::Discard && !chosen.isEmpty()) {
+        if (Ask(QStringLiteral("Delete the recovered text for good?\n\r") +
+                QString::number(chosen.size()) + QStringLiteral(" items will be deleted!")) ==
+            ModalSeam::Yes) {
+            for (int i : chosen)
+                outcome.discarded += store->discard(copies[i]) ? 1 : 0;
+        }
+    }
+    store->releaseOrphans();
+    return outcome;
+}
+
+} // namespace RecoveryAtStart

@@ -1,0 +1,196 @@
+#include "editor/EditorText.h"
+#include "editor/RecoveryWriter.h"
+#include "editor/TfrmNotepad.h"
+#include "storage/AtomicFile.h"
+#include "storage/RecoveryStore.h"
+#include "support/FakeEditorShell.h"
+#include "support/ScriptedModal.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class RecoveringShell : public FakeEditorShell {
+public:
+    RecoveringShell(const QString &data, RecoveryStore *store)
+        : FakeEditorShell(data), store(store) {}
+    RecoveryStore *shellRecoveryStore() override { return store; }
+    RecoveryStore *store;
+};
+
+QStringList copiesIn(const QString &folder) {
+    return QDir(folder).entryList({"*.qrc"}, QDir::Files);
+}
+
+} // namespace
+
+// A window's recovery copy: written once typing pauses, holding the exact bytes, gone when the
+// text is saved, replaced or closed, kept when the window dies with its process.
+class TestRecoveryWriter : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<RecoveryStore> store;
+    std::unique_ptr<RecoveringShell> shell;
+    ScriptedModal modal;
+    std::unique_ptr<ModalSeamGuard> guard;
+
+    QString file(const QString &name) const { return root->filePath(name); }
+    static void writeFile(const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Types as a user does: key events into the editor.
+    static void type(TfrmNotepad *w, const QString &text) {
+        w->synNotepad->setFocus();
+        QTest::keyClicks(w->synNotepad, text);
+    }
+    static bool waitForCopy(TfrmNotepad *w) {
+        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        return written.wait(5000) && written.first().first().toBool();
+    }
+
+private slots:
+    void init() {
+        root = std::make_unique<QTemporaryDir>();
+        store = std::make_unique<RecoveryStore>(file("data/Recovery"));
+        QVERIFY(store->open());
+        shell = std::make_unique<RecoveringShell>(file("data"), store.get());
+        modal.clear();
+        guard = std::make_unique<ModalSeamGuard>(&modal);
+        RecoveryWriter::DelayMs = 30;
+    }
+    void cleanup() {
+        guard.reset();
+        shell.reset();
+        store.reset();
+        RecoveryWriter::DelayMs = 2000;
+    }
+
+    void aCopyHoldsTheExactBytesOnceTypingPauses() {
+        const QByteArray original("caf\xe9 \xff\r\nsecond\r\n", 17);
+        writeFile(file("notes.txt"), original);
+        auto *w = new TfrmNotepad(shell.get());
+        QVERIFY(w->LoadFile(file("notes.txt")));
+        // Loading is no change: nothing waits, nothing is written.
+        QVERIFY(!w->recovery->isPending());
+        type(w, "typed ");
+        QVERIFY(w->IsModified);
+        QVERIFY(w->recovery->isPending());
+        QVERIFY(copiesIn(store->instanceFolder()).isEmpty()); // not on every keystroke
+        QVERIFY(waitForCopy(w));
+        QVERIFY(!w->recovery->isPending()); // idle again: no timer left running
+        const RecoveryStore::Found found = RecoveryStore::readCopy(w->recovery->copyFile());
+        QVERIFY2(found.readable, qPrintable(found.error));
+        QCOMPARE(found.copy.text, "typed " + original);
+        QCOMPARE(found.copy.text, EditorText::bytes(w->synNotepad));
+        QCOMPARE(found.copy.path, file("notes.txt"));
+        QCOMPARE(found.copy.mode, QByteArray("plain"));
+        QCOMPARE(found.copy.fileStamp, w->FileStamp);
+        QCOMPARE(QFile(file("notes.txt")).size(), original.size()); // the file untouched
+
+        // Destroyed without a close (the process ends, the desktop goes): the copy stays.
+        const QString copy = w->recovery->copyFile();
+        delete w;
+        QVERIFY(QFileInfo::exists(copy));
+    }
+
+    // Every way the text stops being unsaved takes the copy with it.
+    void theCopyGoesWhenTheTextIsSavedReplacedOrClosed_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("save") << "save";
+        QTest::newRow("undo to the saved text") << "undo";
+        QTest::newRow("new, not saved") << "new";
+        QTest::newRow("close, not saved") << "close";
+        QTest::newRow("reload") << "reload";
+    }
+    void theCopyGoesWhenTheTextIsSavedReplacedOrClosed() {
+        QFETCH(QString, how);
+        writeFile(file("a.txt"), "text\r\n");
+        QPointer<TfrmNotepad> w = new TfrmNotepad(shell.get());
+        QVERIFY(w->LoadFile(file("a.txt")));
+        type(w, "more ");
+        QVERIFY(waitForCopy(w));
+        const QString copy = w->recovery->copyFile();
+        QVERIFY(QFileInfo::exists(copy));
+        if (how == "save") {
+            QVERIFY(w->SaveFile(w->FileName));
+        } else if (how == "undo") {
+            w->actEditUndo->trigger();
+            QVERIFY(!w->IsModified);
+        } else if (how == "new") {
+            modal.queueNo();
+            w->actFileNew->trigger();
+        } else if (how == "close") {
+            modal.queueNo();
+            QVERIFY(w->close());
+        } else if (how == "reload") {
+            QVERIFY(w->LoadFile(file("a.txt")));
+        }
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(copiesIn(store->instanceFolder()).isEmpty());
+        delete w;
+    }
+
+    // Typing that never pauses longer than the wait still gets a copy.
+    void typingWithoutPauseStillGetsACopy() {
+        auto *w = new TfrmNotepad(shell.get());
+        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        QElapsedTimer t;
+        t.start();
+        while (written.isEmpty() && t.elapsed() < 3000) {
+            type(w, "a");
+            QTest::qWait(RecoveryWriter::DelayMs / 3);
+        }
+        QVERIFY(!written.isEmpty());
+        w->setHostIsModified(false);
+        delete w;
+    }
+
+    // A copy being written while the text is saved does not come back afterwards.
+    void aSaveDuringAWriteLeavesNoCopy() {
+        auto *w = new TfrmNotepad(shell.get());
+        w->synNotepad->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                                     QByteArray(8 << 20, 'x').constData());
+        QVERIFY(w->IsModified);
+        w->recovery->writeNow();
+        QVERIFY(w->recovery->isWriting());
+        modal.queueFileName(file("saved.txt"));
+        w->actFileSaveAsExecute();
+        QVERIFY(!w->IsModified);
+        QSignalSpy done(w->recovery, &RecoveryWriter::copyWritten);
+        QVERIFY(done.wait(10000));
+        QVERIFY(copiesIn(store->instanceFolder()).isEmpty());
+        delete w;
+    }
+
+    // A failing disk is said once, not at every pause, and the window goes on editing.
+    void aFailedCopyIsReportedOnce() {
+        auto *w = new TfrmNotepad(shell.get());
+        AtomicFile::setFailAfterBytesForTests(0);
+        for (int round = 0; round < 3; ++round) {
+            type(w, "x");
+            QVERIFY(!waitForCopy(w));
+        }
+        AtomicFile::setFailAfterBytesForTests(-1);
+        QCOMPARE(shell->Balloons.size(), 1);
+        QVERIFY(shell->LastBalloonWarning);
+        QVERIFY(shell->LastBalloonText.contains("Untitled"));
+        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("xxx"));
+        type(w, "y");
+        QVERIFY(waitForCopy(w)); // the disk is back
+        QCOMPARE(RecoveryStore::readCopy(w->recovery->copyFile()).copy.text, QByteArray("xxxy"));
+        w->setHostIsModified(false);
+        delete w;
+    }
+};
+
+QTEST_MAIN(TestRecoveryWriter)
+#include "tst_recovery_writer.moc"

@@ -1,0 +1,217 @@
+#include "dialogs/TfrmDLGRecovery.h"
+#include "editor/EditorText.h"
+#include "editor/RecoveryWriter.h"
+#include "editor/SectionController.h"
+#include "editor/TfrmNotepad.h"
+#include "shell/RecoveryAtStart.h"
+#include "shell/TfrmMain.h"
+#include "storage/RecoveryStore.h"
+#include "support/ScriptedModal.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kDocument = "[Properties]\r\nCreated=1/1/26\r\n\r\n[Header]\r\n"
+                             "GUIID={11111111-2222-3333-4444-555555555555}\r\n\r\n"
+                             "[Sections]\r\nCount=2\r\n1=One\r\n2=Two\r\n\r\n"
+                             "[Section_One]\r\nCount=1\r\n1=first\r\n\r\n"
+                             "[Section_Two]\r\nCount=1\r\n1=second\r\n\r\n"
+                             "[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n";
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// The offer at start: what an ended run left is shown, restored into windows without writing
+// the user's files, discarded after a question, or kept for later.
+class TestRecoveryStart : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> root;
+    ScriptedModal modal;
+    std::unique_ptr<ModalSeamGuard> guard;
+    QString deadFolder;
+
+    QString path(const QString &name) const { return root->filePath(name); }
+
+    // A copy left by a killed instance.
+    void leave(const QString &name, const QString &file, const QByteArray &mode,
+               const QByteArray &section, const QByteArray &text, int minutesAgo) {
+        RecoveryCopy c;
+        c.path = file;
+        c.mode = mode;
+        c.section = section;
+        c.fileStamp = TfrmNotepad::FileStampOf(file);
+        c.written = QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo);
+        c.text = text;
+        QVERIFY(RecoveryStore::writeCopy(deadFolder + "/" + name, c));
+    }
+    static void closeAll() {
+        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            w->setHostIsModified(false);
+            delete w;
+        }
+    }
+
+private slots:
+    void init() {
+        root = std::make_unique<QTemporaryDir>();
+        qputenv("QUILLET_EXE_DIR", path("exe").toUtf8());
+        qputenv("XDG_DATA_HOME", path("data").toUtf8());
+        qputenv("HOME", path("home").toUtf8());
+        qputenv("QUILLET_TEMP_DIR", path("tmp").toUtf8());
+        QDir().mkpath(path("exe"));
+        deadFolder = path("data/Quillet/Recovery/999999-0badf00d");
+        QVERIFY(QDir().mkpath(deadFolder));
+        writeFile(deadFolder + ".lock",
+                  "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        writeFile(path("docs/plain.txt"), QByteArray("old \xff\r\n", 7));
+        writeFile(path("docs/book.stxt"), kDocument);
+        leave("1.qrc", path("docs/plain.txt"), "plain", {}, QByteArray("new \xff\xfe\r\n", 8), 3);
+        leave("2.qrc", path("docs/book.stxt"), "sectioned", "Two", "second, edited\r\n", 2);
+        leave("3.qrc", {}, "plain", {}, "untitled text", 1);
+        modal.clear();
+        guard = std::make_unique<ModalSeamGuard>(&modal);
+    }
+    void cleanup() {
+        closeAll();
+        guard.reset();
+    }
+
+    void restoreOpensEachTextModifiedWithoutWritingTheFiles() {
+        TfrmMain shell;
+        QStringList rows;
+        modal.queueDialog<TfrmDLGRecovery>([&](TfrmDLGRecovery *d) {
+            for (int i = 0; i < d->lvCopies->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = d->lvCopies->topLevelItem(i);
+                rows << item->text(0) + "|" + item->text(1) + "|" + item->text(3);
+            }
+            return int(TfrmDLGRecovery::Restore);
+        });
+        const RecoveryAtStart::Outcome outcome = RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QCOMPARE(rows, QStringList({"plain.txt||new \uFFFD\uFFFD", "book.stxt|Two|second, edited",
+                                    "Untitled||untitled text"}));
+        QCOMPARE(outcome.offered, 3);
+        QCOMPARE(outcome.restored, 3);
+
+        QHash<QString, TfrmNotepad *> byName;
+        for (TfrmNotepad *w : TfrmMain::editorWindows())
+            byName[w->FileName] = w;
+        QCOMPARE(byName.size(), 3);
+        TfrmNotepad *plain = byName[path("docs/plain.txt")];
+        TfrmNotepad *book = byName[path("docs/book.stxt")];
+        TfrmNotepad *untitled = byName[QString()];
+        QVERIFY(plain && book && untitled);
+        QCOMPARE(EditorText::bytes(plain->synNotepad), QByteArray("new \xff\xfe\r\n", 8));
+        QCOMPARE(book->sections->selectedName(), QString("Two"));
+        QCOMPARE(EditorText::bytes(book->synNotepad), QByteArray("second, edited\r\n"));
+        QCOMPARE(EditorText::bytes(untitled->synNotepad), QByteArray("untitled text"));
+        for (TfrmNotepad *w : {plain, book, untitled}) {
+            QVERIFY(w->IsModified);
+            QVERIFY2(w->windowTitle().endsWith(" (recovered)"), qPrintable(w->windowTitle()));
+            QVERIFY(w->recovery->hasCopy()); // adopted: a second crash still finds the text
+        }
+        // Nothing reached the user's files.
+        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("old \xff\r\n", 7));
+        QCOMPARE(readFile(path("docs/book.stxt")), kDocument);
+        QVERIFY(!QFileInfo::exists(deadFolder));
+        QVERIFY(!QFileInfo::exists(deadFolder + ".lock"));
+
+        // Saving writes the recovered text and takes the copy away.
+        const QString copy = plain->recovery->copyFile();
+        QVERIFY(plain->SaveFile(plain->FileName));
+        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("new \xff\xfe\r\n", 8));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!plain->windowTitle().contains("recovered"));
+    }
+
+    void discardAsksFirstAndLaterKeeps_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("answer"); // to the question, when one is asked
+        QTest::addColumn<int>("copiesLeft");
+        QTest::newRow("discard, yes") << int(TfrmDLGRecovery::Discard) << int(ModalSeam::Yes) << 0;
+        QTest::newRow("discard, no") << int(TfrmDLGRecovery::Discard) << int(ModalSeam::No) << 3;
+        QTest::newRow("later") << int(TfrmDLGRecovery::Later) << -1 << 3;
+    }
+    void discardAsksFirstAndLaterKeeps() {
+        QFETCH(int, button);
+        QFETCH(int, answer);
+        QFETCH(int, copiesLeft);
+        TfrmMain shell;
+        modal.queueDialog(ScriptedModal::DialogHandler([button](QDialog *) { return button; }));
+        if (answer >= 0)
+            modal.queueAsk(answer);
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QCOMPARE(modal.pendingAnswers(), 0);
+        if (answer >= 0)
+            QVERIFY(modal.questions().last().endsWith("3 items will be deleted!"));
+        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QCOMPARE(QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size(), copiesLeft);
+        // What is kept is offered again at the next start.
+        if (copiesLeft) {
+            TfrmMain next;
+            modal.queueDialog(ScriptedModal::rejecting());
+            QCOMPARE(RecoveryAtStart::offer(next).offered, 3);
+        }
+    }
+
+    // The file changed on disk after the copy: the user picks which text to keep.
+    void aFileChangedSinceTheCopyAsksWhichToKeep_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("shown"); // the plain window's text; empty: no window
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("recovered text")
+            << int(ModalSeam::Yes) << QByteArray("new \xff\xfe\r\n", 8) << true;
+        QTest::newRow("file on disk") << int(ModalSeam::No) << QByteArray() << false;
+        QTest::newRow("decide later") << int(ModalSeam::Cancel) << QByteArray() << true;
+    }
+    void aFileChangedSinceTheCopyAsksWhichToKeep() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, shown);
+        QFETCH(bool, copyKept);
+        writeFile(path("docs/plain.txt"), "changed by another program\r\n");
+        QFile(path("docs/plain.txt"))
+            .setFileTime(QDateTime::currentDateTime().addSecs(5),
+                         QFileDevice::FileModificationTime);
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            d->setChecked(1, false);
+            d->setChecked(2, false);
+            return int(TfrmDLGRecovery::Restore);
+        });
+        modal.queueAsk(answer);
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QVERIFY(modal.questions().last().contains("changed on disk"));
+        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        QCOMPARE(windows.size(), shown.isEmpty() ? 0 : 1);
+        if (!shown.isEmpty())
+            QCOMPARE(EditorText::bytes(windows.first()->synNotepad), shown);
+        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("changed by another program\r\n"));
+        const int left = QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size();
+        // The other two were not ticked and stay; the plain one is adopted or kept or gone.
+        QCOMPARE(left, 2 + (copyKept && shown.isEmpty() ? 1 : 0));
+    }
+};
+
+QTEST_MAIN(TestRecoveryStart)
+#include "tst_recovery_start.moc"

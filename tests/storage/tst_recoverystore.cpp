@@ -1,0 +1,189 @@
+#include "storage/AtomicFile.h"
+#include "storage/RecoveryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+RecoveryCopy sample(const QByteArray &text) {
+    RecoveryCopy c;
+    c.path = QStringLiteral("/home/u/Notes 100%\nodd.stxt");
+    c.mode = "sectioned";
+    c.section = "Chapter =1=\r\n%ZZ";
+    c.fileStamp = 1765800000123;
+    c.written = QDateTime::fromMSecsSinceEpoch(1765800001456, Qt::UTC);
+    c.text = text;
+    return c;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// Recovery copies: their file form survives any text and rejects any damage, and the store
+// hands a start only the copies no running instance owns.
+class TestRecoveryStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiesKeepEveryByte_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("invalid utf-8 and NUL")
+            << QByteArray("caf\xe9 \xff\xfe\0tail\r\nnext\rlast", 26) << QStringLiteral("/t/a.txt");
+        QTest::newRow("looks like a trailer") << QByteArray("\n\nend\n\nend\n") << QString();
+        QTest::newRow("non-ascii path") << QByteArray("x") << QStringLiteral("/t/Ünïcode €.ctd");
+    }
+    void copiesKeepEveryByte() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, path);
+        RecoveryCopy c = sample(text);
+        c.path = path;
+        RecoveryCopy back;
+        QString error;
+        QVERIFY2(RecoveryFormat::decode(RecoveryFormat::encode(c), &back, &error),
+                 qPrintable(error));
+        QCOMPARE(back.text, text);
+        QCOMPARE(back.path, path);
+        QCOMPARE(back.mode, c.mode);
+        QCOMPARE(back.section, c.section);
+        QCOMPARE(back.fileStamp, c.fileStamp);
+        QCOMPARE(back.written, c.written);
+    }
+
+    // Every cut, every changed byte, bytes added and random junk: each is refused with a
+    // reason, nothing crashes, and no damaged copy is taken for good text.
+    void damagedCopiesAreRefused() {
+        const QByteArray good = RecoveryFormat::encode(sample(QByteArray("abc\xff\ndef\n", 9)));
+        QString error;
+        for (qsizetype cut = 0; cut < good.size(); ++cut) {
+            QVERIFY(!RecoveryFormat::decode(good.left(cut), nullptr, &error));
+            QVERIFY(!error.isEmpty());
+        }
+        for (qsizetype i = 0; i < good.size(); ++i) {
+            for (char flip : {char(0x01), char(0x80), char(0x20)}) {
+                QByteArray bad = good;
+                bad[i] = char(bad[i] ^ flip);
+                RecoveryCopy back;
+                // A change may leave a decodable header (a percent sign turned into another
+                // character that still decodes); the text then must not come back altered.
+                if (RecoveryFormat::decode(bad, &back, &error))
+                    QFAIL(qPrintable(QStringLiteral("byte %1 changed and still accepted").arg(i)));
+            }
+        }
+        QVERIFY(!RecoveryFormat::decode(good + "x", nullptr, &error));
+        QVERIFY(!RecoveryFormat::decode(good + good, nullptr, &error));
+        QByteArray hugeSize = good;
+        hugeSize.replace("size 9", "size 9223372036854775807");
+        QVERIFY(!RecoveryFormat::decode(hugeSize, nullptr, &error));
+        QRandomGenerator rng(20261215);
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray junk(int(rng.bounded(300)), Qt::Uninitialized);
+            for (char &ch : junk)
+                ch = char(rng.bounded(256));
+            if (round % 2)
+                junk.prepend(good.left(rng.bounded(int(good.size()))));
+            QVERIFY(!RecoveryFormat::decode(junk, nullptr, &error));
+        }
+    }
+
+    void firstLineSkipsBlankLines() {
+        QCOMPARE(RecoveryFormat::firstLine("\r\n  \n  Hello world \nnext"),
+                 QStringLiteral("Hello world"));
+        QCOMPARE(RecoveryFormat::firstLine(QByteArray(200, 'a'), 10), QString(10, 'a') + "...");
+        QCOMPARE(RecoveryFormat::firstLine(""), QString());
+    }
+
+    void theFolderIsPrivateAndAFailedWriteKeepsTheOldCopy() {
+        QTemporaryDir dir;
+        RecoveryStore store(dir.filePath("Recovery"));
+        QVERIFY(store.open());
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(store.root()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(::stat(QFile::encodeName(store.instanceFolder()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        const QString file = store.newCopyFile();
+        QVERIFY(RecoveryStore::writeCopy(file, sample("first")));
+        AtomicFile::setFailAfterBytesForTests(10);
+        QString error;
+        QVERIFY(!RecoveryStore::writeCopy(file, sample("second"), &error));
+        AtomicFile::setFailAfterBytesForTests(-1);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(RecoveryStore::readCopy(file).copy.text, QByteArray("first"));
+    }
+
+    // A running instance's copies are never offered to another; an ended one's are, damaged
+    // ones reported and kept, and a folder is removed only once its copies are gone.
+    void onlyCopiesNobodyHoldsAreOffered() {
+        QTemporaryDir dir;
+        const QString root = dir.filePath("Recovery");
+        RecoveryStore running(root);
+        QVERIFY(running.open());
+        QVERIFY(RecoveryStore::writeCopy(running.newCopyFile(), sample("live")));
+
+        // An instance that was killed: its lock names a process that is gone.
+        const QString dead = root + "/999999-0badf00d";
+        QVERIFY(QDir().mkpath(dead));
+        writeFile(dead + ".lock",
+                  "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QVERIFY(RecoveryStore::writeCopy(dead + "/1.qrc", sample("older")));
+        RecoveryCopy newer = sample("newer");
+        newer.written = newer.written.addSecs(60);
+        QVERIFY(RecoveryStore::writeCopy(dead + "/2.qrc", newer));
+        writeFile(dead + "/3.qrc", "QuilletRecovery 1\ngarbage");
+        writeFile(dead + "/2.qrc.Ab12Cd", "an interrupted write");
+        // One left for later: no lock at all.
+        const QString later = root + "/123-cafe0001";
+        QVERIFY(QDir().mkpath(later));
+        RecoveryCopy laterCopy = sample("later");
+        laterCopy.written = laterCopy.written.addSecs(30);
+        QVERIFY(RecoveryStore::writeCopy(later + "/1.qrc", laterCopy));
+
+        RecoveryStore second(root);
+        QVERIFY(second.open());
+        QList<RecoveryStore::Found> found = second.claimOrphans();
+        QCOMPARE(found.size(), 4);
+        QByteArrayList texts;
+        for (const auto &f : found)
+            texts << (f.readable ? f.copy.text : QByteArray("damaged"));
+        QCOMPARE(texts, QByteArrayList({"older", "later", "newer", "damaged"}));
+        QVERIFY(!found.last().error.isEmpty());
+
+        // Claimed folders cannot be claimed by a third start meanwhile.
+        RecoveryStore third(root);
+        QVERIFY(third.open());
+        QVERIFY(third.claimOrphans().isEmpty());
+
+        const QString target = second.newCopyFile();
+        QVERIFY(second.adopt(found[0], target));
+        QCOMPARE(RecoveryStore::readCopy(target).copy.text, QByteArray("older"));
+        QVERIFY(second.discard(found[1]));
+        QVERIFY(second.discard(found[2]));
+        second.releaseOrphans();
+        QVERIFY(QFileInfo::exists(dead + "/3.qrc")); // damaged, kept until the user says
+        QVERIFY(!QFileInfo::exists(later));          // emptied: gone with its lock
+        QVERIFY(!QFileInfo::exists(later + ".lock"));
+        QVERIFY(QFileInfo::exists(running.instanceFolder()));
+
+        // Released, the damaged copy is offered again; the running instance's never.
+        const QList<RecoveryStore::Found> again = third.claimOrphans();
+        QCOMPARE(again.size(), 1);
+        QVERIFY(!again.first().readable);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecoveryStore)
+#include "tst_recoverystore.moc"
