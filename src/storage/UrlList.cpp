@@ -1,6 +1,7 @@
 #include "storage/UrlList.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/LineTools.h"
 #include "storage/StrUtils.h"
 
 #include <QFileInfo>
@@ -116,16 +117,7 @@ QByteArrayList Read(const QString &path) {
 }
 
 QByteArray Serialize(const QByteArrayList &lines) {
-    qsizetype size = 0;
-    for (const QByteArray &line : lines)
-        size += line.size() + 2;
-    QByteArray data;
-    data.reserve(size);
-    for (const QByteArray &line : lines) {
-        data += line;
-        data += "\r\n";
-    }
-    return data;
+    return LineTools::joinLines(lines);
 }
 
 void Write(const QString &path, const QByteArrayList &lines) {

@@ -3,6 +3,7 @@
 #include "documents/DocumentLayout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
+#include "storage/LineTools.h"
 #include "storage/StrUtils.h"
 
 #include <QHash>
@@ -118,16 +119,7 @@ TemplateVariables CurrentTemplateVariables() {
 }
 
 QByteArray TemplateLinesText(const QByteArrayList &lines) {
-    qsizetype size = 0;
-    for (const QByteArray &line : lines)
-        size += line.size() + 2;
-    QByteArray text;
-    text.reserve(size);
-    for (const QByteArray &line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
+    return LineTools::joinLines(lines);
 }
 
 QByteArrayList TemplateTextLines(const QByteArray &text) {
