@@ -59,10 +59,13 @@ bool RecoveryWriter::isPending() const {
 void RecoveryWriter::textChanged() {
     if (!m_store || !m_window->IsModified)
         return;
-    // Typing that never pauses still gets a copy: the wait is not put off beyond a limit.
+    // Typing that never pauses still gets a copy: the wait is not put off beyond a limit,
+    // unless taking the copy would make that typing stutter.
+    const bool large =
+        m_window->synNotepad->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) >= kLargeTextBytes;
     if (!tmrRecovery->isActive())
         m_waitingSince.start();
-    else if (m_waitingSince.elapsed() >= qint64(DelayMs) * kMaxDelays)
+    else if (!large && m_waitingSince.elapsed() >= qint64(DelayMs) * kMaxDelays)
         return;
     tmrRecovery->start(DelayMs);
 }

@@ -24,6 +24,9 @@ class RecoveryWriter : public QObject {
 public:
     // How long typing must pause before a copy is written.
     static int DelayMs;
+    // Taking a copy of a text this big holds the window for a noticeable moment, so it
+    // waits for a pause in typing however long the typing goes on.
+    static constexpr qsizetype kLargeTextBytes = 8 * 1024 * 1024;
 
     RecoveryWriter(TfrmNotepad *window, RecoveryStore *store, EditorShell *shell);
     ~RecoveryWriter() override;

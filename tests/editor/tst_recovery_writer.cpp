@@ -154,6 +154,26 @@ private slots:
         delete w;
     }
 
+    // A big text is copied only once typing pauses: taking it mid-typing would stall the keys.
+    void aBigTextWaitsForAPauseInTyping() {
+        auto *w = new TfrmNotepad(shell.get());
+        QByteArray big;
+        while (big.size() < RecoveryWriter::kLargeTextBytes)
+            big += "a line of a big text\r\n";
+        EditorText::load(w->synNotepad, big);
+        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < RecoveryWriter::DelayMs * 12) {
+            type(w, "a");
+            QTest::qWait(RecoveryWriter::DelayMs / 3);
+        }
+        QVERIFY(written.isEmpty());
+        QVERIFY(waitForCopy(w));
+        w->setHostIsModified(false);
+        delete w;
+    }
+
     // A copy being written while the text is saved does not come back afterwards.
     void aSaveDuringAWriteLeavesNoCopy() {
         auto *w = new TfrmNotepad(shell.get());
