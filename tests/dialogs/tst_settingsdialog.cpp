@@ -8,6 +8,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,20 +89,14 @@ class TestSettingsDialog : public QObject {
 private slots:
     void init() {
         root.reset(new QTemporaryDir);
-        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
-        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
+        pointHomeInto(root->path());
         qputenv("XDG_CONFIG_HOME", root->filePath("config").toUtf8());
-        qputenv("HOME", root->filePath("home").toUtf8());
-        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
         modal.clear();
         guard.reset(new ModalSeamGuard(&modal));
         shell.reset(new TfrmMain);
     }
     void cleanup() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
-            w->setHostIsModified(false);
-            delete w;
-        }
+        closeEditorWindows();
         shell.reset();
         guard.reset();
     }

@@ -14,6 +14,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -80,10 +81,7 @@ class TestAddTo : public QObject {
 private slots:
     void init() {
         root = std::make_unique<QTemporaryDir>();
-        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
-        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
-        qputenv("HOME", root->filePath("home").toUtf8());
-        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+        pointHomeInto(root->path());
         QVERIFY(QDir().mkpath(root->filePath("docs")));
         Clock::setNowForTests(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3)));
         stamp = Clock::dateTimeText().toUtf8();
@@ -92,10 +90,7 @@ private slots:
         guard = std::make_unique<ModalSeamGuard>(modal.get());
     }
     void cleanup() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
-            w->setHostIsModified(false);
-            delete w;
-        }
+        closeEditorWindows();
         guard.reset();
         modal.reset();
         shell.reset();

@@ -5,6 +5,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QAction>
 #include <QMenu>
@@ -63,20 +64,14 @@ class TestDesktops : public QObject {
 private slots:
     void init() {
         root.reset(new QTemporaryDir);
-        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
-        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
-        qputenv("HOME", root->filePath("home").toUtf8());
-        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+        pointHomeInto(root->path());
         modal.reset(new ScriptedModal);
         guard.reset(new ModalSeamGuard(modal.get()));
         shell.reset(new TfrmMain);
     }
     void cleanup() {
         AtomicFile::setFailAfterBytesForTests(-1);
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
-            w->setHostIsModified(false);
-            delete w;
-        }
+        closeEditorWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         shell.reset();
         guard.reset();

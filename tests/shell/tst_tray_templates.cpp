@@ -10,6 +10,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -40,10 +41,7 @@ class TestTrayTemplates : public QObject {
 private slots:
     void init() {
         root.reset(new QTemporaryDir);
-        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
-        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
-        qputenv("HOME", root->filePath("home").toUtf8());
-        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+        pointHomeInto(root->path());
         shell.reset(new TfrmMain);
         modal.clear();
         guard = std::make_unique<ModalSeamGuard>(&modal);

@@ -4,6 +4,7 @@
 #include "shell/UrlTracker.h"
 #include "storage/UrlList.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +41,7 @@ class TestUrlTracker : public QObject {
 private slots:
     void init() {
         root.reset(new QTemporaryDir);
-        qputenv("QUILLET_EXE_DIR", root->filePath("exe").toUtf8());
-        qputenv("XDG_DATA_HOME", root->filePath("data").toUtf8());
-        qputenv("HOME", root->filePath("home").toUtf8());
-        qputenv("QUILLET_TEMP_DIR", root->filePath("tmp").toUtf8());
+        pointHomeInto(root->path());
         clipboard()->clear();
         notices.clear();
     }
