@@ -250,6 +250,11 @@ bool inflateRuns(const QByteArray &stream, qint64 maxPlainBytes, QByteArray &tex
 void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
     if (!isEmpty())
         return;
+    // Runs end at sync flushes, whose empty stored block ends in 00 00 FF FF: a stream
+    // without those bytes (a book written in one pass) has nothing to seed, and costs a scan
+    // instead of an inflate.
+    if (!QByteArrayView(stream).contains(QByteArrayView("\x00\x00\xff\xff", 4)))
+        return;
     QByteArray text;
     std::vector<Run> runs;
     try {

@@ -335,6 +335,8 @@ void TestCtdPieces::damagedStreamSeedsNothing_data() {
     QByteArray badSum = good;
     badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] ^ 1);
     QTest::newRow("Quillet's pieces") << good << true;
+    QTest::newRow("written in one pass")
+        << CtdCodec::deflateDocument(makeBook(200)) << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("header only") << QByteArray("\x78\xda", 2) << false;
     QTest::newRow("truncated") << good.left(good.size() / 3) << false;
