@@ -1,9 +1,12 @@
 #include "editor/EditorText.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/EditorDocument.h"
+#include "storage/AtomicFile.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstring>
+#include <memory>
 
 namespace EditorText {
 
@@ -86,7 +89,41 @@ QByteArray bytesForFile(QsciScintilla *editor) {
     return withLineEnds(data, length, lineEnd(editor));
 }
 
+namespace {
+
+// A loaded text is no edit: no undo history, no change marks, the save point set, the caret
+// at the start. Lines typed or pasted end like the loaded ones, and the file is written
+// back so.
+void finishLoad(QsciScintilla *editor, bool readOnly) {
+    // Change marks of the old text end up on the first line when its lines go.
+    for (int marker : {ChangeMarks::ModifiedMarker, ChangeMarks::SavedMarker})
+        editor->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL,
+                              static_cast<unsigned long>(marker));
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *text = static_cast<const char *>(
+        editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const LineEnd style = lineEndOf(text, length);
+    editor->SendScintilla(
+        QsciScintillaBase::SCI_SETEOLMODE,
+        static_cast<unsigned long>(style == LineEnd::Lf   ? QsciScintillaBase::SC_EOL_LF
+                                   : style == LineEnd::Cr ? QsciScintillaBase::SC_EOL_CR
+                                                          : QsciScintillaBase::SC_EOL_CRLF));
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+    emit editor->textChanged();
+    emit editor->linesChanged();
+}
+
+} // namespace
+
 void load(QsciScintilla *editor, const QByteArray &text) {
+    // A document without style bytes (a big plain file was shown) gives way to an empty
+    // styled one, so that whatever comes next can be coloured.
+    if (!EditorDocument::hasStyles(editor))
+        EditorDocument::Builder(editor, 0, true).installInto(editor);
     // SCI_SETTEXT stops at the first NUL byte; clearing and appending with a length keeps
     // every byte. Undo collection is off meanwhile: the loaded text is no edit to undo.
     // A read-only editor refuses every change, loading too, so that is lifted meanwhile.
@@ -104,25 +141,27 @@ void load(QsciScintilla *editor, const QByteArray &text) {
                               static_cast<unsigned long>(text.size()), text.constData());
     editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
                           static_cast<unsigned long>(events));
-    // A loaded text is no edit: it carries no change marks (those of the old text end up on
-    // the first line when its lines go).
-    for (int marker : {ChangeMarks::ModifiedMarker, ChangeMarks::SavedMarker})
-        editor->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL,
-                              static_cast<unsigned long>(marker));
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    // Lines typed or pasted end like the loaded ones, and the file is written back so.
-    const LineEnd style = lineEndOf(text);
-    editor->SendScintilla(
-        QsciScintillaBase::SCI_SETEOLMODE,
-        static_cast<unsigned long>(style == LineEnd::Lf   ? QsciScintillaBase::SC_EOL_LF
-                                   : style == LineEnd::Cr ? QsciScintillaBase::SC_EOL_CR
-                                                          : QsciScintillaBase::SC_EOL_CRLF));
-    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
-    emit editor->textChanged();
-    emit editor->linesChanged();
+    finishLoad(editor, readOnly);
+}
+
+std::unique_ptr<EditorDocument::Builder> readFile(QsciScintilla *editor, const QString &path,
+                                                  bool styled) {
+    // No change notices are sent while a document is built off screen, so nothing converts
+    // the text on the way.
+    std::unique_ptr<EditorDocument::Builder> document;
+    AtomicFile::readInPieces(
+        path,
+        [&](qint64 size) {
+            document = std::make_unique<EditorDocument::Builder>(editor, size, styled);
+        },
+        [&](const char *data, qsizetype size) { document->add(data, size); });
+    return document;
+}
+
+void show(QsciScintilla *editor, EditorDocument::Builder &document) {
+    const bool readOnly = editor->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0;
+    document.installInto(editor);
+    finishLoad(editor, readOnly);
 }
 
 QByteArray selectedBytes(QsciScintilla *editor) {

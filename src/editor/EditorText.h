@@ -1,6 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace EditorDocument {
+class Builder;
+}
 
 class QsciScintilla;
 
@@ -29,6 +36,13 @@ QByteArray bytesForFile(QsciScintilla *editor);
 // edit: the undo history is emptied and the save point set. The editor takes the text's
 // line-end style (lineEndOf).
 void load(QsciScintilla *editor, const QByteArray &text);
+// Reads a file whole into a new document of the editor's component, not yet shown, so
+// that it is never held twice. `styled` false gives a document without style bytes: no
+// colouring, half the memory. Throws IoError when the file cannot be read.
+std::unique_ptr<EditorDocument::Builder> readFile(QsciScintilla *editor, const QString &path,
+                                                  bool styled);
+// Shows a document read by readFile as load() shows a text.
+void show(QsciScintilla *editor, EditorDocument::Builder &document);
 // The selected bytes exactly (NUL bytes and invalid UTF-8 included); empty when nothing is
 // selected.
 QByteArray selectedBytes(QsciScintilla *editor);

@@ -4,6 +4,7 @@
 
 #include "dialogs/VersionInfo.h"
 #include "editor/ChangeMarks.h"
+#include "editor/EditorDocument.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
 #include "editor/FileFilters.h"
@@ -79,23 +80,29 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         setDocumentMode(mode);
         m_changeMarks->clear();
     } else {
-        // Read first: a file that cannot be read leaves the window exactly as it was.
-        QByteArray bytes;
+        // The file is read whole into a new document before it replaces the shown one: a
+        // file that cannot be read leaves the window exactly as it was. A big plain file
+        // gets a document without style bytes, which it has no use for, so it takes its
+        // size in memory once.
+        const bool styled = mode != DocumentMode::PlainText || !opensSlowly(name);
+        std::unique_ptr<EditorDocument::Builder> document;
         try {
             // A pipe or a device named like a file would block the window or never end.
-            CheckRegularFile(name);
-            bytes = AtomicFile::read(name);
+            document = EditorText::readFile(synNotepad, name, styled);
         } catch (const IoError &error) {
             Warning(QStringLiteral("Open"), error.message());
             return false;
         }
         pnlSearchResults->hide();
-        setDocumentMode(mode);
         sections->clear();
+        const bool sameColouring = m_highlighter && m_mode == mode;
         m_changeMarks->setSuspended(true);
-        EditorText::load(synNotepad, bytes);
+        EditorText::show(synNotepad, *document);
         m_changeMarks->setSuspended(false);
         m_changeMarks->clear();
+        setDocumentMode(mode);
+        if (sameColouring) // the new document takes the colouring afresh
+            synNotepad->setLexer(m_highlighter);
     }
     FileName = name;
     FileStamp = FileStampOf(name);

@@ -2,6 +2,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/DocumentSearchCommands.h"
+#include "editor/EditorDocument.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
@@ -571,6 +572,18 @@ void TfrmNotepad::showSectionedParts(bool sectioned) {
 }
 
 void TfrmNotepad::setDocumentMode(DocumentMode mode) {
+    if (mode != DocumentMode::PlainText && !EditorDocument::hasStyles(synNotepad)) {
+        // A big plain file saved under a coloured kind of name: the text moves to a document
+        // that can be coloured. Its undo history starts afresh, and unsaved text stays
+        // counted as unsaved.
+        const bool modified = synNotepad->isModified();
+        m_changeMarks->setSuspended(true);
+        EditorDocument::restyle(synNotepad);
+        m_changeMarks->setSuspended(false);
+        m_changedOutsideEditor = m_changedOutsideEditor || modified;
+        if (m_highlighter)
+            m_mode = DocumentMode::PlainText; // the lexer below is set on the new document
+    }
     if (!m_highlighter || m_mode != mode) {
         QsciLexer *next = nullptr;
         switch (mode) {

@@ -94,4 +94,22 @@ QByteArray read(const QString &path) {
     return data;
 }
 
+void readInPieces(const QString &path, const std::function<void(qint64 size)> &expect,
+                  const std::function<void(const char *data, qsizetype size)> &take) {
+    CheckRegularFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw IoError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    expect(file.size());
+    QByteArray piece(qsizetype(4) << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(piece.data(), piece.size());
+        if (got < 0)
+            throw IoError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+        if (got == 0)
+            return;
+        take(piece.constData(), qsizetype(got));
+    }
+}
+
 } // namespace AtomicFile

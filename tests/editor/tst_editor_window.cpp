@@ -1,6 +1,7 @@
 #include "helpers/EditorFixture.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/EditorDocument.h"
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -248,6 +249,38 @@ private slots:
         QCOMPARE(w->FileName, big);
         QCOMPARE(EditorText::bytes(w->synNotepad), bytes);
         QCOMPARE(w->windowTitle(), QString("Quillet [big.txt]"));
+
+        // Plain text has no use for style bytes: its document has none, yet edits, undoes and
+        // keeps UTF-8 like any other.
+        QsciScintilla *ed = w->synNotepad;
+        QVERIFY(!EditorDocument::hasStyles(ed));
+        QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE),
+                 long(QsciScintillaBase::SC_CP_UTF8));
+        QVERIFY(!w->IsModified);
+        ed->SendScintilla(QsciScintillaBase::SCI_GOTOLINE, 3UL);
+        QTest::keyClicks(ed, "x");
+        QVERIFY(w->IsModified);
+        ed->SendScintilla(QsciScintillaBase::SCI_MARKERADD, 5UL, 1L); // a bookmark
+        // Saved under a coloured kind of name, the same text and marks move to a document
+        // that can be coloured.
+        const QString ini = fx.workPath("big.ini");
+        QVERIFY(w->SaveFile(ini));
+        QVERIFY(EditorDocument::hasStyles(ed));
+        QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_GETLEXER),
+                 long(QsciScintillaBase::SCLEX_PROPERTIES));
+        QCOMPARE(EditorText::bytes(ed), fx.readFile(ini));
+        QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 5UL) & 2, 2L);
+        QVERIFY(!w->IsModified);
+        QVERIFY(w->LoadFile(big)); // read again: no style bytes, nothing of the .ini left
+        QVERIFY(!EditorDocument::hasStyles(ed));
+        QCOMPARE(EditorText::bytes(ed), bytes);
+        QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 5UL), 0L);
+        // A sectioned document opened next is shown in a document that can be coloured.
+        const QString book = fx.workPath("book.stxt");
+        fx.writeDocument(book, {{"A", {"alpha"}}});
+        QVERIFY(w->LoadFile(book));
+        QVERIFY(EditorDocument::hasStyles(ed));
+        QCOMPARE(EditorText::bytes(ed), QByteArray("alpha"));
 
         TfrmNotepad *other = fx.newWindow();
         other->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -59,6 +59,7 @@ private slots:
     void deleteFolderTreeEmptyPath();
     void regularFilesOnly_data();
     void regularFilesOnly();
+    void readInPiecesKeepsEveryByte();
     void partialWriteNamesTheCause();
     void syncFolder();
 
@@ -289,17 +290,46 @@ void TestFileUtils::regularFilesOnly() {
         QCOMPARE(AtomicFile::read(path), QByteArray("x"));
         return;
     }
-    for (int way = 0; way < 2; ++way) {
+    for (int way = 0; way < 3; ++way) {
         try {
             if (way == 0)
                 CheckRegularFile(path);
-            else
+            else if (way == 1)
                 AtomicFile::read(path); // every core reader goes through here
+            else
+                AtomicFile::readInPieces(
+                    path, [](qint64) { QFAIL("expected a size"); },
+                    [](const char *, qsizetype) { QFAIL("took a piece"); });
             QFAIL("accepted");
         } catch (const IoError &e) {
             QVERIFY2(e.message().contains(reason) && e.message().contains(path),
                      qPrintable(e.message()));
         }
+    }
+}
+
+// A file read in pieces arrives whole and in order, its size told first; an empty one
+// gives no piece.
+void TestFileUtils::readInPiecesKeepsEveryByte() {
+    const QString path = m_tmp.path() + "/pieces.bin";
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 9 * 1024 * 1024 + 7; ++i)
+        bytes += QByteArray::number(i) + '\0' + "\xff\r\n";
+    for (const QByteArray &content : {bytes, QByteArray()}) {
+        AtomicFile::write(path, content);
+        qint64 told = -1;
+        QByteArray got;
+        int pieces = 0;
+        AtomicFile::readInPieces(
+            path, [&](qint64 size) { told = size; },
+            [&](const char *data, qsizetype size) {
+                QVERIFY(told >= 0 && size > 0);
+                got.append(data, size);
+                ++pieces;
+            });
+        QCOMPARE(told, content.size());
+        QCOMPARE(got, content);
+        QCOMPARE(pieces > 1, !content.isEmpty());
     }
 }
 
