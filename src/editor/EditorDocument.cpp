@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,16 @@ struct DocumentSettings {
     }
 };
 
+// The component counts positions in 32 bits: a longer text would wrap them around.
+constexpr qint64 kMaxText = std::numeric_limits<qint32>::max() - 1;
+
+void requireRoomFor(qint64 size) {
+    if (size > kMaxText)
+        throw IoError(QStringLiteral("The text is too large for the editor: it holds at most "
+                                     "2 GB, this text has %1 bytes.")
+                          .arg(size));
+}
+
 } // namespace
 
 bool hasStyles(QsciScintilla *editor) {
@@ -81,7 +92,8 @@ Builder::Builder(QsciScintilla *editor, qint64 capacity, bool styled) {
     // the room asked for is a little more than the text: the filling, the closing zero of
     // the character pointer and the first edits need no copy.
     const qint64 text = qMax<qint64>(capacity, 0);
-    const qint64 room = text + 64 * 1024 + text / 64;
+    requireRoomFor(text);
+    const qint64 room = qMin(text + 64 * 1024 + text / 64, kMaxText + 1);
     const unsigned long options =
         styled ? Base::SC_DOCUMENTOPTION_DEFAULT : Base::SC_DOCUMENTOPTION_STYLES_NONE;
     m_loader = static_cast<ComponentLoader *>(reinterpret_cast<void *>(editor->SendScintilla(
@@ -96,6 +108,8 @@ Builder::~Builder() {
 }
 
 void Builder::add(const char *data, qsizetype size) {
+    requireRoomFor(m_size + size); // a file may grow while it is read
+    m_size += size;
     if (size > 0 && m_loader->AddData(data, size) != Base::SC_STATUS_OK)
         throw IoError(QStringLiteral("Not enough memory for the text."));
 }

@@ -21,13 +21,14 @@ bool hasStyles(QsciScintilla *editor);
 // builder (a failed read) frees it and leaves the editor as it was.
 class Builder {
 public:
-    // Throws IoError when the component cannot make a document of `capacity` bytes.
+    // Throws IoError when the component cannot make a document of `capacity` bytes, or
+    // would not hold that many (over 2 GB).
     Builder(QsciScintilla *editor, qint64 capacity, bool styled);
     ~Builder();
     Builder(const Builder &) = delete;
     Builder &operator=(const Builder &) = delete;
 
-    // Throws IoError when memory runs out.
+    // Throws IoError when memory runs out or the text grows over 2 GB.
     void add(const char *data, qsizetype size);
     // Puts the document in the editor in place of its own, with the old one's settings
     // (code page, tabs and indents, read-only, line ends, lexer, folding); the old one is
@@ -36,6 +37,7 @@ public:
 
 private:
     ComponentLoader *m_loader = nullptr;
+    qint64 m_size = 0;
 };
 
 // Gives an editor whose document has no style bytes a styled one holding the same text,

@@ -3,6 +3,7 @@
 #include "editor/ChangeMarks.h"
 #include "editor/EditorDocument.h"
 #include "storage/AtomicFile.h"
+#include "storage/IoError.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstring>
@@ -149,12 +150,26 @@ std::unique_ptr<EditorDocument::Builder> readFile(QsciScintilla *editor, const Q
     // No change notices are sent while a document is built off screen, so nothing converts
     // the text on the way.
     std::unique_ptr<EditorDocument::Builder> document;
+    // The reader names the file in its messages; the document's own are named here.
+    const auto named = [&path](const IoError &e) {
+        return IoError(QStringLiteral("Cannot open \"%1\": %2").arg(path, e.message()));
+    };
     AtomicFile::readInPieces(
         path,
         [&](qint64 size) {
-            document = std::make_unique<EditorDocument::Builder>(editor, size, styled);
+            try {
+                document = std::make_unique<EditorDocument::Builder>(editor, size, styled);
+            } catch (const IoError &e) {
+                throw named(e);
+            }
         },
-        [&](const char *data, qsizetype size) { document->add(data, size); });
+        [&](const char *data, qsizetype size) {
+            try {
+                document->add(data, size);
+            } catch (const IoError &e) {
+                throw named(e);
+            }
+        });
     return document;
 }
 

@@ -112,6 +112,8 @@ private slots:
         QTest::newRow("pipe") << "pipe.txt" << QByteArray();
         QTest::newRow("pipe stxt") << "pipe.stxt" << QByteArray();
         QTest::newRow("missing stxt") << "gone.stxt" << QByteArray();
+        // Over what the editor component can count (a sparse file: no disk taken).
+        QTest::newRow("over 2 GB") << "huge.txt" << QByteArray();
         QTest::newRow("ctd not compressed")
             << "book.CTD" << QByteArray("[Sections]\r\nCount=0\r\n");
         const QByteArray ctd = CtdCodec::deflateDocument("[Sections]\r\nCount=1\r\n1=A\r\n");
@@ -138,6 +140,10 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(fx.workPath(name)).constData(), 0600), 0);
         if (create)
             fx.writeFile(fx.workPath(name), content);
+        if (name == "huge.txt") {
+            QFile huge(fx.workPath(name));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30));
+        }
 
         QVERIFY(!fx.window->LoadFile(fx.workPath(name)));
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
