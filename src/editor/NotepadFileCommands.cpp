@@ -131,10 +131,14 @@ bool TfrmNotepad::opensSlowly(const QString &name) {
            info.size() >= kSlowOpenBytes;
 }
 
+QString TfrmNotepad::openingTitle(const QString &name) {
+    return QStringLiteral("Quillet [") + nameOnly(name) + QStringLiteral("] - opening");
+}
+
 void TfrmNotepad::LoadFileWhenShown(const QString &name) {
     m_pendingOpen = name;
     setHostBusy(true); // nothing typed into the empty editor meanwhile
-    setWindowTitle(QStringLiteral("Quillet [") + nameOnly(name) + QStringLiteral("] - opening"));
+    setWindowTitle(openingTitle(name));
     m_panels[3]->setText(QStringLiteral("Opening ") + nameOnly(name) + QStringLiteral("..."));
     // The load starts just after the window is first painted on screen (see eventFilter),
     // or after a second where the system never says so.

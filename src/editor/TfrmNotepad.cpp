@@ -405,6 +405,7 @@ void TfrmNotepad::createLayout() {
     stCTDSection->setStyleSheet(
         QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
     stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
+    stCTDSection->hide();               // until a section is named in it
 
     pnlSearchResults = new QWidget;
     pnlSearchResults->setObjectName(QStringLiteral("pnlSearchResults"));
@@ -550,7 +551,9 @@ void TfrmNotepad::tmrUpdateTimer() {
     watchFile(); // the name or the mode may have changed
     actFileSave->setEnabled(!FileName.isEmpty());
     const QString recovered = m_recovered ? QStringLiteral(" (recovered)") : QString();
-    if (FileName.isEmpty()) {
+    if (!m_pendingOpen.isEmpty()) {
+        setWindowTitle(openingTitle(m_pendingOpen)); // until the put-off load is done
+    } else if (FileName.isEmpty()) {
         setWindowTitle(QStringLiteral("Quillet - Untitled") + recovered);
     } else {
         QString title =

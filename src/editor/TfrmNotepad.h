@@ -68,6 +68,7 @@ public:
     // no input, then LoadFile shortly after, once the window is on screen. A file that then
     // cannot be read closes the window (the user has been told).
     void LoadFileWhenShown(const QString &name);
+    static QString openingTitle(const QString &name); // the caption meanwhile
     // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
     // (cancelled or failed: the window's text, name and modified state are kept).
     bool SaveFile(const QString &name);

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -244,6 +245,9 @@ private slots:
         QVERIFY(!w->isEnabled());
         QVERIFY(w->tmrOpen->isActive());
         QVERIFY(w->FileName.isEmpty());
+        QVERIFY(!w->stCTDSection->isVisibleTo(w)); // no empty section caption meanwhile
+        w->tmrUpdateTimer(); // a refresh keeps saying that it is opening
+        QCOMPARE(w->windowTitle(), QString("Quillet [big.txt] - opening"));
         w->tmrOpenTimer();
         QVERIFY(w->isEnabled());
         QCOMPARE(w->FileName, big);
