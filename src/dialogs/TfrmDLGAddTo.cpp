@@ -5,6 +5,7 @@
 #include "documents/DocumentLayout.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorText.h"
+#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
@@ -80,14 +81,14 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     };
     btnClear = tool("btnClear", QStringLiteral("Clear"), s->standardIcon(QStyle::SP_FileIcon),
                     &TfrmDLGAddTo::btnClearClick);
-    btnCut = tool("btnCut", QStringLiteral("Cut"), s->standardIcon(QStyle::SP_DialogDiscardButton),
-                  &TfrmDLGAddTo::btnCutClick);
-    btnCopy = tool("btnCopy", QStringLiteral("Copy"),
-                   s->standardIcon(QStyle::SP_FileDialogContentsView), &TfrmDLGAddTo::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"),
-                    s->standardIcon(QStyle::SP_DialogApplyButton), &TfrmDLGAddTo::btnPasteClick);
-    btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"),
-                     s->standardIcon(QStyle::SP_DialogSaveButton), &TfrmDLGAddTo::btnSaveAsClick);
+    btnCut =
+        tool("btnCut", QStringLiteral("Cut"), FileIcons::cutIcon(), &TfrmDLGAddTo::btnCutClick);
+    btnCopy =
+        tool("btnCopy", QStringLiteral("Copy"), FileIcons::copyIcon(), &TfrmDLGAddTo::btnCopyClick);
+    btnPaste = tool("btnPaste", QStringLiteral("Paste"), FileIcons::pasteIcon(),
+                    &TfrmDLGAddTo::btnPasteClick);
+    btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"), FileIcons::saveAsIcon(),
+                     &TfrmDLGAddTo::btnSaveAsClick);
     btnLoadText =
         tool("btnLoadText", QStringLiteral("Load"), s->standardIcon(QStyle::SP_DialogOpenButton),
              &TfrmDLGAddTo::btnLoadTextClick);

@@ -4,6 +4,7 @@
 #include "dialogs/TemplateMenu.h"
 #include "editor/EditorSetup.h"
 #include "editor/EditorText.h"
+#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -57,12 +58,12 @@ TfrmDLGQuick::TfrmDLGQuick(QWidget *parent) : QDialog(parent) {
     };
     btnNewDocument = tool("btnNewDocument", QStringLiteral("New"),
                           s->standardIcon(QStyle::SP_FileIcon), &TfrmDLGQuick::btnNewDocumentClick);
-    btnCut = tool("btnCut", QStringLiteral("Cut"), s->standardIcon(QStyle::SP_DialogDiscardButton),
-                  &TfrmDLGQuick::btnCutClick);
-    btnCopy = tool("btnCopy", QStringLiteral("Copy"),
-                   s->standardIcon(QStyle::SP_FileDialogContentsView), &TfrmDLGQuick::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"),
-                    s->standardIcon(QStyle::SP_DialogApplyButton), &TfrmDLGQuick::btnPasteClick);
+    btnCut =
+        tool("btnCut", QStringLiteral("Cut"), FileIcons::cutIcon(), &TfrmDLGQuick::btnCutClick);
+    btnCopy =
+        tool("btnCopy", QStringLiteral("Copy"), FileIcons::copyIcon(), &TfrmDLGQuick::btnCopyClick);
+    btnPaste = tool("btnPaste", QStringLiteral("Paste"), FileIcons::pasteIcon(),
+                    &TfrmDLGQuick::btnPasteClick);
     btnNewTemplate =
         tool("btnNewTemplate", QStringLiteral("Templates"),
              s->standardIcon(QStyle::SP_FileDialogListView), &TfrmDLGQuick::btnNewTemplateClick);

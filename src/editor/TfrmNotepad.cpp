@@ -170,20 +170,16 @@ void TfrmNotepad::createActions() {
         make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
              s->standardIcon(QStyle::SP_DialogSaveButton), &TfrmNotepad::actFileSaveExecute);
     actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
-                         letterIcon(QStringLiteral("A"), QColor(0x30, 0x60, 0xa0)),
-                         &TfrmNotepad::actFileSaveAsExecute);
+                         FileIcons::saveAsIcon(), &TfrmNotepad::actFileSaveAsExecute);
     actFileExport =
         make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12), {},
              &TfrmNotepad::actFileExportExecute);
     actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                      letterIcon(QStringLiteral("X"), QColor(0xa0, 0x40, 0x30)),
-                      &TfrmNotepad::actEditCutExecute);
+                      FileIcons::cutIcon(), &TfrmNotepad::actEditCutExecute);
     actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                       letterIcon(QStringLiteral("C"), QColor(0x30, 0x80, 0x40)),
-                       &TfrmNotepad::actEditCopyExecute);
+                       FileIcons::copyIcon(), &TfrmNotepad::actEditCopyExecute);
     actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                        letterIcon(QStringLiteral("V"), QColor(0x80, 0x60, 0x20)),
-                        &TfrmNotepad::actEditPasteExecute);
+                        FileIcons::pasteIcon(), &TfrmNotepad::actEditPasteExecute);
     actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                        s->standardIcon(QStyle::SP_ArrowBack), &TfrmNotepad::actEditUndoExecute);
     actEditRedo =

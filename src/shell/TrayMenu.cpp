@@ -64,8 +64,7 @@ void TfrmMain::buildTrayMenu() {
     mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
                                 QStringLiteral("Add Text To File"));
     mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
-    mnuPasteTo =
-        popTray->addMenu(standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Paste To..."));
+    mnuPasteTo = popTray->addMenu(FileIcons::pasteIcon(), QStringLiteral("Paste To..."));
     mnuPasteTo->setObjectName(QStringLiteral("mnuPasteTo"));
     popTray->addSeparator();
 

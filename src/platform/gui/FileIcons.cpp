@@ -105,3 +105,16 @@ QIcon FileIcons::letterIcon(const QString &letter, const QColor &color) {
     p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
     return QIcon(pixmap);
 }
+
+QIcon FileIcons::cutIcon() {
+    return letterIcon(QStringLiteral("X"), QColor(0xa0, 0x40, 0x30));
+}
+QIcon FileIcons::copyIcon() {
+    return letterIcon(QStringLiteral("C"), QColor(0x30, 0x80, 0x40));
+}
+QIcon FileIcons::pasteIcon() {
+    return letterIcon(QStringLiteral("V"), QColor(0x80, 0x60, 0x20));
+}
+QIcon FileIcons::saveAsIcon() {
+    return letterIcon(QStringLiteral("A"), QColor(0x30, 0x60, 0xa0));
+}

@@ -19,5 +19,10 @@ QIcon appIcon();
 // A rounded square in `color` with a short white text: the pictures of commands that have
 // no standard one.
 QIcon letterIcon(const QString &letter, const QColor &color);
+// The pictures of the editing commands, the same in every window and dialog that has them.
+QIcon cutIcon();
+QIcon copyIcon();
+QIcon pasteIcon();
+QIcon saveAsIcon();
 
 } // namespace FileIcons
