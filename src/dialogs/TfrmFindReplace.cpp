@@ -39,11 +39,10 @@ TfrmFind::TfrmFind(QWidget *parent) : QDialog(parent) {
     fields->addRow(QString(), chkMatchCase);
     auto *buttons = new QVBoxLayout;
     btnFindNext = button(QStringLiteral("&Find Next"), this, buttons);
-    btnFindNext->setDefault(true);
+    btnFindNext->setDefault(true); // Enter anywhere in the dialog: one Find Next
     btnClose = button(QStringLiteral("Close"), this, buttons);
     arrange(this, fields, buttons);
     connect(btnFindNext, &QPushButton::clicked, this, &TfrmFind::findNext);
-    connect(txtFind, &QLineEdit::returnPressed, this, &TfrmFind::findNext);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -75,13 +74,12 @@ TfrmReplace::TfrmReplace(QWidget *parent) : QDialog(parent) {
     fields->addRow(QString(), chkMatchCase);
     auto *buttons = new QVBoxLayout;
     btnFindNext = button(QStringLiteral("&Find Next"), this, buttons);
-    btnFindNext->setDefault(true);
+    btnFindNext->setDefault(true); // Enter anywhere in the dialog: one Find Next
     btnReplace = button(QStringLiteral("&Replace"), this, buttons);
     btnReplaceAll = button(QStringLiteral("Replace &All"), this, buttons);
     btnClose = button(QStringLiteral("Close"), this, buttons);
     arrange(this, fields, buttons);
     connect(btnFindNext, &QPushButton::clicked, this, &TfrmReplace::findNext);
-    connect(txtFind, &QLineEdit::returnPressed, this, &TfrmReplace::findNext);
     connect(btnReplace, &QPushButton::clicked, this, &TfrmReplace::replace);
     connect(btnReplaceAll, &QPushButton::clicked, this, &TfrmReplace::replaceAll);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);

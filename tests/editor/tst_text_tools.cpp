@@ -162,6 +162,31 @@ private slots:
         win.t->closeSearchDialogs();
     }
 
+    // Enter in a search field is one Find Next: the field and the dialog's default button
+    // used to search once each, skipping every other match.
+    void enterInTheSearchFieldFindsOnce() {
+        Window win;
+        win.load("x x x");
+        win.run("actSearchFind");
+        TfrmFind *find = win.t->findDialog();
+        find->txtFind->setText("x");
+        QTest::keyClick(find->txtFind, Qt::Key_Return);
+        QCOMPARE(win.selStart(), 0);
+        QTest::keyClick(find->txtFind, Qt::Key_Return);
+        QCOMPARE(win.selStart(), 2);
+        win.t->closeSearchDialogs();
+
+        win.run("actSearchFindandReplace");
+        TfrmReplace *replace = win.t->replaceDialog();
+        replace->txtFind->setText("x");
+        QTest::keyClick(replace->txtFind, Qt::Key_Return);
+        QCOMPARE(win.selStart(), 0);
+        QTest::keyClick(replace->txtReplace, Qt::Key_Return);
+        QCOMPARE(win.selStart(), 2);
+        QVERIFY(win.fx.modal.warnings().isEmpty());
+        win.t->closeSearchDialogs();
+    }
+
     void findSelectsWholeCharacters_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("term");
