@@ -31,8 +31,11 @@ void DialogModalSeam::warning(const QString &caption, const QString &message) {
 }
 
 void DialogModalSeam::message(const QString &text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             text);
+    information(QApplication::applicationDisplayName(), text);
+}
+
+void DialogModalSeam::information(const QString &caption, const QString &text) {
+    QMessageBox::information(QApplication::activeWindow(), caption, text);
 }
 
 bool DialogModalSeam::inputText(const QString &caption, const QString &prompt, const QString &def,

@@ -526,9 +526,10 @@ void NotepadTextCommands::replaceAll() {
         e->SendScintilla(Sci::SCI_ENDUNDOACTION);
     }
     select(e, selectionStart(e), 0);
-    Modal().message(matches.isEmpty()
-                        ? QStringLiteral("No replacements made.")
-                        : QString::number(matches.size()) + QStringLiteral(" replacements made."));
+    Modal().information(QStringLiteral("Replace"), matches.isEmpty()
+                                                       ? QStringLiteral("No replacements made.")
+                                                       : QString::number(matches.size()) +
+                                                             QStringLiteral(" replacements made."));
     dialog->close();
 }
 

@@ -255,6 +255,7 @@ private slots:
         d->btnReplaceAll->click();
         QCOMPARE(win.text(), result);
         QCOMPARE(win.fx.modal.messages(), QStringList{message});
+        QCOMPARE(win.fx.modal.last().caption, QStringLiteral("Replace"));
         QVERIFY(!d->isVisible());
         if (result != text) {
             win.e->undo(); // one step

@@ -139,6 +139,10 @@ void ScriptedModal::message(const QString &text) {
     log.append(interactionOf(Kind::Message, QString(), text));
 }
 
+void ScriptedModal::information(const QString &caption, const QString &text) {
+    log.append(interactionOf(Kind::Message, caption, text));
+}
+
 bool ScriptedModal::inputText(const QString &caption, const QString &prompt, const QString &def,
                               QString *answer) {
     Interaction interaction = interactionOf(Kind::InputText, caption, prompt, def);

@@ -135,6 +135,7 @@ public:
     int askYesNoCancel(const QString &question) override;
     void warning(const QString &caption, const QString &message) override;
     void message(const QString &text) override;
+    void information(const QString &caption, const QString &text) override;
     bool inputText(const QString &caption, const QString &prompt, const QString &def,
                    QString *answer) override;
     QString openFileName(QWidget *parent, const QString &caption, const QString &dir,

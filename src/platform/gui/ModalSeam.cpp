@@ -19,6 +19,7 @@ public:
     }
     void warning(const QString &, const QString &message) override { declined("warning", message); }
     void message(const QString &text) override { declined("message", text); }
+    void information(const QString &, const QString &text) override { declined("message", text); }
     bool inputText(const QString &, const QString &prompt, const QString &, QString *) override {
         declined("input box", prompt);
         return false;

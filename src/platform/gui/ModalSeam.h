@@ -30,6 +30,8 @@ public:
     virtual void warning(const QString &caption, const QString &message) = 0;
     // A plain information box.
     virtual void message(const QString &text) = 0;
+    // An information box with a caption of its own.
+    virtual void information(const QString &caption, const QString &text) = 0;
     // An input box; returns false on Cancel.
     virtual bool inputText(const QString &caption, const QString &prompt, const QString &def,
                            QString *answer) = 0;
