@@ -31,8 +31,14 @@ void TfrmMain::setTrackURL(bool on) {
 }
 
 void TfrmMain::actToolsURLTrackerExecute() {
-    if (!QFileInfo::exists(URLListFile))
-        return; // no URL was ever tracked
+    if (!QFileInfo::exists(URLListFile)) {
+        // No URL was ever tracked: there is no list to show, and the user hears why.
+        ShowBalloon(TrackURL ? QStringLiteral("The URL list is empty: no URL has been copied "
+                                              "since tracking began.")
+                             : QStringLiteral("The URL list is empty: turn on \"Keep URL List\" "
+                                              "in Settings to keep the URLs you copy."));
+        return;
+    }
     QByteArrayList opened;
     try {
         opened = UrlList::Read(URLListFile);

@@ -130,12 +130,21 @@ private slots:
         QCOMPARE(notices.size(), 2);
     }
 
-    void theCommandDoesNothingWithoutAList() {
+    // Without a list there is nothing to show: no dialog, no file, a notice saying why.
+    void withoutAListTheCommandSaysWhy() {
         startShell();
         ScriptedModal modal;
         ModalSeamGuard guard(&modal);
-        shell->actToolsURLTrackerExecute();
-        QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 0);
+        for (bool tracking : {false, true}) {
+            shell->LastBalloonText.clear();
+            shell->TrackURL = tracking;
+            shell->actToolsURLTrackerExecute();
+            QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 0);
+            QVERIFY(!QFileInfo::exists(shell->URLListFile));
+            QVERIFY2(shell->LastBalloonText.startsWith("The URL list is empty"),
+                     qPrintable(shell->LastBalloonText));
+            QCOMPARE(shell->LastBalloonText.contains("Settings"), !tracking);
+        }
     }
 
     // OK writes the dialog's list; Cancel discards its changes; a URL tracked
