@@ -77,11 +77,14 @@ private:
     QString makeDocument(const QString &name, const QByteArray &stxt);
     QString makeEpub(const QString &name, const QList<ZipMember> &members);
     void verifyTempFolderEmpty();
-    QTemporaryDir m_dir, m_temp;
+    // The files live one level down, so "../x" lands in a folder of the test's own.
+    QTemporaryDir m_root, m_temp;
+    QDir m_dir;
 };
 
 void TestDocumentImport::initTestCase() {
-    QVERIFY(m_dir.isValid() && m_temp.isValid());
+    QVERIFY(m_root.isValid() && m_temp.isValid());
+    m_dir.setPath(m_root.filePath("files"));
     qputenv("QUILLET_TEMP_DIR", m_temp.path().toUtf8());
 }
 
