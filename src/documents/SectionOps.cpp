@@ -58,20 +58,28 @@ QString RenameSectionMessage(SectionNameCheck check) {
     return QString();
 }
 
-void SwitchSection(const QString &path, SectionedView &view, int entering) {
+void SwitchSection(const QString &path, SectionedView &view, int entering, QByteArray *otherCopy) {
     if (entering < 0 || entering >= view.sections.size())
         throw IoError(
             QStringLiteral("There is no section number %1 in \"%2\"").arg(entering + 1).arg(path));
     RequireStorableView(view);
-    QByteArrayList text;
+    QByteArrayList text, sections;
+    QByteArray copy;
     UpdateDocument(path, [&](DocumentSession &session) {
+        copy = KeepOtherCopy(session.ini(), view);
         if (view.hasCurrentSection())
             WriteSectionText(session.ini(), view.currentName(), view.text);
         text = ReadSectionText(session.ini(), view.sections[entering]);
+        sections = MergedSectionList(session.ini(), view.sections);
         return true;
     });
+    view.sections = std::move(sections);
     view.currentSection = entering;
     view.text = std::move(text);
+    view.loadedText = view.text;
+    view.loadedTextKnown = true;
+    if (otherCopy)
+        *otherCopy = copy;
 }
 
 SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByteArray &name) {
@@ -86,19 +94,25 @@ SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByt
     RequireStorableView(view);
 
     SectionNameCheck onDisk = SectionNameCheck::Ok;
+    QByteArrayList sections;
     UpdateDocument(path, [&](DocumentSession &session) {
         // A section another program added under this name meanwhile keeps its text.
         onDisk = CheckNewSectionName(MergedSectionList(session.ini(), view.sections), name);
         if (onDisk != SectionNameCheck::Ok)
             return false; // the session ends unwritten
+        KeepOtherCopy(session.ini(), view);
         if (view.hasCurrentSection())
             WriteSectionText(session.ini(), view.currentName(), view.text);
         WriteViewState(session.ini(), next); // the new section's empty text, list and options
         EnsureIdentifier(session.ini());
+        sections = MergedSectionList(session.ini(), next.sections);
         return true;
     });
     if (onDisk != SectionNameCheck::Ok)
         return onDisk;
+    next.sections = std::move(sections);
+    next.loadedText.clear();
+    next.loadedTextKnown = true;
     view = std::move(next);
     return check;
 }

@@ -177,8 +177,10 @@ SaveOutcome SaveDocument(const QString &path, const SectionedView &view) {
         return RecreateDocument(path, view);
     SaveOutcome outcome;
     outcome.rewritten = UpdateDocument(path, [&](DocumentSession &session) {
+        outcome.otherCopy = KeepOtherCopy(session.ini(), view);
         WriteViewState(session.ini(), view);
         outcome.identifierAdded = EnsureIdentifier(session.ini());
+        outcome.sections = MergedSectionList(session.ini(), view.sections);
         return true;
     });
     return outcome;
