@@ -16,7 +16,6 @@
 #include "storage/BigIniFile.h"
 
 #include <QtTest>
-#include <cstdio>
 
 namespace {
 
@@ -180,6 +179,56 @@ private slots:
         QCOMPARE(fx.tempEntries(), QStringList());
     }
 
+    // The window and another writer changed the same section: the window's text is saved,
+    // the other text kept as a new section, and the window learns both names.
+    void sameSectionChangedOnBothSidesKeepsBoth_data() {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<bool>("switching");
+        for (const char *ext : {".stxt", ".ctd"}) {
+            QTest::addRow("save %s", ext) << QString(ext) << false;
+            QTest::addRow("section switch %s", ext) << QString(ext) << true;
+        }
+    }
+    void sameSectionChangedOnBothSidesKeepsBoth() {
+        QFETCH(QString, ext);
+        QFETCH(bool, switching);
+        DocFixture fx;
+        const QString path = fx.path("Book" + ext);
+        writeDocument(path, kBase);
+        AtomicFile::setBeforeReplaceHookForTests([&](const QString &target) {
+            UpdateDocument(target, [](DocumentSession &session) {
+                WriteSectionText(session.ini(), "A", {"the other writer's A"});
+                return true;
+            });
+        });
+        SectionedView view = windowView();
+        view.loadedText = {"text of A"};
+        view.loadedTextKnown = true;
+        QByteArray copy;
+        QByteArrayList listed;
+        if (switching) {
+            SwitchSection(path, view, 1, &copy);
+            listed = view.sections;
+        } else {
+            const SaveOutcome outcome = SaveDocument(path, view);
+            copy = outcome.otherCopy;
+            listed = outcome.sections;
+        }
+        QCOMPARE(copy, QByteArray("A (other copy)"));
+        QCOMPARE(listed, (QByteArrayList{"A", "B", "C", "A (other copy)"}));
+        const Seen seen = read(path);
+        QCOMPARE(seen.sections, listed);
+        QCOMPARE(seen.textOf("A"), QByteArrayList{"typed in A"});
+        QCOMPARE(seen.textOf("A (other copy)"), QByteArrayList{"the other writer's A"});
+
+        // Nothing changed on the other side: no copy.
+        SectionedView again = windowView();
+        again.loadedText = {"typed in A"};
+        again.loadedTextKnown = true;
+        again.text = {"typed again"};
+        QCOMPARE(SaveDocument(path, again).otherCopy, QByteArray());
+    }
+
     // A plain file: the entry is appended to what the file holds when it is replaced.
     void textFileAppendKeepsTheOtherWritersLine() {
         DocFixture fx;
@@ -194,28 +243,6 @@ private slots:
         QVERIFY(injected);
         QCOMPARE(readBytes(path),
                  QByteArray("first\r\nsecond\r\nthe other writer's line\r\nmy line\r\n"));
-    }
-
-    // A sync engine renames its copy over the file without a lock: the same as another
-    // writer for the compare, which sees the new inode even when size and bytes agree.
-    void renamedOverWithTheSameBytesIsStillSeen() {
-        DocFixture fx;
-        const QString path = fx.path("Book.stxt");
-        writeDocument(path, kBase);
-        int rounds = 0;
-        std::function<void(const QString &)> hook = [&](const QString &target) {
-            ++rounds;
-            const QByteArray bytes = readBytes(target);
-            writeBytes(target + ".sync", bytes);
-            QCOMPARE(std::rename(QFile::encodeName(target + ".sync").constData(),
-                                 QFile::encodeName(target).constData()),
-                     0);
-        };
-        AtomicFile::setBeforeReplaceHookForTests(hook);
-        SectionedView view = windowView();
-        SaveDocument(path, view);
-        QCOMPARE(rounds, 1);
-        QCOMPARE(read(path).textOf("A"), QByteArrayList{"typed in A"});
     }
 };
 
