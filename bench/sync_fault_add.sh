@@ -3,7 +3,8 @@
 # fdatasync, fsync or close failing (EIO, ENOSPC) at each of their calls in turn, on a CTD,
 # an STXT and a text file. A command that fails must exit non-zero and leave the old file
 # byte for byte; a command that exits 0 must have written the whole new file. Prints one
-# row per file kind and call, and ends non-zero when any trial broke that rule.
+# row per file kind and call, and ends non-zero when any trial broke that rule. A failing
+# sync or close of the new file itself must always fail the command.
 #
 # Usage: bench/sync_fault_add.sh [QUILLET_DOC]
 #   QUILLET_DOC    the quillet-doc executable (default build/quillet-doc)
@@ -35,8 +36,13 @@ for kind in ctd stxt txt; do
     for call in fdatasync fsync close; do
         # How many of these calls one clean add makes.
         cp "$work/old.$kind" "$target"
-        add "$target" strace -f -qq -o "$work/trace" -e trace="$call" || exit 2
+        add "$target" strace -f -qq -y -o "$work/trace" -e trace="$call" || exit 2
         count=$(grep -c "$call(" "$work/trace")
+        # The calls on the new file itself (every sync of a file, the close of the new one):
+        # a failure there must fail the command.
+        own=$(grep -F "$call(" "$work/trace" | awk -v kind="$kind" '
+            { if ($0 ~ ("journal\\." kind "\\.[A-Za-z0-9]+>") || $0 ~ /fdatasync/) printf "%d ", NR }')
+        own=" $own "
         cp "$target" "$work/new.$kind" # what a clean add writes
         trials=0 kept=0 written=0 broken=0
         for ((k = 1; k <= count; k++)); do
@@ -47,9 +53,11 @@ for kind in ctd stxt txt; do
                 trials=$((trials + 1))
                 leftovers=$(find "$work/docs" -name "journal.$kind.*" | wc -l)
                 rm -f "$work/docs/journal.$kind".*
+                mustfail=0
+                [[ "$own" == *" $k "* ]] && mustfail=1
                 if [ "$rc" -ne 0 ] && cmp -s "$target" "$work/old.$kind" && [ "$leftovers" -eq 0 ]; then
                     kept=$((kept + 1))
-                elif [ "$rc" -eq 0 ] && cmp -s "$target" "$work/new.$kind" && [ "$leftovers" -eq 0 ]; then
+                elif [ "$mustfail" -eq 0 ] && [ "$rc" -eq 0 ] && cmp -s "$target" "$work/new.$kind" && [ "$leftovers" -eq 0 ]; then
                     written=$((written + 1))
                 else
                     broken=$((broken + 1))
