@@ -1,8 +1,9 @@
 #!/bin/bash
 # `quillet-doc add` to a big text file: the file is copied in pieces into its replacement,
 # so the peak resident memory (VmHWM, from GNU time's maximum resident set size) stays flat
-# whatever the file's size, and the time stays near that of `cp` of the same file, measured
-# in the same run (the floor). Two files: one already ending its lines with CR LF, one with
+# whatever the file's size, and the time stays near that of copying the same file, measured
+# in the same run: `cp` alone, and `cp` followed by an fdatasync of the copy, which is what
+# the add does too before its rename (the floor that counts for a durable write). Two files: one already ending its lines with CR LF, one with
 # LF (whose lines the add turns into CR LF, growing the copy).
 #
 # Usage: bench/add_bigtext.sh [QUILLET_DOC] [MEGABYTES]
@@ -39,10 +40,20 @@ for ending in crlf lf; do
     floor=$(seconds cp "$file" "$work/copy.txt")
     rm -f "$work/copy.txt"
     sync
+    # The add makes its copy durable before the rename; so does this floor.
+    synced=$(seconds sh -c "cp '$file' '$work/copy.txt' && sync -d '$work/copy.txt'")
+    rm -f "$work/copy.txt"
+    sync
+    # A copy through user space, as the add makes it, then made durable.
+    dd=$(seconds dd if="$file" of="$work/copy.txt" bs=1M conv=fdatasync status=none)
+    rm -f "$work/copy.txt"
+    sync
     /usr/bin/time -f '%M %e' -o "$work/time" sh -c "echo entry | '$doc' add '$file' --no-sep --no-stamp" || exit 1
     read -r kb wall <"$work/time"
     ratio=$(echo "scale=2; $wall / $floor" | bc)
-    printf '%s: %d MB file, add %.2f s, cp %.2f s, ratio %s, peak resident %d MB\n' \
-        "$ending" $((size / 1048576)) "$wall" "$floor" "$ratio" $((kb / 1024))
+    ratio_synced=$(echo "scale=2; $wall / $synced" | bc)
+    ratio_dd=$(echo "scale=2; $wall / $dd" | bc)
+    printf '%s: %d MB file, add %.2f s; cp %.2f s (ratio %s); cp + fdatasync %.2f s (ratio %s); dd + fdatasync %.2f s (ratio %s); peak resident %d MB\n' \
+        "$ending" $((size / 1048576)) "$wall" "$floor" "$ratio" "$synced" "$ratio_synced" "$dd" "$ratio_dd" $((kb / 1024))
     rm -f "$file"
 done
