@@ -3,9 +3,12 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
+#include "documents/SectionedDocument.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/BlackboxCopy.h"
+#include "storage/DocumentLock.h"
+#include "storage/FileIdentity.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
@@ -91,20 +94,99 @@ void RequireWritableTarget(const QString &path) {
                           .arg(path, folder.absoluteFilePath()));
 }
 
+namespace {
+
+// Copies a text to the output with every line ended by CR LF (as WithCrLfLineEnds does),
+// piece by piece: the file is never held in memory, whatever its size.
+class CrLfCopier {
+public:
+    explicit CrLfCopier(AtomicFile::Output &out) : m_out(out) { m_buffer.reserve(kFlushAt + 4); }
+    void take(const char *p, qsizetype n) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = p[i];
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (c == '\n') { // its CR LF was written at the CR
+                    start = i + 1;
+                    continue;
+                }
+            }
+            if (c != '\r' && c != '\n')
+                continue;
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+                ++i; // an intact CR LF stays in the run
+                continue;
+            }
+            put(p + start, i - start);
+            put("\r\n", 2);
+            m_afterCr = c == '\r';
+            start = i + 1;
+        }
+        put(p + start, n - start);
+        if (n > 0)
+            m_lineOpen = p[n - 1] != '\n' && p[n - 1] != '\r';
+    }
+    // A last line without its end gets one.
+    void finish() {
+        if (m_lineOpen)
+            put("\r\n", 2);
+        m_out.write(m_buffer);
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr qsizetype kFlushAt = qsizetype(1) << 20;
+    void put(const char *p, qsizetype n) {
+        if (m_buffer.size() + n > kFlushAt && !m_buffer.isEmpty()) {
+            m_out.write(m_buffer);
+            m_buffer.resize(0);
+        }
+        if (n >= kFlushAt)
+            m_out.write(p, n);
+        else
+            m_buffer.append(p, n);
+    }
+
+    AtomicFile::Output &m_out;
+    QByteArray m_buffer;
+    bool m_afterCr = false;
+    bool m_lineOpen = false;
+};
+
+} // namespace
+
 void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
                            const QString &backupFolder) {
     RequireWritableTarget(path);
-    const QByteArray old = AtomicFile::read(path);
-    QByteArray content = WithCrLfLineEnds(old);
-    qsizetype extra = 0;
+    QByteArray entry;
     for (const QByteArray &line : lines)
-        extra += line.size() + 2;
-    content.reserve(content.size() + extra);
-    for (const QByteArray &line : lines)
-        content.append(line).append("\r\n", 2);
-    if (!backupFolder.isEmpty())
-        MakeBlackboxCopy(path, backupFolder);
-    AtomicFile::write(path, content);
+        entry.append(line).append("\r\n", 2);
+    bool backedUp = backupFolder.isEmpty();
+    // The lock queues the program's own writers; the compare before the replace catches
+    // any other, and the entry is then appended to what the file holds by then.
+    constexpr int kRounds = 8;
+    for (int round = 1;; ++round) {
+        DocumentLock lock(path);
+        if (!backedUp)
+            backedUp = MakeBlackboxCopy(path, backupFolder) || true;
+        FileIdentity read;
+        const AtomicFile::Replaced done = AtomicFile::replace(
+            path,
+            [&](AtomicFile::Output &out) {
+                CrLfCopier copier(out);
+                AtomicFile::readInPieces(
+                    path, [](qint64) {},
+                    [&](const char *data, qsizetype size) { copier.take(data, size); }, &read);
+                copier.finish();
+                out.write(entry);
+            },
+            &read);
+        if (done == AtomicFile::Replaced::Yes)
+            return;
+        if (round >= kRounds)
+            throw ChangedMeanwhile(path);
+    }
 }
 
 namespace {
@@ -118,22 +200,31 @@ AddedSection addSection(const QString &path, const AddToEntry &entry, bool trimN
     const QByteArrayList lines = AddToEntryLines(framed);
     RequireSingleLines(lines, QStringLiteral("A line of the entry"));
 
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
-    QByteArrayList sections = ReadSectionNames(ini);
-    const QByteArray name =
-        NewEntrySectionName(sections, entry.title, entry.stamp, trimName, tickCount);
-    RequireSingleLine(name, QStringLiteral("The section name"));
-    if (name.isEmpty())
-        throw IoError(QStringLiteral("The new section of \"%1\" has no name: give it a title. "
-                                     "Nothing was changed.")
-                          .arg(path));
-    sections.append(name);
-    ini.WriteStringList(kSections, sections);
-    WriteSectionText(ini, name, lines);
-    if (!backupFolder.isEmpty())
-        MakeBlackboxCopy(path, backupFolder);
-    session.commit();
+    QByteArray name;
+    bool backedUp = backupFolder.isEmpty();
+    UpdateDocument(path, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        // Writing the document back would drop what the engine cannot keep: the entry is
+        // refused instead, with the document as it is.
+        const QString losses = DescribeLoadLosses(ini.LoadLosses());
+        if (!losses.isEmpty())
+            throw IoError(QStringLiteral("Nothing was added to \"%1\": writing it would drop %2. "
+                                         "Open it in Quillet to keep that text first.")
+                              .arg(path, losses));
+        QByteArrayList sections = ReadSectionNames(ini);
+        name = NewEntrySectionName(sections, entry.title, entry.stamp, trimName, tickCount);
+        RequireSingleLine(name, QStringLiteral("The section name"));
+        if (name.isEmpty())
+            throw IoError(QStringLiteral("The new section of \"%1\" has no name: give it a "
+                                         "title. Nothing was changed.")
+                              .arg(path));
+        sections.append(name);
+        ini.WriteStringList(kSections, sections);
+        WriteSectionText(ini, name, lines);
+        if (!backedUp)
+            backedUp = MakeBlackboxCopy(path, backupFolder) || true;
+        return true;
+    });
     return {name};
 }
 

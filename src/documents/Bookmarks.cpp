@@ -33,6 +33,16 @@ int CheckBookmarks(TBigIniFile &ini, QByteArrayList &bookmarks) {
     return removed;
 }
 
+void ApplyBookmarkRemovals(TBigIniFile &ini, const QByteArrayList &removed, bool writeList) {
+    for (const QByteArray &name : removed)
+        ini.EraseSection(kFavoritePrefix + name);
+    if (!writeList)
+        return;
+    QByteArrayList list = ReadBookmarks(ini);
+    list.removeIf([&](const QByteArray &name) { return removed.contains(name); });
+    WriteBookmarks(ini, list);
+}
+
 QString BookmarksRemovedMessage(int count) {
     return QStringLiteral("%1 items removed!").arg(count);
 }

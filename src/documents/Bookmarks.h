@@ -20,5 +20,10 @@ void RemoveBookmark(TBigIniFile &ini, QByteArrayList &bookmarks, int index);
 // without regard to letter case), erasing their data; returns how many were removed.
 int CheckBookmarks(TBigIniFile &ini, QByteArrayList &bookmarks);
 
+// What the bookmark manager did, applied to the document as it is now: the data sections
+// of `removed` are erased and, when `writeList`, they leave the list (bookmarks another
+// writer added meanwhile stay).
+void ApplyBookmarkRemovals(TBigIniFile &ini, const QByteArrayList &removed, bool writeList);
+
 // The message after Check when it removed something: count + " items removed!".
 QString BookmarksRemovedMessage(int count);

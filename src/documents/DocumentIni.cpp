@@ -80,6 +80,22 @@ bool HasUserEmptySection(const QByteArrayList &sections) {
     return IndexOfSectionName(sections, kEditorCopyName) >= 0;
 }
 
+QByteArray KeepOtherCopy(TBigIniFile &ini, const SectionedView &view) {
+    if (!view.hasCurrentSection() || !view.loadedTextKnown)
+        return QByteArray();
+    const QByteArray name = view.currentName();
+    const QByteArrayList onDisk = ReadSectionText(ini, name);
+    if (onDisk.isEmpty() || SameLines(onDisk, view.loadedText) || SameLines(onDisk, view.text))
+        return QByteArray();
+    const QByteArrayList listed = MergedSectionList(ini, view.sections);
+    QByteArray copy = name + " (other copy)";
+    for (int n = 2; IndexOfSectionName(listed, copy) >= 0; ++n)
+        copy = name + " (other copy " + QByteArray::number(n) + ')';
+    WriteSectionText(ini, copy, onDisk);
+    ini.WriteStringList(kSections, ReadSectionNames(ini) << copy);
+    return copy;
+}
+
 void WriteViewState(TBigIniFile &ini, const SectionedView &view) {
     if (view.hasCurrentSection()) {
         WriteSectionText(ini, view.currentName(), view.text);

@@ -39,6 +39,12 @@ bool EnsureIdentifier(TBigIniFile &ini);
 // section "Section_Empty", and the copy of the editor's text is not written.
 bool HasUserEmptySection(const QByteArrayList &sections);
 
+// Before the window's text of the current section is written: when another writer changed
+// that section since the window read it (the file holds neither view.loadedText nor the
+// window's text), the other text is kept as a new section "<name> (other copy)", listed at
+// the end. Returns its name; empty when there was nothing to keep.
+QByteArray KeepOtherCopy(TBigIniFile &ini, const SectionedView &view);
+
 // What every save writes from the window: with a current section, its text as
 // "Section_" + name, the list "Sections" and "Options" (LastSection, LastPos, PanelWidth);
 // then the editor's text as "Section_Empty" unless a user section owns that name.

@@ -83,11 +83,12 @@ void WriteProperties(const QString &path, const DocumentProperties &props) {
         RequireSingleLine(props.*f.member, QStringLiteral("The property \"%1\"").arg(f.key));
     RequireSingleLine(props.identifier, QStringLiteral("The identifier"));
     RequireSingleLines(props.notes, QStringLiteral("A line of the notes"));
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
-    for (const Field &f : kFields)
-        ini.WriteString(kProperties, f.key, props.*f.member);
-    ini.WriteString(kHeader, kIdentifier, props.identifier);
-    ini.WriteStringList(kNotes, props.notes);
-    session.commit();
+    UpdateDocument(path, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        for (const Field &f : kFields)
+            ini.WriteString(kProperties, f.key, props.*f.member);
+        ini.WriteString(kHeader, kIdentifier, props.identifier);
+        ini.WriteStringList(kNotes, props.notes);
+        return true;
+    });
 }

@@ -65,16 +65,17 @@ DocumentReplaceResult ReplaceInDocument(const QString &path, const QByteArray &t
     DocumentReplaceResult result;
     if (term.isEmpty())
         return result;
-    DocumentSession session(path, DocumentSession::ReadWrite);
     const ReplaceFlags flags = ReplaceAll | (matchCase ? 0 : IgnoreCase);
-    for (const QByteArray &name : ReadSectionNames(session.ini())) {
-        const QByteArrayList lines = ReadSectionText(session.ini(), name);
-        if (!SectionTextMatches(lines, term, matchCase))
-            continue;
-        ++result.sections;
-        WriteSectionText(session.ini(), name, replaceInLines(lines, term, replacement, flags));
-    }
-    if (result.sections > 0)
-        result.written = session.commit();
+    result.written = UpdateDocument(path, [&](DocumentSession &session) {
+        result.sections = 0;
+        for (const QByteArray &name : ReadSectionNames(session.ini())) {
+            const QByteArrayList lines = ReadSectionText(session.ini(), name);
+            if (!SectionTextMatches(lines, term, matchCase))
+                continue;
+            ++result.sections;
+            WriteSectionText(session.ini(), name, replaceInLines(lines, term, replacement, flags));
+        }
+        return result.sections > 0;
+    });
     return result;
 }

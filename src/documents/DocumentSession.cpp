@@ -9,6 +9,7 @@
 #include "platform/core/Environment.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "storage/DocumentLock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -61,18 +62,33 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
     if (!QFileInfo::exists(documentPath))
         throw DocumentMissing(documentPath, QString::fromLatin1(kNoticeMissingOnSave));
     m_isCtd = kind == DocumentKind::Ctd;
+    // Refused by its size, before a byte is read: a CTD cannot inflate to less than its
+    // compressed size (less a little for the stream's frame).
+    const qint64 size = QFileInfo(documentPath).size();
+    const qint64 limit = m_isCtd ? CtdCodec::kDefaultMaxInflatedBytes + 65536 : kMaxStxtBytes;
+    if (size > limit)
+        throw IoError(QStringLiteral("Cannot open \"%1\": it is %2 MB, more than the %3 MB a "
+                                     "document may have.")
+                          .arg(documentPath)
+                          .arg(size / (1024 * 1024))
+                          .arg(limit / (1024 * 1024)));
+    // A writer holds the lock from its read to its write, so two writers queue.
+    if (access == ReadWrite)
+        m_lock = std::make_unique<DocumentLock>(documentPath);
     // The engine is named after the file a writing session's engine writes: the STXT itself
     // or the CTD's working copy (written only when UpdateFile is called on it).
     const QString engineFile = m_isCtd ? WorkingCopyName(documentPath) : documentPath;
 
-    CachedDocument cached = OpenDocumentCache::take(documentPath);
+    m_fileBytes = AtomicFile::read(documentPath, &m_identity);
+    CachedDocument cached = OpenDocumentCache::take(documentPath, m_fileBytes);
     m_pieces = std::move(cached.pieces);
     if (cached.engine) {
         m_ini.reset(static_cast<SessionIni *>(cached.engine.release()));
-        m_fileBytes = std::move(cached.fileBytes);
+        m_loadedTextSize = !m_isCtd                  ? m_fileBytes.size()
+                           : m_pieces.textSize() > 0 ? m_pieces.textSize()
+                                                     : m_ini->Text().size();
     } else {
         OpenDocumentCache::countFullLoad();
-        m_fileBytes = AtomicFile::read(documentPath);
         QByteArray text = m_fileBytes;
         if (m_isCtd) {
             try {
@@ -82,6 +98,7 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
                     QStringLiteral("Cannot open \"%1\": %2.").arg(documentPath, e.message()));
             }
         }
+        m_loadedTextSize = text.size();
         m_ini = std::make_unique<SessionIni>(engineFile, text);
     }
     m_ini->readOnly = access == ReadOnly;
@@ -171,8 +188,18 @@ void DocumentSession::keepRecoveryCopy(const QByteArray &text) {
 }
 
 void DocumentSession::writeDocument(const QByteArray &text) {
+    // Replaced only while the file is still the one this session read: a writer that took
+    // no lock may have changed it meanwhile.
+    auto put = [&](const QByteArray &bytes) {
+        const AtomicFile::Replaced done = AtomicFile::replace(
+            m_documentPath, [&](AtomicFile::Output &out) { out.write(bytes); }, &m_identity);
+        if (done == AtomicFile::Replaced::ChangedMeanwhile)
+            throw ChangedMeanwhile(m_documentPath);
+        m_identity = FileIdentity::ofPath(m_documentPath);
+        m_identity.setContent(bytes);
+    };
     if (!m_isCtd) {
-        AtomicFile::write(m_documentPath, text);
+        put(text);
         m_fileBytes = text;
         return;
     }
@@ -180,7 +207,7 @@ void DocumentSession::writeDocument(const QByteArray &text) {
     if (pieces.isEmpty())
         pieces.seedFrom(m_fileBytes); // a book just opened: reuse what lies on disk
     const QByteArray packed = DeflatePieced(text, &pieces);
-    AtomicFile::write(m_documentPath, packed);
+    put(packed);
     m_fileBytes = packed;
     m_pieces = std::move(pieces);
 }
@@ -200,6 +227,8 @@ bool DocumentSession::commit() {
     m_ini->TextInto(text);
     try {
         writeDocument(text); // atomic; throws with the document still the old one
+    } catch (const ChangedMeanwhile &) {
+        throw; // nothing of this session is lost: the operation runs again
     } catch (const IoError &e) {
         if (!m_isCtd)
             throw;
@@ -232,5 +261,26 @@ bool DocumentSession::tryCommit(QString *error) {
         discardWorkingCopy();
         m_committed = true; // abandoned: nothing more is written
         return false;
+    }
+}
+
+ChangedMeanwhile::ChangedMeanwhile(const QString &path)
+    : IoError(QStringLiteral("Cannot write \"%1\": another program changed it while it was "
+                             "being written. Nothing was changed; try again.")
+                  .arg(path)) {}
+
+bool UpdateDocument(const QString &documentPath,
+                    const std::function<bool(DocumentSession &)> &operation) {
+    constexpr int kRounds = 8;
+    for (int round = 1;; ++round) {
+        DocumentSession session(documentPath, DocumentSession::ReadWrite);
+        if (!operation(session))
+            return false;
+        try {
+            return session.commit();
+        } catch (const ChangedMeanwhile &) {
+            if (round >= kRounds)
+                throw;
+        }
     }
 }

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "documents/CtdPieces.h"
+#include "storage/FileIdentity.h"
+#include "storage/IoError.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class DocumentLock;
 class TBigIniFile;
 class QTemporaryFile;
 class SessionIni;
+
+// A STXT above this size is refused before it is read; a CTD is held to the inflating cap.
+inline constexpr qint64 kMaxStxtBytes = qint64(2) * 1024 * 1024 * 1024;
 
 // One operation on a sectioned document: the document is opened with an INI engine, read
 // and written, and (for a writing session) put back by commit().
@@ -24,12 +31,18 @@ class SessionIni;
 //
 // ReadOnly sessions never change the document: their engine writes nothing, and changes
 // made to it are dropped with the session. ReadWrite sessions write the STXT itself, or the
-// CTD (compressed, replacing the old file atomically). Nothing is written when a session
+// CTD (compressed, replacing the old file atomically). A ReadWrite session holds the
+// document's lock (DocumentLock) from its read to its end, and its commit replaces the file
+// only when it is still the one that was read; otherwise commit() throws ChangedMeanwhile
+// and writes nothing. UpdateDocument() below runs an operation again in that case, on what
+// the file holds then: use it for every change. Nothing is written when a session
 // ends: a session that is not committed (an operation that failed or was abandoned) leaves
 // the document byte-identical, STXT and CTD alike.
 //
 // The constructor throws DocumentMissing when the file does not exist, CorruptDocument for
-// a damaged CTD, and IoError for a file that is neither ".stxt" nor ".ctd" or cannot be read.
+// a damaged CTD, and IoError for a file that is neither ".stxt" nor ".ctd", is too big to
+// open (kMaxStxtBytes, the inflating cap), cannot be read, or whose lock another writer
+// holds too long.
 class DocumentSession {
 public:
     enum Access { ReadOnly, ReadWrite };
@@ -65,6 +78,10 @@ public:
     // Where a failed commit kept the content it could not write; empty when none was kept.
     QString recoveryCopyPath() const { return m_recoveryCopy; }
 
+    // The size of the document's text as the session read it (inflated, for a CTD), without
+    // putting it in a file.
+    qint64 loadedTextSize() const { return m_loadedTextSize; }
+
 private:
     void discardWorkingCopy();
     bool hasChanges();
@@ -82,6 +99,27 @@ private:
     mutable QString m_workingCopy;
     mutable std::unique_ptr<QTemporaryFile> m_privateCopy; // ReadOnly sessions only
     std::unique_ptr<SessionIni> m_ini;
-    QByteArray m_fileBytes; // the document file as the session read it (or last wrote it)
+    QByteArray m_fileBytes;  // the document file as the session read it (or last wrote it)
+    FileIdentity m_identity; // which file that was
+    qint64 m_loadedTextSize = 0;
     CtdPieceCache m_pieces;
+    std::unique_ptr<DocumentLock> m_lock; // ReadWrite sessions only
 };
+
+// Thrown by commit() when another writer (one that takes no lock: a sync engine, another
+// program) changed the file after the session read it. Nothing was written.
+class ChangedMeanwhile : public IoError {
+public:
+    explicit ChangedMeanwhile(const QString &path);
+};
+
+// One change of a document, safe against every other writer: opens a ReadWrite session,
+// runs `operation` on it and commits, unless the operation returns false (it found nothing
+// to do, or refused: nothing is written). When the file changed between the read and the
+// replace, the operation runs again on a new session over the file as it is now, so the
+// other writer's change is kept as well as this one. The operation must therefore take what
+// it writes from the session and from values it was given, and its results must be used
+// only once this returns. Returns whether the document file was rewritten. Throws what the
+// session and commit throw; after a few rounds of outside changes, IoError.
+bool UpdateDocument(const QString &documentPath,
+                    const std::function<bool(DocumentSession &)> &operation);

@@ -60,7 +60,10 @@ qint64 costOf(const CachedDocument &doc) {
 
 namespace OpenDocumentCache {
 
-CachedDocument take(const QString &documentPath) {
+namespace {
+
+// The slot of the document, taken out of the cache; an empty slot when there is none.
+Slot takeSlot(const QString &documentPath) {
     const QString key = keyOf(documentPath);
     Slot slot;
     {
@@ -73,6 +76,20 @@ CachedDocument take(const QString &documentPath) {
             }
         }
     }
+    return slot;
+}
+
+} // namespace
+
+CachedDocument take(const QString &documentPath, const QByteArray &current) {
+    Slot slot = takeSlot(documentPath);
+    if (slot.key.isEmpty() || current != slot.doc.fileBytes)
+        return {};
+    return std::move(slot.doc);
+}
+
+CachedDocument take(const QString &documentPath) {
+    Slot slot = takeSlot(documentPath);
     if (slot.key.isEmpty())
         return {};
     // The stamp first (cheap), then the bytes themselves: a change within the time stamps'

@@ -28,6 +28,8 @@ namespace OpenDocumentCache {
 // The entry of the document, removed from the cache; empty (no engine, no pieces) when
 // there is none or the file is no longer what it was made for.
 CachedDocument take(const QString &documentPath);
+// The same for a caller that has just read the file: `current` is what it holds now.
+CachedDocument take(const QString &documentPath, const QByteArray &current);
 
 // Keeps an entry for the document; `entry.fileBytes` must be what the file holds now.
 void put(const QString &documentPath, CachedDocument entry);

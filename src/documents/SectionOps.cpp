@@ -58,18 +58,28 @@ QString RenameSectionMessage(SectionNameCheck check) {
     return QString();
 }
 
-void SwitchSection(const QString &path, SectionedView &view, int entering) {
+void SwitchSection(const QString &path, SectionedView &view, int entering, QByteArray *otherCopy) {
     if (entering < 0 || entering >= view.sections.size())
         throw IoError(
             QStringLiteral("There is no section number %1 in \"%2\"").arg(entering + 1).arg(path));
     RequireStorableView(view);
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    if (view.hasCurrentSection())
-        WriteSectionText(session.ini(), view.currentName(), view.text);
-    QByteArrayList text = ReadSectionText(session.ini(), view.sections[entering]);
-    session.commit();
+    QByteArrayList text, sections;
+    QByteArray copy;
+    UpdateDocument(path, [&](DocumentSession &session) {
+        copy = KeepOtherCopy(session.ini(), view);
+        if (view.hasCurrentSection())
+            WriteSectionText(session.ini(), view.currentName(), view.text);
+        text = ReadSectionText(session.ini(), view.sections[entering]);
+        sections = MergedSectionList(session.ini(), view.sections);
+        return true;
+    });
+    view.sections = std::move(sections);
     view.currentSection = entering;
     view.text = std::move(text);
+    view.loadedText = view.text;
+    view.loadedTextKnown = true;
+    if (otherCopy)
+        *otherCopy = copy;
 }
 
 SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByteArray &name) {
@@ -83,17 +93,26 @@ SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByt
     next.caretPos = 1;
     RequireStorableView(view);
 
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    // A section another program added under this name meanwhile keeps its text.
-    const SectionNameCheck onDisk =
-        CheckNewSectionName(MergedSectionList(session.ini(), view.sections), name);
+    SectionNameCheck onDisk = SectionNameCheck::Ok;
+    QByteArrayList sections;
+    UpdateDocument(path, [&](DocumentSession &session) {
+        // A section another program added under this name meanwhile keeps its text.
+        onDisk = CheckNewSectionName(MergedSectionList(session.ini(), view.sections), name);
+        if (onDisk != SectionNameCheck::Ok)
+            return false; // the session ends unwritten
+        KeepOtherCopy(session.ini(), view);
+        if (view.hasCurrentSection())
+            WriteSectionText(session.ini(), view.currentName(), view.text);
+        WriteViewState(session.ini(), next); // the new section's empty text, list and options
+        EnsureIdentifier(session.ini());
+        sections = MergedSectionList(session.ini(), next.sections);
+        return true;
+    });
     if (onDisk != SectionNameCheck::Ok)
-        return onDisk; // the session ends unwritten
-    if (view.hasCurrentSection())
-        WriteSectionText(session.ini(), view.currentName(), view.text);
-    WriteViewState(session.ini(), next); // the new section's empty text, list and options
-    EnsureIdentifier(session.ini());
-    session.commit();
+        return onDisk;
+    next.sections = std::move(sections);
+    next.loadedText.clear();
+    next.loadedTextKnown = true;
     view = std::move(next);
     return check;
 }
@@ -108,16 +127,21 @@ SectionNameCheck RenameSection(const QString &path, SectionedView &view,
     next.sections[next.currentSection] = newName;
     RequireStorableView(next);
 
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
-    // A section another program added under the new name meanwhile keeps its text.
-    if (!SameSectionName(newName, oldName) &&
-        IndexOfSectionName(MergedSectionList(ini, view.sections), newName) >= 0)
-        return SectionNameCheck::Duplicate; // the session ends unwritten
-    WriteSectionText(ini, newName, next.text);
-    WriteSectionList(ini, next.sections, {oldName});
-    ini.EraseSection(sectionKey(oldName));
-    session.commit();
+    bool taken = false;
+    UpdateDocument(path, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        // A section another program added under the new name meanwhile keeps its text.
+        taken = !SameSectionName(newName, oldName) &&
+                IndexOfSectionName(MergedSectionList(ini, view.sections), newName) >= 0;
+        if (taken)
+            return false; // the session ends unwritten
+        WriteSectionText(ini, newName, next.text);
+        WriteSectionList(ini, next.sections, {oldName});
+        ini.EraseSection(sectionKey(oldName));
+        return true;
+    });
+    if (taken)
+        return SectionNameCheck::Duplicate;
     view = std::move(next);
     return check;
 }
@@ -135,15 +159,16 @@ int DeleteSections(const QString &path, SectionedView &view, const QList<int> &i
 
     SectionedView next = view;
     RequireSingleLines(next.sections, QStringLiteral("A section name"));
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
     QByteArrayList removed;
-    for (int i : doomed) {
-        ini.EraseSection(sectionKey(next.sections[i]));
+    for (int i : doomed)
         removed.append(next.sections.takeAt(i));
-    }
-    WriteSectionList(ini, next.sections, removed);
-    session.commit();
+    UpdateDocument(path, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        for (const QByteArray &name : removed)
+            ini.EraseSection(sectionKey(name));
+        WriteSectionList(ini, next.sections, removed);
+        return true;
+    });
     next.currentSection = -1;
     next.text.clear();
     view = std::move(next);
@@ -162,13 +187,14 @@ bool MoveSection(SectionedView &view, int delta) {
 }
 
 void SaveSectionOrder(const QString &path, const SectionedView &view) {
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
-    WriteSectionList(ini, view.sections);
-    if (view.hasCurrentSection()) {
-        ini.WriteInteger(kOptions, kLastSection, view.currentSection);
-        ini.WriteInteger(kOptions, kLastPos, view.caretPos);
-    }
-    ini.WriteInteger(kOptions, kPanelWidth, view.panelWidth);
-    session.commit();
+    UpdateDocument(path, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        WriteSectionList(ini, view.sections);
+        if (view.hasCurrentSection()) {
+            ini.WriteInteger(kOptions, kLastSection, view.currentSection);
+            ini.WriteInteger(kOptions, kLastPos, view.caretPos);
+        }
+        ini.WriteInteger(kOptions, kPanelWidth, view.panelWidth);
+        return true;
+    });
 }

@@ -33,7 +33,11 @@ QString RenameSectionMessage(SectionNameCheck check);
 // is read into view.text and view.currentSection becomes `entering`. With no current
 // section nothing is written. An `entering` outside the list is refused with IoError before
 // anything is opened.
-void SwitchSection(const QString &path, SectionedView &view, int entering);
+// What another writer did meanwhile is taken in: view.sections gets the sections it added
+// (at the end), and when it changed the section being left too, its text is kept as a new
+// section (KeepOtherCopy) named in `otherCopy`.
+void SwitchSection(const QString &path, SectionedView &view, int entering,
+                   QByteArray *otherCopy = nullptr);
 
 // Adds a section at the end and makes it current with an empty text, in one save: the text
 // of the section being left, the new (empty) section, "Sections", "Options", the editor's

@@ -176,10 +176,13 @@ SaveOutcome SaveDocument(const QString &path, const SectionedView &view) {
     if (!QFileInfo::exists(path))
         return RecreateDocument(path, view);
     SaveOutcome outcome;
-    DocumentSession session(path, DocumentSession::ReadWrite);
-    WriteViewState(session.ini(), view);
-    outcome.identifierAdded = EnsureIdentifier(session.ini());
-    outcome.rewritten = session.commit();
+    outcome.rewritten = UpdateDocument(path, [&](DocumentSession &session) {
+        outcome.otherCopy = KeepOtherCopy(session.ini(), view);
+        WriteViewState(session.ini(), view);
+        outcome.identifierAdded = EnsureIdentifier(session.ini());
+        outcome.sections = MergedSectionList(session.ini(), view.sections);
+        return true;
+    });
     return outcome;
 }
 
@@ -216,20 +219,23 @@ void ConvertDocument(const QString &fromPath, const QString &toPath) {
         throw problem(QStringLiteral("\"%1\" does not exist.").arg(fromPath));
     try {
         const QByteArray content = AtomicFile::read(fromPath);
+        // A damaged CTD is refused before anything is written, also when it is only copied.
+        QByteArray inflated;
+        if (from == DocumentKind::Ctd) {
+            try {
+                inflated = CtdCodec::inflateDocument(content);
+            } catch (const CorruptDocument &e) {
+                throw CorruptDocument(
+                    QStringLiteral("Cannot open \"%1\": %2.").arg(fromPath, e.message()));
+            }
+        }
         if (from == to) {
             AtomicFile::write(toPath, content);
             preserveModificationTime(toPath, QFileInfo(fromPath).lastModified());
         } else if (to == DocumentKind::Ctd) {
             AtomicFile::write(toPath, DeflatePieced(content));
         } else {
-            QByteArray text;
-            try {
-                text = CtdCodec::inflateDocument(content);
-            } catch (const CorruptDocument &e) {
-                throw CorruptDocument(
-                    QStringLiteral("Cannot open \"%1\": %2.").arg(fromPath, e.message()));
-            }
-            AtomicFile::write(toPath, WithCrLfLineEnds(text));
+            AtomicFile::write(toPath, WithCrLfLineEnds(inflated));
         }
     } catch (const CorruptDocument &) {
         throw;

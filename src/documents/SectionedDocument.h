@@ -57,6 +57,10 @@ struct SaveOutcome {
     bool identifierAdded = false;
     bool recreated = false;      // the file had gone and was made anew from the view
     QByteArrayList lostSections; // when recreated: sections whose text went with the file
+    // Saved in place: the list as written, with what another writer added meanwhile, and
+    // the section that keeps another writer's text of the current section (KeepOtherCopy).
+    QByteArrayList sections;
+    QByteArray otherCopy;
 };
 
 // Saves in place what the window holds (SectionedView): with a current section its text,

@@ -85,6 +85,11 @@ int RemoveStaleTemporaryCopies(const QStringList &documents, const QDateTime &st
             } else if (const QRegularExpressionMatch w = interruptedWorkingCopy.match(name);
                        w.hasMatch() && randomSuffix(w.capturedView(1))) {
                 removed += removeIf(entry, writtenBefore(entry, limit));
+            } else if (name.endsWith(QLatin1String(".~ctd")) && name.size() > 5 &&
+                       !name.startsWith(QLatin1String("read-"))) {
+                // A CTD's whole text in the clear, left by a killed operation of an older
+                // version: operations hold the text in memory now, so nothing needs it.
+                removed += removeIf(entry, writtenBefore(entry, limit));
             }
         }
     }

@@ -23,9 +23,11 @@ QString PrivateCopyTemplate(const QString &prefix, const QString &suffix);
 //    replacements of a working copy) last written a minute or more before `startedAt`;
 //  - beside each of `documents`: "<its file name>.XXXXXX" last written a minute or more
 //    before `startedAt`.
+//  - in the private temporary folder: working copies "<name>.~ctd" last written a minute or
+//    more before `startedAt` (the text of a document in the clear, left by a killed
+//    operation; a failed save keeps what it could not write under a recovery name instead).
 // Only regular files owned by the user are touched (never links, folders or anything of
-// another name); the working copies themselves ("<name>.~ctd") are kept, as they may hold
-// text a failed save could not put back.
+// another name).
 int RemoveStaleTemporaryCopies(const QStringList &documents,
                                const QDateTime &startedAt = QDateTime::currentDateTime());
 

@@ -25,6 +25,12 @@ void reportError(const QString &message) {
     Warning(QStringLiteral("Quillet"), message);
 }
 
+QString otherCopyNotice(const QByteArray &section, const QByteArray &copy) {
+    return QStringLiteral("Another program changed the section \"%1\" too.\n\rIts text is kept "
+                          "in the new section \"%2\".")
+        .arg(QString::fromUtf8(section), QString::fromUtf8(copy));
+}
+
 } // namespace SectionUi
 
 SectionController::SectionController(SectionHost *host, QObject *parent)
@@ -150,7 +156,24 @@ SectionedView SectionController::view() const {
     v.text = SectionText::editorLines(host->hostEditor());
     v.caretPos = SectionText::caretOffset(host->hostEditor());
     v.panelWidth = panelWidth();
+    v.loadedText = d->loadedText;
+    v.loadedTextKnown = d->loadedTextKnown && v.hasCurrentSection();
     return v;
+}
+
+void SectionController::takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy) {
+    // What another writer added meanwhile joins the list; the window's own text was written
+    // into the document as it is now, and stays in the editor with its undo history.
+    const QByteArray current = d->sections.value(d->currentSection);
+    if (!sections.isEmpty() && sections != d->sections) {
+        fillList(sections);
+        selectRow(d->currentSection);
+        host->hostShowStatus(QStringLiteral("Sections added by another program were taken in"));
+    }
+    d->loadedText = SectionText::editorLines(host->hostEditor());
+    d->loadedTextKnown = d->currentSection >= 0;
+    if (!otherCopy.isEmpty())
+        host->hostShowNotice(SectionUi::otherCopyNotice(current, otherCopy));
 }
 
 void SectionController::fillList(const QByteArrayList &names) {
@@ -182,8 +205,11 @@ void SectionController::showView(const SectionedView &v, bool loadText) {
         fillList(v.sections);
     d->currentSection = v.hasCurrentSection() ? v.currentSection : -1;
     selectRow(d->currentSection);
-    if (loadText)
+    if (loadText) {
         SectionText::loadEditorLines(host->hostEditor(), v.text);
+        d->loadedText = v.text;
+        d->loadedTextKnown = v.hasCurrentSection();
+    }
     updateEditable();
 }
 
@@ -249,6 +275,7 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
         outcome = SaveDocumentAs(oldName, newName, view());
     } else {
         outcome = SaveDocument(newName, view());
+        takeInWrite(outcome.sections, outcome.otherCopy);
     }
     host->refreshHostFileStamp();
     if (outcome.recreated && !outcome.lostSections.isEmpty()) {
@@ -270,20 +297,26 @@ void SectionController::clear() {
     fillList({});
     d->currentSection = -1;
     d->hasDocument = false;
+    d->loadedTextKnown = false;
     updateEditable();
 }
 
 bool SectionController::switchTo(int entering) {
     SectionedView v = view();
+    QByteArray otherCopy;
     try {
-        SwitchSection(host->hostFileName(), v, entering);
+        SwitchSection(host->hostFileName(), v, entering, &otherCopy);
     } catch (const IoError &e) {
         selectRow(d->currentSection); // the editor still holds this section
         SectionUi::reportError(e.message());
         return false;
     }
+    takeInWrite(v.sections, otherCopy);
     d->currentSection = v.currentSection;
+    selectRow(d->currentSection);
     SectionText::loadEditorLines(host->hostEditor(), v.text);
+    d->loadedText = v.text;
+    d->loadedTextKnown = true;
     updateEditable();
     host->setHostIsModified(true);
     host->refreshHostFileStamp();
@@ -331,5 +364,7 @@ void SectionController::showImportedText(int index, const QByteArrayList &lines)
         return;
     }
     SectionText::loadEditorLines(host->hostEditor(), lines);
+    d->loadedText = lines;
+    d->loadedTextKnown = true;
     host->setHostIsModified(true);
 }

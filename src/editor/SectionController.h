@@ -98,6 +98,9 @@ private:
     bool writeSectionOrder();
     void showOpened(const OpenedDocument &opened);
     void fillList(const QByteArrayList &names);
+    // After a write of the window's text: the list as written, and a section that now keeps
+    // another writer's text of the current section (empty when none).
+    void takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy);
     void selectRow(int row);
     // Writes the text being left and loads the entering section; false (after telling the
     // user) when the document could not be written, everything then as it was.

@@ -88,6 +88,8 @@ void SectionController::actCTDEditSectionExecute() {
     }
     fillList(v.sections);
     showView(v, false);
+    d->loadedText = v.text; // written under the new name
+    d->loadedTextKnown = true;
     host->setHostIsModified(false);
     host->refreshHostFileStamp();
     lbCTDClick();

@@ -113,14 +113,28 @@ void SectionController::actCTDBookmarkManagerExecute() {
     if (!host->hostLeaveContent(QStringLiteral("File is modified, would you like to save first?")))
         return;
     try {
-        DocumentSession session(path, DocumentSession::ReadWrite);
-        TfrmDLGBookmarks dialog(host->hostWidget());
-        dialog.setDocument(&session.ini());
-        dialog.setBookmarks(ReadBookmarks(session.ini()));
-        if (Modal().execDialog(&dialog) == QDialog::Accepted)
-            WriteBookmarks(session.ini(), dialog.bookmarks());
-        // Removals act on the document at once, so the document is written after Cancel too.
-        session.commit();
+        // The manager works on a private copy, so no lock is held while it is open; what it
+        // removed is then applied to the document as it is by then. Removals act at once,
+        // so the document is written after Cancel too.
+        QByteArrayList before, after;
+        bool accepted = false;
+        {
+            DocumentSession copy(path, DocumentSession::ReadOnly);
+            TfrmDLGBookmarks dialog(host->hostWidget());
+            dialog.setDocument(&copy.ini());
+            before = ReadBookmarks(copy.ini());
+            dialog.setBookmarks(before);
+            accepted = Modal().execDialog(&dialog) == QDialog::Accepted;
+            after = dialog.bookmarks();
+        }
+        QByteArrayList removed;
+        for (const QByteArray &name : before)
+            if (!after.contains(name))
+                removed.append(name);
+        UpdateDocument(path, [&](DocumentSession &session) {
+            ApplyBookmarkRemovals(session.ini(), removed, accepted);
+            return true;
+        });
     } catch (const IoError &e) {
         SectionUi::reportError(e.message());
         return;

@@ -15,6 +15,10 @@ struct SectionController::Impl {
     int currentSection = -1;
     bool hasDocument = false; // a sectioned document is shown (cleared when the window leaves it)
     int panelWidth = DocumentLayout::kDefaultPanelWidth;
+    // The current section's text as last read from or written to the file, so that a write
+    // can tell when another writer changed the same section.
+    QByteArrayList loadedText;
+    bool loadedTextKnown = false;
     // Set while the controller itself changes the list, so that its own changes of the
     // focused entry are not taken for the user's.
     int updatingList = 0;
@@ -24,6 +28,8 @@ struct SectionController::Impl {
 namespace SectionUi {
 // Failures of the document core inside a command: shown, the command ends.
 void reportError(const QString &message);
+// The notice after a write that kept another writer's text of the section as a new one.
+QString otherCopyNotice(const QByteArray &section, const QByteArray &copy);
 } // namespace SectionUi
 
 // Marks the list as being changed by the controller for the lifetime of the guard.

@@ -33,9 +33,8 @@ qint64 storedSize(const QByteArrayList &lines) {
 // A CTD is read back only up to the inflating cap: never write one that would not open.
 class SizeGuard {
 public:
-    SizeGuard(const QString &document, const QString &workingCopy)
-        : m_limited(DocumentKindOf(document) == DocumentKind::Ctd),
-          m_size(QFileInfo(workingCopy).size()) {}
+    SizeGuard(const QString &document, qint64 textSize)
+        : m_limited(DocumentKindOf(document) == DocumentKind::Ctd), m_size(textSize) {}
     void add(const QByteArrayList &lines) {
         m_size += storedSize(lines);
         if (m_limited && m_size > CtdCodec::kDefaultMaxInflatedBytes)
@@ -136,15 +135,17 @@ QByteArray ConvertForSection(ImportFormat format, const QByteArray &content,
     throw ImportError(QStringLiteral("an ePUB cannot be imported into one section"));
 }
 
-ImportResult ImportFiles(const ImportRequest &request) {
-    DocumentSession session(request.document, DocumentSession::ReadWrite);
+namespace {
+
+// One round of ImportFiles on an open session; false when there is nothing to write.
+bool importInto(DocumentSession &session, const ImportRequest &request, ImportResult &result) {
     TBigIniFile &ini = session.ini();
-    ImportResult result;
+    result = ImportResult();
     // The window's list, with what another program added since the window read it: new
     // names are chosen against both.
     result.sections =
         request.sections ? MergedSectionList(ini, *request.sections) : ReadSectionNames(ini);
-    SizeGuard guard(request.document, session.workingCopyPath());
+    SizeGuard guard(request.document, session.loadedTextSize());
 
     // The new sections are kept here and written all at once at the end, so that nothing
     // reaches the engine unless the document is going to be written.
@@ -200,7 +201,7 @@ ImportResult ImportFiles(const ImportRequest &request) {
         imported.clear();
     if (imported.isEmpty()) { // nothing to write: the document stays as it was
         result.sections = request.sections ? *request.sections : ReadSectionNames(ini);
-        return result;
+        return false;
     }
     if (request.currentSection)
         WriteSectionText(ini, request.currentSection->name, request.currentSection->text);
@@ -210,7 +211,19 @@ ImportResult ImportFiles(const ImportRequest &request) {
     }
     ini.WriteStringList(kSections, result.sections);
     EnsureIdentifier(ini);
-    result.written = session.commit();
+    return true;
+}
+
+} // namespace
+
+ImportResult ImportFiles(const ImportRequest &request) {
+    // Run again, on the document as it is then, should another program change it before
+    // the write.
+    ImportResult result;
+    const bool written = UpdateDocument(request.document, [&](DocumentSession &session) {
+        return importInto(session, request, result);
+    });
+    result.written = written;
     return result;
 }
 
@@ -233,7 +246,7 @@ QByteArrayList ImportIntoSection(const SectionImportRequest &request) {
                               .arg(QString::fromUtf8(request.section), request.document));
     if (request.currentSection)
         WriteSectionText(session.ini(), request.currentSection->name, request.currentSection->text);
-    SizeGuard(request.document, session.workingCopyPath()).add(lines);
+    SizeGuard(request.document, session.loadedTextSize()).add(lines);
     WriteSectionText(session.ini(), request.section, lines);
     session.commit();
     return lines;

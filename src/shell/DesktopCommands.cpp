@@ -116,12 +116,35 @@ void TfrmMain::mnuSaveDesktopClick() {
     AddRecentDesktop(name);
 }
 
+bool TfrmMain::chooseDesktopFiles(const QString &desktop, const QStringList &existing,
+                                  const QStringList &missing) {
+    if (!missing.isEmpty()) {
+        QStringList names;
+        for (const QString &path : missing.mid(0, 5))
+            names << ExtractFileName(path);
+        if (missing.size() > 5)
+            names << QStringLiteral("...");
+        ShowWarningBalloon(QStringLiteral("%1 of the desktop's files were not found and are "
+                                          "skipped:\n\r%2")
+                               .arg(missing.size())
+                               .arg(names.join(QStringLiteral(", "))));
+    }
+    if (existing.size() <= DesktopFile::kAskAbove)
+        return true;
+    return Ask(QStringLiteral("The desktop \"%1\" lists %2 files.\n\rOpen a window for each?")
+                   .arg(ExtractFileName(desktop))
+                   .arg(existing.size())) == ModalSeam::Yes;
+}
+
 bool TfrmMain::openDesktop(const QString &desktop) {
     AddRecentDesktop(desktop);
     QStringList files;
     try {
         // Read before anything is closed: a desktop that cannot be read closes nothing.
-        files = DesktopFile::ReadExistingFiles(desktop);
+        const DesktopFile::Listing listing = DesktopFile::Read(desktop);
+        if (!chooseDesktopFiles(desktop, listing.existing, listing.missing))
+            return false;
+        files = listing.existing;
     } catch (const IoError &e) {
         ShowWarningBalloon(e.message());
         return false;

@@ -240,7 +240,11 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
         QStringList files;
         bool loaded = true;
         try {
-            files = DesktopFile::ReadExistingFiles(first);
+            const DesktopFile::Listing listing = DesktopFile::Read(first);
+            if (chooseDesktopFiles(first, listing.existing, listing.missing))
+                files = listing.existing;
+            else
+                loaded = false;
         } catch (const IoError &e) {
             // Only a desktop that was read is announced as loaded.
             loaded = false;

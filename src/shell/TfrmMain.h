@@ -114,6 +114,10 @@ public:
     void mnuCloseAllClick();
     void mnuSaveAllClick();
     bool openDesktop(const QString &desktop);
+    // The files of a desktop to open: asks first when there are many (false: open none),
+    // and names the missing ones in one notice.
+    bool chooseDesktopFiles(const QString &desktop, const QStringList &existing,
+                            const QStringList &missing);
 
     // The URL tracker (UrlTrackerCommand.cpp): the clipboard watcher, and the "URL Tracker
     // List" dialog over the list file (nothing happens while no URL was ever tracked).

@@ -5,9 +5,16 @@
 
 #include <functional>
 
-// Every file the program writes goes through here: the bytes go to a temporary file in the
-// target's folder, which then replaces the target by rename. A crash or a full disk leaves
-// the old file or the new one, never a truncated one.
+class FileIdentity;
+
+// Every file the program writes goes through here: the bytes go to a new file in the
+// target's folder, written through our own descriptor whose sync and close are checked,
+// given the old file's mode, owner and group, and only then renamed over the target; the
+// folder is synced after. A crash, a full disk or a failing sync leaves the old file or the
+// new one, never a truncated one, and a failure is reported with the system's own words.
+//
+// A file whose owner may not write it (marked read-only) is never replaced, not even by an
+// account whose rights would let it through.
 namespace AtomicFile {
 
 // Writes the whole content; throws IoError (the old file untouched) when anything fails.
@@ -16,18 +23,46 @@ void write(const QString &path, const QByteArray &content);
 // Same, returning false and an error text instead of throwing.
 bool tryWrite(const QString &path, const QByteArray &content, QString *error = nullptr);
 
-// Reads a whole file; throws IoError when it exists but cannot be read.
-QByteArray read(const QString &path);
+// Where a replacing write puts its bytes; write() throws IoError when they cannot be written.
+class Output {
+public:
+    virtual ~Output() = default;
+    virtual void write(const char *data, qint64 size) = 0;
+    void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
+};
+
+enum class Replaced {
+    Yes,
+    ChangedMeanwhile, // the file was no longer `expected`: nothing was written
+};
+
+// Writes a new file through `fill` and replaces `path` with it. With `expected`, the file is
+// compared just before the rename: when another writer changed it since it was read, the
+// new file is dropped and ChangedMeanwhile returned, so the caller re-reads and applies its
+// change to what is there now. Throws IoError naming the path when anything fails; the old
+// file is then kept and no temporary file is left.
+Replaced replace(const QString &path, const std::function<void(Output &)> &fill,
+                 const FileIdentity *expected = nullptr);
+
+// Reads a whole file; throws IoError when it exists but cannot be read. With `identity`,
+// also tells which file was read (taken from the open descriptor, bytes included).
+QByteArray read(const QString &path, FileIdentity *identity = nullptr);
 
 // Reads a whole file piece by piece, so that a big one is never held twice: `expect` hears
 // the file's size first (it may still change while it is read), then `take` gets every piece
 // in order. Throws IoError as read() does, possibly after some pieces were taken: what they
 // built is for the caller to drop.
 void readInPieces(const QString &path, const std::function<void(qint64 size)> &expect,
-                  const std::function<void(const char *data, qsizetype size)> &take);
+                  const std::function<void(const char *data, qsizetype size)> &take,
+                  FileIdentity *identity = nullptr);
 
 // Tests only: the next writes fail after this many bytes (-1 switches the fault off); the
 // first `skipWrites` of them still succeed, so a test can fail each write of an operation.
 void setFailAfterBytesForTests(qint64 bytes, int skipWrites = 0);
+
+// Tests only: called once, with the path, by the next replace that compares, after its new
+// file is complete and just before the compare; a test plays the other writer there. An
+// empty function switches it off.
+void setBeforeReplaceHookForTests(std::function<void(const QString &path)> hook);
 
 } // namespace AtomicFile

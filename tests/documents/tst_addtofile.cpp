@@ -53,6 +53,8 @@ private slots:
     void unwritableTargetIsLeftAlone_data();
     void unwritableTargetIsLeftAlone();
     void backupCopyHoldsTheOldFile();
+    void lossyDocumentIsRefused_data();
+    void lossyDocumentIsRefused();
 };
 
 void TestAddToFile::textTarget_data() {
@@ -78,6 +80,17 @@ void TestAddToFile::textTarget_data() {
         << QByteArray("a\r\nb\r\n\r\nhello\r\n");
     QTest::newRow("empty file") << QByteArray() << false << false << QByteArray("T") << QByteArray()
                                 << QByteArray("==\r\nT\r\n==\r\nhello\r\n");
+    // The file is copied in pieces of 4 MB: a line end cut between two pieces stays one.
+    const QByteArray filler(4 * 1024 * 1024 - 1, 'a');
+    QTest::newRow("CR LF cut between pieces")
+        << QByteArray(filler + "\r\nb") << false << false << QByteArray() << QByteArray()
+        << QByteArray(filler + "\r\nb\r\nhello\r\n");
+    QTest::newRow("lone CR ending a piece")
+        << QByteArray(filler + "\rb\n") << false << false << QByteArray() << QByteArray()
+        << QByteArray(filler + "\r\nb\r\nhello\r\n");
+    QTest::newRow("CR ending a piece, then LF LF")
+        << QByteArray(filler + "\r\n\n") << false << false << QByteArray() << QByteArray()
+        << QByteArray(filler + "\r\n\r\nhello\r\n");
 }
 
 void TestAddToFile::textTarget() {
@@ -239,6 +252,40 @@ void TestAddToFile::backupCopyHoldsTheOldFile() {
     AddEntryToDocument(doc, entry(false, false, "T", {"x"}), false, box, fixedTick);
     QCOMPARE(readBytes(box + "/j.txt"), QByteArray("old\r\n"));
     QCOMPARE(readBytes(box + "/j.ctd"), docBefore);
+}
+
+void TestAddToFile::lossyDocumentIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("named");
+    const QByteArray before = "a note above the first section\r\n" + kDocument;
+    const QByteArray repeated = kDocument + "[Section_notes]\r\nCount=1\r\n1=second copy\r\n";
+    for (const char *ext : {"stxt", "ctd"}) {
+        QTest::addRow("line before the first section, %s", ext)
+            << QString("j.%1").arg(ext) << before << "1 line before the first section";
+        QTest::addRow("repeated section, %s", ext)
+            << QString("j.%1").arg(ext) << repeated << "repeated section";
+    }
+}
+
+// Writing such a document back would drop text the engine cannot keep: the entry is
+// refused, saying what would be lost, and the document stays as it was.
+void TestAddToFile::lossyDocumentIsRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, named);
+    DocFixture fx;
+    const QString path = fx.path(name);
+    writeDocument(path, text);
+    const QByteArray before = readBytes(path);
+    QString message;
+    try {
+        AddEntryToDocument(path, entry(false, false, "T", {"x"}), false, QString(), fixedTick);
+    } catch (const IoError &error) {
+        message = error.message();
+    }
+    QVERIFY2(message.contains(path) && message.contains(named), qPrintable(message));
+    QCOMPARE(readBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestAddToFile)

@@ -56,7 +56,8 @@ void TestStaleCopies::removesOnlyProvablyStaleCopies_data() {
     QTest::newRow("reader of this process") << "T/read-SELF-aB3dE9.~ctd" << 500 << false;
     QTest::newRow("reader of a running process") << "T/read-1-aB3dE9.~ctd" << 500 << false;
     QTest::newRow("reader without a process id") << "T/read-aB3dE9.~ctd" << 500 << false;
-    QTest::newRow("working copy (may hold unsaved text)") << "T/Saga.~ctd" << 500 << false;
+    QTest::newRow("working copy left by a killed operation") << "T/Saga.~ctd" << 500 << true;
+    QTest::newRow("working copy of a running operation") << "T/Saga.~ctd" << 10 << false;
     QTest::newRow("interrupted working copy write") << "T/Saga.~ctd.aB3dE9" << 120 << true;
     QTest::newRow("working copy write just now") << "T/Saga.~ctd.aB3dE9" << 10 << false;
     QTest::newRow("someone else's file in the folder") << "T/notes.txt" << 500 << false;

@@ -2,6 +2,9 @@
 // section controller, Save As into and out of sectioned mode, the New Blank commands.
 #include "helpers/EditorFixture.h"
 
+#include "documents/AddToFile.h"
+#include "documents/DocumentIni.h"
+#include "documents/DocumentSession.h"
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
 #include "editor/NotepadTemplateCommands.h"
@@ -171,6 +174,58 @@ private slots:
         QCOMPARE(text(&other), "alpha\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
         QCOMPARE(fx.documentText(file, "A"), (QByteArrayList{"alpha", kInvalidUtf8, "= [tag] "}));
         other.IsModified = false;
+    }
+
+    // Another writer adds a section while the window has unsaved text: Save writes the typed
+    // text into the document as it is now, the list takes the new section in, nothing is
+    // asked, and the typed text keeps its undo history. When the other writer changed the
+    // shown section too, its text is kept as "<name> (other copy)" and a notice says so.
+    void outsideChangesAreTakenInOnSave_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("sameSection");
+        QTest::newRow("stxt, outside add") << "merge.stxt" << false;
+        QTest::newRow("ctd, outside add") << "merge.ctd" << false;
+        QTest::newRow("ctd, same section changed") << "merge.ctd" << true;
+    }
+    void outsideChangesAreTakenInOnSave() {
+        QFETCH(QString, name);
+        QFETCH(bool, sameSection);
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath(name);
+        fx.writeDocument(file, {{"A", {"alpha"}}, {"B", {"beta"}}});
+        TfrmNotepad *w = fx.window;
+        QVERIFY(w->LoadFile(file));
+        type(w->synNotepad, " typed");
+        AddToEntry entry;
+        entry.title = "Outside";
+        entry.text = {"from the tray"};
+        AddEntryToDocument(file, entry, false, QString(), [] { return qint64(1); });
+        if (sameSection)
+            UpdateDocument(file, [](DocumentSession &session) {
+                WriteSectionText(session.ini(), "A", {"alpha changed outside"});
+                return true;
+            });
+        w->actFileSaveExecute();
+        QVERIFY(!w->IsModified);
+        QVERIFY(fx.modal.interactions().isEmpty());
+        QCOMPARE(fx.documentText(file, "A"), QByteArrayList{"alpha typed"});
+        QCOMPARE(fx.documentText(file, "Outside").last(), QByteArray("from the tray"));
+        QByteArrayList expected{"A", "B", "Outside"};
+        if (sameSection) {
+            expected << "A (other copy)";
+            QCOMPARE(fx.documentText(file, "A (other copy)"),
+                     QByteArrayList{"alpha changed outside"});
+            QVERIFY2(fx.shell.LastBalloonText.contains("A (other copy)"),
+                     qPrintable(fx.shell.LastBalloonText));
+        }
+        QCOMPARE(w->sections->panel()->lbCTD->count(), int(expected.size()));
+        QCOMPARE(w->sections->panel()->lbCTD->item(int(expected.size()) - 1)->text(),
+                 QString::fromUtf8(expected.last()));
+        QVERIFY(w->synNotepad->isUndoAvailable());
+        w->synNotepad->undo();
+        QCOMPARE(text(w), QByteArray("alpha"));
+        w->IsModified = false;
     }
 
     // Leaving sectioned mode by Save As to a plain name: the notice, an empty text file, the

@@ -237,6 +237,39 @@ private slots:
         QCOMPARE(captions(recent), QStringList{"one.qlTop"});
     }
 
+    // A desktop of many files asks before opening a window for each (No opens none and
+    // closes nothing); the files it lists that are gone are named in one notice.
+    void manyFilesAskFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(ModalSeam::Yes);
+        QTest::newRow("No") << int(ModalSeam::No);
+    }
+    void manyFilesAskFirst() {
+        QFETCH(int, answer);
+        QByteArray listing;
+        for (int i = 0; i < 31; ++i)
+            listing += makeFile(QString("f%1.txt").arg(i)).toUtf8() + "\r\n";
+        listing += root->filePath("gone1.txt").toUtf8() + "\r\n" +
+                   root->filePath("gone2.txt").toUtf8() + "\r\n";
+        const QString desktop = makeFile("many.qlTop", listing);
+        TfrmNotepad *kept = shell->actFileNewExecute();
+        type(kept, "unsaved");
+        modal->queueAsk(answer);
+        if (answer == ModalSeam::Yes)
+            modal->queueNo(); // the untitled window's text: not saved
+        shell->mnuDeskMRUItemClick(desktop);
+        QVERIFY2(modal->interactions().first().text.contains("lists 31 files"),
+                 qPrintable(modal->interactions().first().text));
+        if (answer == ModalSeam::Yes) {
+            QCOMPARE(TfrmMain::editorWindows().size(), 31);
+        } else {
+            QVERIFY2(shell->LastBalloonText.startsWith("2 of the desktop's files were not found"),
+                     qPrintable(shell->LastBalloonText));
+            QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{kept});
+            kept->IsModified = false;
+        }
+    }
+
     // A recent desktop that disappeared does nothing; one of missing files opens none of
     // them but still closes the windows it replaces.
     void recentDesktops() {

@@ -60,6 +60,7 @@ void TestQuilletDoc::initTestCase() {
     ctd.write(CtdCodec::deflateDocument(kDocument));
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write(CtdCodec::deflateDocument(kDocument).left(40));
+    write("lossy.stxt", "a stray line\r\n" + kDocument);
 }
 
 Run TestQuilletDoc::run(const QStringList &args) {
@@ -147,6 +148,13 @@ void TestQuilletDoc::errors_data() {
         << QStringList{"info", "@doc.txt"} << 1 << QByteArray("does not exist");
     QTest::newRow("unknown section")
         << QStringList{"cat", "@doc.ctd", "One", "Four"} << 1 << QByteArray("no section \"Four\"");
+    // Nothing is written from a source that could not be read back, nor into a document
+    // whose write would drop text.
+    QTest::newRow("convert a damaged ctd as it is")
+        << QStringList{"convert", "@bad.ctd", "@copy.ctd"} << 1 << QByteArray("truncated");
+    QTest::newRow("import into a document that would lose a line")
+        << QStringList{"import", "@lossy.stxt", "@doc.ctd"} << 1
+        << QByteArray("1 line before the first section");
 }
 
 void TestQuilletDoc::errors() {
@@ -160,10 +168,13 @@ void TestQuilletDoc::errors() {
         QFile f(path("bad.ctd"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
+    const QByteArray lossy = contents("lossy.stxt");
     const Run r = run(args);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(r.err.contains(message), r.err.constData());
     QVERIFY(r.out.isEmpty()); // nothing half-printed
+    QVERIFY(!QFileInfo::exists(path("copy.ctd")));
+    QCOMPARE(contents("lossy.stxt"), lossy);
     QFile f(path("bad.ctd"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bad);

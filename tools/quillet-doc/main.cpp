@@ -194,6 +194,12 @@ int grepDocuments(const QByteArray &term, bool ignoreCase, const QStringList &do
 
 int importFiles(const QString &path, const QStringList &files) {
     requireDocument(path);
+    // Writing the document back would drop what the engine cannot keep: refused, unchanged.
+    const QString losses = DescribeSaveLosses(path);
+    if (!losses.isEmpty())
+        return fail(QStringLiteral("nothing was imported into \"%1\": writing it would drop %2; "
+                                   "open it in Quillet to keep that text first")
+                        .arg(path, losses));
     ImportRequest request;
     request.document = path;
     request.files = files;
