@@ -44,8 +44,8 @@ std::vector<int> LineIds::of(const QByteArray &text, const std::vector<qsizetype
         const int ends = terminatorSize(QByteArrayView(begin, size));
         if (m_ignoreStyle)
             size -= ends;
-        const auto found = m_ids.try_emplace(std::string_view(begin, size_t(size)),
-                                             int(m_ids.size()));
+        const auto found =
+            m_ids.try_emplace(std::string_view(begin, size_t(size)), int(m_ids.size()));
         const int id = found.first->second;
         // Without the terminator in the key, "having one" still tells lines apart.
         ids.push_back(m_ignoreStyle ? id * 2 + (ends ? 0 : 1) : id);

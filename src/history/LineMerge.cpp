@@ -81,8 +81,9 @@ public:
         const QList<Hunk> theirsHunks = LineDiff::diff(base.ids, theirs.ids);
         result.text.reserve(qMax(ours.bytes.size(), theirs.bytes.size()) + 64);
         qsizetype ia = 0, ib = 0;
-        qsizetype done = 0;               // base lines [0, done) are in the result
-        qsizetype oursDelta = 0, theirsDelta = 0; // a side's line = base line + delta, between hunks
+        qsizetype done = 0; // base lines [0, done) are in the result
+        qsizetype oursDelta = 0,
+                  theirsDelta = 0; // a side's line = base line + delta, between hunks
         const auto before = [](const Hunk &x, const Hunk &y) {
             // In base order; at one place an insertion goes first.
             return x.aStart < y.aStart || (x.aStart == y.aStart && empty(x) && !empty(y));
@@ -136,11 +137,12 @@ public:
     }
 
 private:
-    void resolve(qsizetype start, qsizetype end, qsizetype oStart, qsizetype oEnd,
-                 qsizetype tStart, qsizetype tEnd, bool oursChanged, bool theirsChanged) {
+    void resolve(qsizetype start, qsizetype end, qsizetype oStart, qsizetype oEnd, qsizetype tStart,
+                 qsizetype tEnd, bool oursChanged, bool theirsChanged) {
         QByteArray &out = result.text;
         const qsizetype oLines = oEnd - oStart, tLines = tEnd - tStart, bLines = end - start;
-        if (!theirsChanged || (oLines == tLines && sameLines(ours, oStart, theirs, tStart, oLines))) {
+        if (!theirsChanged ||
+            (oLines == tLines && sameLines(ours, oStart, theirs, tStart, oLines))) {
             ours.copy(out, oStart, oEnd);
             return;
         }

@@ -60,10 +60,10 @@ private slots:
         QTest::addColumn<bool>("clean");
 
         const QByteArray abc = "a\nb\nc\n";
-        QTest::newRow("theirs only") << abc << abc << QByteArray("a\nB\nc\n") << false
-                                     << QByteArray("a\nB\nc\n") << true;
-        QTest::newRow("ours only") << abc << QByteArray("a\nc\n") << abc << false
-                                   << QByteArray("a\nc\n") << true;
+        QTest::newRow("theirs only")
+            << abc << abc << QByteArray("a\nB\nc\n") << false << QByteArray("a\nB\nc\n") << true;
+        QTest::newRow("ours only")
+            << abc << QByteArray("a\nc\n") << abc << false << QByteArray("a\nc\n") << true;
         QTest::newRow("same change on both sides, taken once")
             << abc << QByteArray("a\nX\nY\nc\n") << QByteArray("a\nX\nY\nc\n") << false
             << QByteArray("a\nX\nY\nc\n") << true;
@@ -102,16 +102,16 @@ private slots:
         QTest::newRow("final line end removed on one side, lines added on the other")
             << QByteArray("a\n") << QByteArray("a") << QByteArray("a\nb\n") << false
             << QByteArray("a\nb") << true;
-        QTest::newRow("empty base, both added") << QByteArray() << QByteArray("x\n")
-                                                << QByteArray("y\n") << false
-                                                << QByteArray("y\nx\n") << true;
+        QTest::newRow("empty base, both added")
+            << QByteArray() << QByteArray("x\n") << QByteArray("y\n") << false
+            << QByteArray("y\nx\n") << true;
         QTest::newRow("everything removed on one side")
             << abc << QByteArray() << abc << false << QByteArray() << true;
         // An appending writer that rewrites every line in CR LF: with the style ignored only
         // the entry is a change, and unchanged lines keep our bytes.
         QTest::newRow("line ends restyled on disk, style ignored")
-            << QByteArray("a\nb") << QByteArray("a\nB") << QByteArray("a\r\nb\r\nentry\r\n")
-            << true << QByteArray("a\nB\nentry\r\n") << true;
+            << QByteArray("a\nb") << QByteArray("a\nB") << QByteArray("a\r\nb\r\nentry\r\n") << true
+            << QByteArray("a\nB\nentry\r\n") << true;
         QTest::newRow("line ends restyled on disk, style counted")
             << QByteArray("a\nb\n") << QByteArray("a\nB\n") << QByteArray("a\r\nb\r\nentry\r\n")
             << false << QByteArray("a\nB\n") << false;
@@ -123,8 +123,7 @@ private slots:
             << QByteArray("a\nc\n") << false;
         QTest::newRow("changed on one side, the change overlapping two of the other's")
             << QByteArray("1\n2\n3\n4\n5\n") << QByteArray("1\nX\n3\nY\n5\n")
-            << QByteArray("1\nZ\n5\n") << false << QByteArray("1\nX\n3\nY\n5\n")
-            << false;
+            << QByteArray("1\nZ\n5\n") << false << QByteArray("1\nX\n3\nY\n5\n") << false;
         QTest::newRow("both typed on a last line without line end")
             << QByteArray("a\nb") << QByteArray("a\nbX") << QByteArray("a\nbY") << false
             << QByteArray("a\nbX") << false;
@@ -167,8 +166,8 @@ private slots:
         options.overlap = LineMerge::Options::Overlap(overlap);
         options.oursLabel = "mine";
         options.theirsLabel = "disk";
-        const LineMerge::Result result = LineMerge::merge(
-            "a\r\nb\r\nc\r\n", "a\r\nX\r\nc\r\n", "a\r\nY1\r\nY2\r\nc\r\nd\r\n", options);
+        const LineMerge::Result result = LineMerge::merge("a\r\nb\r\nc\r\n", "a\r\nX\r\nc\r\n",
+                                                          "a\r\nY1\r\nY2\r\nc\r\nd\r\n", options);
         QCOMPARE(result.text, expected);
         QCOMPARE(result.overlaps.size(), 1);
         const LineMerge::Overlap &o = result.overlaps.first();
@@ -231,8 +230,8 @@ private slots:
                 action[i] = random.bounded(2); // 0 replace, 1 remove
             }
             const auto line = [](char side, int i, int k) {
-                return QByteArray(1, side) + QByteArray::number(i) + "." +
-                       QByteArray::number(k) + (k % 2 ? "\r\n" : "\n");
+                return QByteArray(1, side) + QByteArray::number(i) + "." + QByteArray::number(k) +
+                       (k % 2 ? "\r\n" : "\n");
             };
             for (int g = 0; g <= n; ++g) {
                 const int before = g > 0 ? owner[g - 1] : 0, after = g < n ? owner[g] : 0;
@@ -258,8 +257,9 @@ private slots:
                 const QByteArray original = "L" + QByteArray::number(g) + "\n";
                 base += original;
                 const QByteArray replaced = line(owner[g] == 1 ? 'O' : 'T', g, 0);
-                const QByteArray result =
-                    owner[g] == 0 ? original : action[g] == 0 ? replaced : QByteArray();
+                const QByteArray result = owner[g] == 0    ? original
+                                          : action[g] == 0 ? replaced
+                                                           : QByteArray();
                 ours += owner[g] == 1 ? result : original;
                 theirs += owner[g] == 2 ? result : original;
                 expected += result;
@@ -303,8 +303,9 @@ private slots:
         std::vector<int> changed = big;
         changed[1000] = -1;
         changed.push_back(-2);
-        QCOMPARE(LineDiff::diff(big, changed),
-                 (QList<LineDiff::Hunk>{{1000, 1001, 1000, 1001}, {200000, 200000, 200000, 200001}}));
+        QCOMPARE(
+            LineDiff::diff(big, changed),
+            (QList<LineDiff::Hunk>{{1000, 1001, 1000, 1001}, {200000, 200000, 200000, 200001}}));
     }
 
     void replacementsCoverWholeLines() {
