@@ -10,6 +10,7 @@ class QUrl;
 struct SearchState;
 class QsciScintilla;
 class RecoveryStore;
+class TfrmNotepad;
 
 // What an editor window needs of the program around it: the settings file, the backup and
 // file-watch settings, the folder the user works in, the recent files, notices, the user's
@@ -66,4 +67,7 @@ public:
 
     // Where windows keep recovery copies of unsaved text; nullptr: they keep none.
     virtual RecoveryStore *shellRecoveryStore() { return nullptr; }
+    // A new, empty, untitled editor window of the program, shown; nullptr: the window makes
+    // one of its own.
+    virtual TfrmNotepad *shellNewEditorWindow() { return nullptr; }
 };

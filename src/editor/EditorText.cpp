@@ -200,4 +200,21 @@ void replaceSelection(QsciScintilla *editor, const QByteArray &text) {
                           static_cast<unsigned long>(start + text.size()));
 }
 
+void applyReplacements(QsciScintilla *editor, const QList<LineDiff::Replacement> &changes) {
+    if (changes.isEmpty())
+        return;
+    const bool readOnly = editor->SendScintilla(QsciScintillaBase::SCI_GETREADONLY) != 0;
+    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    // From the last to the first, so the offsets of those still to come stay valid.
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE,
+                              static_cast<unsigned long>(it->offset), long(it->offset + it->size));
+        editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                              static_cast<unsigned long>(it->text.size()), it->text.constData());
+    }
+    editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+}
+
 } // namespace EditorText

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "history/LineDiff.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -49,6 +52,10 @@ QByteArray selectedBytes(QsciScintilla *editor);
 // Replaces the selection (inserts at the caret when nothing is selected) as one undoable
 // step, keeping every byte, and puts the caret after the new text.
 void replaceSelection(QsciScintilla *editor, const QByteArray &text);
+// Makes the replacements (byte ranges of the editor's text, in increasing order, not
+// overlapping) as one undoable step. Only those ranges change: the undo history, the caret,
+// the selection and the marks elsewhere stay.
+void applyReplacements(QsciScintilla *editor, const QList<LineDiff::Replacement> &changes);
 
 // Every line of a byte text ended in one style, the last line included.
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style);

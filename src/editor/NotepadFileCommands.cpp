@@ -76,6 +76,7 @@ bool TfrmNotepad::LoadFile(const QString &name) {
     if (mode == DocumentMode::Sectioned) {
         if (!openSectionedDocument(name))
             return false;
+        forgetBase(); // sections are written by the window at every switch
         pnlSearchResults->hide();
         setDocumentMode(mode);
         m_changeMarks->clear();
@@ -85,6 +86,8 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         // gets a document without style bytes, which it has no use for, so it takes its
         // size in memory once.
         const bool styled = mode != DocumentMode::PlainText || !opensSlowly(name);
+        // Taken before the bytes: a change while they are read is looked at again.
+        const qint64 stampBefore = FileStampOf(name);
         std::unique_ptr<EditorDocument::Builder> document;
         try {
             // A pipe or a device named like a file would block the window or never end.
@@ -103,6 +106,9 @@ bool TfrmNotepad::LoadFile(const QString &name) {
         setDocumentMode(mode);
         if (sameColouring) // the new document takes the colouring afresh
             synNotepad->setLexer(m_highlighter);
+        const qint64 size = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        rememberBase(size <= kMergeBytes ? EditorText::bytes(synNotepad) : QByteArray(),
+                     stampBefore, size);
     }
     FileName = name;
     FileStamp = FileStampOf(name);
@@ -193,9 +199,10 @@ bool TfrmNotepad::saveSectionedDocument(const QString &oldName, const QString &n
     return false;
 }
 
-bool TfrmNotepad::savePlainText(const QString &name) {
+bool TfrmNotepad::savePlainText(const QString &name, QByteArray *written) {
     QString error;
-    if (!AtomicFile::tryWrite(name, EditorText::bytesForFile(synNotepad), &error)) {
+    *written = EditorText::bytesForFile(synNotepad);
+    if (!AtomicFile::tryWrite(name, *written, &error)) {
         Warning(QStringLiteral("Save"), error);
         return false;
     }
@@ -214,15 +221,29 @@ bool TfrmNotepad::SaveFile(const QString &name) {
 
     const QString oldName = FileName;
     const DocumentMode mode = ModeForFileName(name);
+    // A file changed outside Quillet since it was read is never simply overwritten: the
+    // change is merged into the text first, or the user chooses what to keep.
+    bool merged = false;
+    if (mode != DocumentMode::Sectioned && !IsCTD && name == FileName && changedOnDiskSinceRead()) {
+        const OutsideChange change = takeInOutsideChange(true);
+        if (change == OutsideChange::Cancelled || change == OutsideChange::TookTheirs)
+            return false;
+        merged = change == OutsideChange::Merged;
+    }
     if (m_shell && m_shell->shellBackupEnabled() && !m_keepBackup)
         MakeBlackboxCopy(name, m_shell->shellBackupFolder());
+    QByteArray written;
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
-                                                       : savePlainText(name);
+                                                       : savePlainText(name, &written);
     if (!saved)
         return false; // text, name, mode and modified state stay as they were
 
     FileName = name;
     FileStamp = FileStampOf(FileName);
+    if (mode == DocumentMode::Sectioned)
+        forgetBase();
+    else
+        rememberBase(written, FileStamp, written.size());
     if (mode != DocumentMode::Sectioned)
         sections->clear();
     setDocumentMode(mode);
@@ -233,7 +254,8 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     if (m_shell)
         m_shell->shellAddRecentFile(FileName);
     ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Saved (") + nameOnly(FileName) +
-               QLatin1Char(')'));
+               (merged ? QStringLiteral("), with a change made outside Quillet merged in")
+                       : QStringLiteral(")")));
     showSectionedParts(IsCTD);
     focusEditor();
     tmrUpdateTimer();
@@ -245,6 +267,7 @@ void TfrmNotepad::clearEditor() {
     // What was unsaved about the old content goes with it.
     m_changedOutsideEditor = false;
     m_deletedOnDisk = false;
+    forgetBase();
     m_changeMarks->setSuspended(true);
     EditorText::load(synNotepad, QByteArray());
     m_changeMarks->setSuspended(false);
@@ -465,6 +488,14 @@ void TfrmNotepad::checkFileOnDisk() {
         // the file is reloaded.
         m_deletedOnDisk = false;
         updateModified();
+    }
+    if (hasUnsavedEdits()) {
+        // Merged in, or asked about where both changed the same lines; reports meanwhile
+        // (the question is open) are looked at once it is answered.
+        fileWatch->suspend();
+        const auto resume = qScopeGuard([this] { fileWatch->resume(); });
+        takeInOutsideChange(false);
+        return;
     }
     if (Ask(nameOnly(FileName) + QStringLiteral("\n\rFile has changed, reload?")) == ModalSeam::Yes)
         LoadFile(FileName);

@@ -3,6 +3,7 @@
 #include "editor/DocumentMode.h"
 #include "editor/SectionHost.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -113,6 +114,14 @@ public:
     // is modified and its title says the text was recovered, until it is saved or replaced.
     void showRecoveredText(const QByteArray &text);
     bool isRecovered() const { return m_recovered; }
+    // Puts text that is in no file into this (new, untitled) window: it counts as unsaved,
+    // and its recovery copy is written at once. `status` says where it came from.
+    void showUnsavedText(const QByteArray &text, const QString &status);
+
+    // A plain file up to this size is kept in memory as loaded or last saved (the base), so
+    // that a change made outside Quillet can be merged into the window's unsaved text. A
+    // bigger one is not merged: such a change is asked about, offering to keep both versions.
+    static constexpr qint64 kMergeBytes = 16 * 1024 * 1024;
 
     // Commands.
     QAction *actAppExit, *actAppSettings, *actFileNew, *actFileOpen, *actFileSave, *actFileSaveAs,
@@ -150,8 +159,10 @@ signals:
 public slots:
     void tmrUpdateTimer();
     void requestUpdate(); // tmrUpdateTimer soon, once for a burst of changes
-    // Looks at the file on disk after the watch reported a possible change: asks once per
-    // outside change whether to reload, and marks a vanished file.
+    // Looks at the file on disk after the watch reported a possible change: merges an outside
+    // change into unsaved text (asking only where both changed the same lines), asks once per
+    // outside change whether to reload a window without unsaved text, and marks a vanished
+    // file.
     void checkFileOnDisk();
     void tmrClearTimer();
     void tmrOpenTimer(); // the load LoadFileWhenShown put off
@@ -211,7 +222,7 @@ private:
     // The sectioned branches of LoadFile and SaveFile.
     bool openSectionedDocument(const QString &name);
     bool saveSectionedDocument(const QString &oldName, const QString &newName);
-    bool savePlainText(const QString &name);
+    bool savePlainText(const QString &name, QByteArray *written);
     bool runSaveAs(); // Save As; false when cancelled or not saved
     // Save As from a sectioned document to a plain name: the window leaves sectioned mode
     // with an empty editor. False (nothing changed) when the current section's text could
@@ -222,6 +233,27 @@ private:
     void clearEditor();
     void applyPanelWidth();
     QString currentFolder() const; // where the file dialogs start
+
+    // Changes made outside Quillet to the plain file (NotepadDiskMerge.cpp).
+    enum class OutsideChange {
+        None,       // nothing to take in (the file's bytes are what the window read)
+        Merged,     // merged into the window's text
+        KeptBoth,   // overlapping: the window's text stays, the other opened in a new window
+        TookTheirs, // overlapping: the file reloaded, the window's text moved to a new window
+        Cancelled   // nothing changed (asked and cancelled, or the file could not be read)
+    };
+    void rememberBase(const QByteArray &text, qint64 stamp, qint64 size);
+    void forgetBase();
+    // The file's size or time differ from those of the text read or written last.
+    bool changedOnDiskSinceRead() const;
+    // The editor's text differs from the base (true when the window is modified and keeps
+    // no base).
+    bool hasUnsavedEdits() const;
+    // Brings the file's new content together with the window's unsaved text; `saving`: a
+    // Save is about to write the file.
+    OutsideChange takeInOutsideChange(bool saving);
+    OutsideChange askToKeepBoth(QByteArray disk, qint64 stamp, bool overlapping, bool saving);
+    TfrmNotepad *openUnsavedWindow(const QByteArray &text, const QString &status);
 
     EditorShell *m_shell = nullptr;
     DocumentMode m_mode = DocumentMode::PlainText;
@@ -237,4 +269,12 @@ private:
     bool m_keepBackup = false;    // saves make no backup copy (New Blank's first section)
     QString m_pendingOpen;        // the file LoadFileWhenShown is about to load
     bool m_recovered = false;     // the text was recovered after a crash and not yet saved
+    // The plain file as the window last read or wrote it.
+    struct DiskBase {
+        bool tracked = false; // a plain file was loaded or saved
+        qint64 stamp = -1, size = -1;
+        bool hasText = false; // the text is kept (files up to kMergeBytes)
+        QByteArray text;
+    };
+    DiskBase m_base;
 };

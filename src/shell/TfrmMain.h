@@ -158,6 +158,11 @@ public:
         TimeStamp = timeStamp;
     }
     RecoveryStore *shellRecoveryStore() override { return m_recovery.get(); }
+    TfrmNotepad *shellNewEditorWindow() override {
+        TfrmNotepad *window = createEditorWindow();
+        showEditorWindow(window);
+        return window;
+    }
 
 public slots:
     void popTrayPopup();
