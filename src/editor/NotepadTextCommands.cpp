@@ -11,6 +11,7 @@
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
+#include "storage/CaseRule.h"
 #include "storage/IoError.h"
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
@@ -141,10 +142,10 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
         connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
         return action;
     };
-    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperAscii);
-    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerAscii);
-    actTextTitleCase = transform("actTextTitleCase", "Title Case", ToTitleCase);
-    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", ToSentenceCase);
+    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperCase);
+    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerCase);
+    actTextTitleCase = transform("actTextTitleCase", "Title Case", TitleCase);
+    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", SentenceCase);
     actTextReverse = transform("actTextReverse", "Reverse", ReverseText);
     actTextURLEncode = transform("actTextURLEncode", "URL Encode", URLEncode);
     actTextURLDecode = transform("actTextURLDecode", "URL Decode", URLDecode);

@@ -72,11 +72,15 @@ private slots:
         QTest::newRow("remove blank lines")
             << QByteArray("a\r\n\t\r\n b \r\n") << 0 << -1 << "actSelectionRemoveBlankLines"
             << QByteArray("a\r\n b \r\n");
-        QTest::newRow("uppercase leaves other bytes")
+        QTest::newRow("uppercase raises every letter, keeps invalid bytes")
             << QByteArray("caf\xc3\xa9 \xff") << 0 << -1 << "actTextUppercase"
-            << QByteArray("CAF\xc3\xa9 \xff");
-        QTest::newRow("title case") << QByteArray("hello world") << 0 << -1 << "actTextTitleCase"
-                                    << QByteArray("Hello World");
+            << QByteArray("CAF\xc3\x89 \xff");
+        QTest::newRow("lowercase beyond ASCII")
+            << QByteArray("\xc3\x89LISE") << 0 << -1 << "actTextLowercase"
+            << QByteArray("\xc3\xa9lise");
+        QTest::newRow("title case keeps lines and punctuation")
+            << QByteArray("it's a\r\n\xc3\xa9lise, https://example.org\r\n") << 0 << -1
+            << "actTextTitleCase" << QByteArray("It's A\r\n\xc3\x89lise, Https://Example.Org\r\n");
         QTest::newRow("clear selection")
             << QByteArray("abcdef") << 1 << 3 << "actSelectionClear" << QByteArray("adef");
         QTest::newRow("nothing selected: no change")
