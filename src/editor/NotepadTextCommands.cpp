@@ -12,6 +12,7 @@
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/CaseRule.h"
+#include "storage/CountText.h"
 #include "storage/IoError.h"
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
@@ -457,7 +458,7 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     if (!match.found()) {
         state.position = 0; // the next search starts from the top
         if (!quiet)
-            Warning(caption, QStringLiteral("Text was not found!"));
+            Modal().information(caption, QStringLiteral("Text was not found."));
         return false;
     }
     e->setFocus();
@@ -527,10 +528,11 @@ void NotepadTextCommands::replaceAll() {
         e->SendScintilla(Sci::SCI_ENDUNDOACTION);
     }
     select(e, selectionStart(e), 0);
-    Modal().information(QStringLiteral("Replace"), matches.isEmpty()
-                                                       ? QStringLiteral("No replacements made.")
-                                                       : QString::number(matches.size()) +
-                                                             QStringLiteral(" replacements made."));
+    Modal().information(QStringLiteral("Replace"),
+                        matches.isEmpty() ? QStringLiteral("No replacements made.")
+                                          : CountText(matches.size(), QStringLiteral("replacement"),
+                                                      QStringLiteral("replacements")) +
+                                                QStringLiteral(" made."));
     dialog->close();
 }
 

@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(win.selEnd(), start + 1);
         }
         win.run("actSearchFindAgain");
-        QCOMPARE(win.fx.modal.warnings(), QStringList{"Text was not found!"});
+        QCOMPARE(win.fx.modal.messages(), QStringList{"Text was not found."});
         QCOMPARE(win.fx.modal.last().caption, QStringLiteral("Find"));
         win.run("actSearchFindAgain");
         QCOMPARE(win.selStart(), 0);
@@ -276,7 +276,7 @@ private slots:
         d->txtReplace->setText("X");
         win.select(0, 4);
         d->btnReplace->click();
-        QCOMPARE(win.fx.modal.warnings(), QStringList{"Text was not found!"});
+        QCOMPARE(win.fx.modal.messages(), QStringList{"Text was not found."});
         QCOMPARE(win.fx.modal.last().caption, QStringLiteral("Replace"));
         QCOMPARE(win.text(), QByteArray("keep this"));
         win.t->closeSearchDialogs();
