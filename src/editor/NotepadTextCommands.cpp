@@ -19,6 +19,7 @@
 #include "storage/TextSearch.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -97,6 +98,8 @@ QAction *NotepadTextCommands::make(const char *name, const QString &caption,
 }
 
 NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window), w(window) {
+    w->synNotepad->installEventFilter(this);
+    w->synNotepad->viewport()->installEventFilter(this);
     using K = QKeySequence;
     actSelectNone = make("actSelectNone", "Select None", &NotepadTextCommands::actSelectNoneExecute,
                          K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
@@ -391,6 +394,23 @@ void NotepadTextCommands::actSelectionGoogleImageExecute() {
 
 // --- find and replace --------------------------------------------------------------------
 
+bool NotepadTextCommands::eventFilter(QObject *watched, QEvent *event) {
+    // The window's own shortcuts (F3 among them) never reach the editor as key presses.
+    if ((watched == w->synNotepad && event->type() == QEvent::KeyPress) ||
+        (watched == w->synNotepad->viewport() && event->type() == QEvent::MouseButtonPress))
+        m_userMovedCaret = true;
+    return QObject::eventFilter(watched, event);
+}
+
+void NotepadTextCommands::takeUserCaret() {
+    if (!m_userMovedCaret)
+        return;
+    m_userMovedCaret = false;
+    SearchState &state = search();
+    state.position = selectionStart(w->synNotepad);
+    state.matchPending = false; // the selection is the user's now, not a found match
+}
+
 SearchState &NotepadTextCommands::search() {
     static SearchState own; // a window without a shell keeps its own
     return w->m_shell ? w->m_shell->shellSearchState() : own;
@@ -422,6 +442,7 @@ void NotepadTextCommands::closeSearchDialogs() {
 }
 
 void NotepadTextCommands::actSearchFindExecute() {
+    m_userMovedCaret = false;
     search().position = 0;
     TfrmFind *dialog = findDialog();
     dialog->show();
@@ -430,6 +451,7 @@ void NotepadTextCommands::actSearchFindExecute() {
 }
 
 void NotepadTextCommands::actSearchFindandReplaceExecute() {
+    m_userMovedCaret = false;
     search().position = 0;
     TfrmReplace *dialog = replaceDialog();
     dialog->show();
@@ -444,12 +466,14 @@ void NotepadTextCommands::actSearchFindAgainExecute() {
 
 void NotepadTextCommands::findFromTop(const QByteArray &term) {
     findDialog()->txtFind->setText(QString::fromUtf8(term));
+    m_userMovedCaret = false;
     search().position = 0;
     actSearchFindAgainExecute();
 }
 
 bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const QString &caption,
                                    bool quiet) {
+    takeUserCaret();
     SearchState &state = search();
     state.matchPending = false;
     QsciScintilla *e = w->synNotepad;
@@ -478,6 +502,7 @@ void NotepadTextCommands::findNextFromReplace() {
 }
 
 void NotepadTextCommands::replaceOnce() {
+    takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
     QsciScintilla *e = w->synNotepad;
@@ -496,6 +521,7 @@ void NotepadTextCommands::replaceOnce() {
 }
 
 void NotepadTextCommands::replaceAll() {
+    takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
     QsciScintilla *e = w->synNotepad;

@@ -166,6 +166,41 @@ private slots:
         win.t->closeSearchDialogs();
     }
 
+    // A click or a key press in the editor sets where the next Find Again starts: the caret,
+    // not the last match.
+    void findAgainStartsWhereTheUserClicked_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Ctrl+Home") << "key" << 0;
+        QTest::newRow("click before the last x") << "click" << 6;
+        QTest::newRow("nothing: after the match") << "none" << 4;
+    }
+    void findAgainStartsWhereTheUserClicked() {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        Window win;
+        win.load("x x x x");
+        win.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(win.w));
+        win.t->findDialog()->txtFind->setText("x");
+        win.run("actSearchFind");
+        win.run("actSearchFindAgain");
+        win.run("actSearchFindAgain");
+        QCOMPARE(win.selStart(), 2);
+        if (how == "key") {
+            QTest::keyClick(win.e, Qt::Key_Home, Qt::ControlModifier);
+        } else if (how == "click") {
+            const int x = int(win.e->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 6L));
+            const int y = int(win.e->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 6L));
+            QTest::mouseClick(win.e->viewport(), Qt::LeftButton, {}, QPoint(x + 1, y + 3));
+            QCOMPARE(win.selStart(), 6);
+        }
+        QTest::keyClick(win.e, Qt::Key_F3); // the window's shortcut, not a key for the editor
+        QCOMPARE(win.selStart(), expected);
+        QCOMPARE(win.selEnd(), expected + 1);
+        win.t->closeSearchDialogs();
+    }
+
     // Enter in a search field is one Find Next: the field and the dialog's default button
     // used to search once each, skipping every other match.
     void enterInTheSearchFieldFindsOnce() {
