@@ -158,6 +158,12 @@ public:
 public slots:
     void popTrayPopup();
 
+signals:
+    // A process started on one file (no tray icon) has no window left, however its windows
+    // went (closed, failed to load, opened later from a hand-over or the settings): the
+    // process ends.
+    void lastEditorWindowGone();
+
 private:
     void setUpFolders();
     void seedFromDefault();
@@ -173,6 +179,7 @@ private:
     void writeAddChoices();
     QString backupFolderForWrites() const; // empty when backup copies are off
     void fillTemplates();
+    void endIfNoWindowLeft();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
@@ -184,6 +191,7 @@ private:
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr, *actFileSettings = nullptr, *actToolsURLTracker = nullptr;
     SearchState m_search;
+    bool m_singleFile = false; // started on one file: no tray, ends with its last window
     std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had
 };
 
