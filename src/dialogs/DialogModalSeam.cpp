@@ -16,6 +16,13 @@ int DialogModalSeam::ask(const QString &question) {
     return dialog.exec();
 }
 
+int DialogModalSeam::askDefaultNo(const QString &question) {
+    TfrmAsk dialog;
+    dialog.setDefaultNo(true);
+    dialog.setQuestion(question);
+    return dialog.exec();
+}
+
 int DialogModalSeam::askYesNoCancel(const QString &question) {
     TfrmAsk dialog;
     dialog.setOffersCancel(true);

@@ -103,6 +103,9 @@ public:
     QMenu *trayMenu() const { return popTray; }
     // The open editor windows (top-level widgets tagged 2), oldest first.
     static QList<TfrmNotepad *> editorWindows();
+    // "Recover Unsaved Text..." shows in the tray menu while recovered texts wait.
+    void setRecoveryWaiting(bool waiting);
+    QAction *actFileRecover = nullptr;
 
     // The "Desktop" submenu (DesktopCommands.cpp). Switching brings forward every window on
     // the hint's file; loading a desktop first closes the open windows, and stops (false)

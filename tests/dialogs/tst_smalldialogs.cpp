@@ -85,6 +85,7 @@ private slots:
     void askResult_data();
     void askResult();
     void askShowsQuestionWithOneBreakPerLine();
+    void enterAnswersNoWhenNoIsTheDefault();
     void realSeamAskReturnsTheDialogsResult_data();
     void realSeamAskReturnsTheDialogsResult();
     void noSeamDeclinesEverything();
@@ -165,6 +166,19 @@ void TestSmallDialogs::askResult() {
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), expected);
+}
+
+// A question whose Yes cannot be undone (deleting recovered text): Enter answers No.
+void TestSmallDialogs::enterAnswersNoWhenNoIsTheDefault() {
+    TfrmAsk dialog;
+    dialog.setDefaultNo(true);
+    dialog.setQuestion(QStringLiteral("Delete for good?"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.btnNo->isDefault());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(TfrmAsk::ResultNo));
 }
 
 void TestSmallDialogs::askShowsQuestionWithOneBreakPerLine() {
