@@ -1,5 +1,6 @@
 #include "dialogs/DialogModalSeam.h"
 
+#include "dialogs/MessageText.h"
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGWarning.h"
 
@@ -42,7 +43,7 @@ void DialogModalSeam::message(const QString &text) {
 }
 
 void DialogModalSeam::information(const QString &caption, const QString &text) {
-    QMessageBox::information(QApplication::activeWindow(), caption, text);
+    QMessageBox::information(QApplication::activeWindow(), caption, messageForDisplay(text));
 }
 
 bool DialogModalSeam::inputText(const QString &caption, const QString &prompt, const QString &def,

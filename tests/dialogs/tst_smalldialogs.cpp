@@ -539,6 +539,17 @@ void TestSmallDialogs::realSeamMessage() {
     });
     Modal().message(QStringLiteral("Saved 3 sections"));
     QCOMPARE(shown, QStringLiteral("Saved 3 sections"));
+
+    // A message's "\n\r" (Count Words' rows) is one line break, not a break and a blank line.
+    answerNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    Modal().information(QStringLiteral("Count Words"),
+                        QStringLiteral("Whole Editor : 3\n\rSelection : 1"));
+    QCOMPARE(shown, QStringLiteral("Whole Editor : 3\nSelection : 1"));
 }
 
 // --- scripted seam -----------------------------------------------------------------
