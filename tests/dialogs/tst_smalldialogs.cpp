@@ -1,5 +1,6 @@
 #include "dialogs/DialogModalSeam.h"
 #include "dialogs/TfrmAsk.h"
+#include "dialogs/TfrmDLGFieldEditor.h"
 #include "dialogs/TfrmDLGAbout.h"
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmDLGTemplates.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -86,6 +89,7 @@ private slots:
     void askResult();
     void askShowsQuestionWithOneBreakPerLine();
     void enterAnswersNoWhenNoIsTheDefault();
+    void templateFieldsFitTheirRows();
     void realSeamAskReturnsTheDialogsResult_data();
     void realSeamAskReturnsTheDialogsResult();
     void noSeamDeclinesEverything();
@@ -166,6 +170,25 @@ void TestSmallDialogs::askResult() {
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), expected);
+}
+
+// Template Fields shows every label whole, scrolls nothing sideways and is as high as its
+// rows.
+void TestSmallDialogs::templateFieldsFitTheirRows() {
+    TfrmDLGFieldEditor dialog;
+    const QString longLabel = QStringLiteral("@PROMPT[The name of the customer's company, in full]");
+    dialog.addField(longLabel.toUtf8());
+    dialog.addField("@PROMPT[Date]");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget *table = dialog.veProps;
+    QVERIFY(table->columnWidth(0) >= table->fontMetrics().horizontalAdvance(longLabel));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    const int rows = table->verticalHeader()->length();
+    QVERIFY2(table->height() <= rows + table->horizontalHeader()->height() + 8,
+             qPrintable(QString::number(table->height())));
+    QVERIFY(dialog.height() < 300);
 }
 
 // A question whose Yes cannot be undone (deleting recovered text): Enter answers No.
