@@ -114,6 +114,9 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     layout->addWidget(synEdit, 1);
     layout->addWidget(pnlButtons);
     resize(640, 480);
+    // Typing goes into the text at once, as in Quick File; a stray space never flips a
+    // check box (whose state becomes the stored default).
+    synEdit->setFocus();
 }
 
 void TfrmDLGAddTo::accept() {

@@ -119,6 +119,23 @@ private slots:
 
     // The Part's example: separator, stamp, title Notes, then hello; the choices become the
     // stored defaults.
+    // The dialog opens with the focus in its text, not on a check box.
+    void addToStartsInTheText() {
+        const QString target = file("journal.txt");
+        writeAll(target, "old\n");
+        modal->setShowDialogs(true);
+        QString focused;
+        modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
+            if (d->focusWidget())
+                focused = d->focusWidget()->objectName();
+            return QDialog::Rejected;
+        });
+        shell->mnuAddToItemClick(target);
+        modal->setShowDialogs(false);
+        QVERIFY(modal->allAnswered());
+        QCOMPARE(focused, QStringLiteral("synEdit"));
+    }
+
     void addToTextFileWritesTheEntryAndTheChoices() {
         const QString target = file("journal.txt");
         writeAll(target, "old \xff\n");
