@@ -333,10 +333,10 @@ private slots:
                                       << "Notes 12 copy.txt";
         QTest::newRow("question mark") << "why?"
                                        << "why.txt";
-        QTest::newRow("blanks and letters kept") << " a b "
-                                                 << " a b .txt";
+        QTest::newRow("letters kept, single blanks") << " a  b "
+                                                     << "a b.txt";
         QTest::newRow("proposed title") << "Untitled - 14122026 09-05-03"
-                                        << "Untitled  14122026 090503.txt";
+                                        << "Untitled 14122026 090503.txt";
         QTest::newRow("nothing left") << "-:/?*"
                                       << "";
         QTest::newRow("empty") << ""
