@@ -367,7 +367,8 @@ private slots:
         }
         QVERIFY(!stayedOpen);
         QCOMPARE(written, QStringList{fileName});
-        QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\r\nline 2\r\n"));
+        // A new plain file: the platform's line ends.
+        QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\nline 2\n"));
         QVERIFY(shell->LastBalloonWarning);
         QCOMPARE(shell->LastBalloonText, fileName + "\n\rOutput to (" + folder + ")");
         QCOMPARE(setting("QuickDir"), (folder + "/").toUtf8());
