@@ -74,8 +74,8 @@ void TfrmDLGFieldEditor::showEvent(QShowEvent *event) {
     // As high as its rows (up to most of the screen, the rest scrolling), not a fixed box
     // that is mostly empty.
     const int rows = veProps->verticalHeader()->length();
-    const int table = veProps->horizontalHeader()->sizeHint().height() + rows +
-                      2 * veProps->frameWidth();
+    const int table =
+        veProps->horizontalHeader()->sizeHint().height() + rows + 2 * veProps->frameWidth();
     const int most = screen() ? screen()->availableGeometry().height() * 2 / 3 : 600;
     veProps->setFixedHeight(qMin(table, most));
     resize(qMax(width(), 686), sizeHint().height());

@@ -126,8 +126,8 @@ void TfrmDLGURLTracker::btnDeleteClick() {
         return;
     const QList<QListWidgetItem *> selected = lbURLs->selectedItems();
     if (Ask(QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-                .arg(CountText(selected.size(), QStringLiteral("item"), QStringLiteral("items")))) !=
-        ModalSeam::Yes)
+                .arg(CountText(selected.size(), QStringLiteral("item"),
+                               QStringLiteral("items")))) != ModalSeam::Yes)
         return;
     for (QListWidgetItem *item : selected)
         delete item;

@@ -100,9 +100,9 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         row->setIcon(0, icon);
     }
     // A result is information, not a warning.
-    Modal().information(kCaption, CountText(found.size(), QStringLiteral("result"),
-                                            QStringLiteral("results")) +
-                                      QStringLiteral(" found"));
+    Modal().information(
+        kCaption, CountText(found.size(), QStringLiteral("result"), QStringLiteral("results")) +
+                      QStringLiteral(" found"));
     if (w->pnlSearchResults->isHidden()) {
         w->pnlSearchResults->show();
         // The list opens 131 pixels high; the user may drag the splitter from there.

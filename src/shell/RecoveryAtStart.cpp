@@ -115,10 +115,10 @@ Outcome offer(TfrmMain &shell) {
         if (result != TfrmDLGRecovery::Discard || chosen.isEmpty())
             break;
         // Deleting cannot be undone: No is the default, and it goes back to the list.
-        if (Modal().askDefaultNo(QStringLiteral("Delete the recovered text for good?\n\r") +
-                                 CountText(chosen.size(), QStringLiteral("item"),
-                                           QStringLiteral("items")) +
-                                 QStringLiteral(" will be deleted.")) == ModalSeam::Yes)
+        if (Modal().askDefaultNo(
+                QStringLiteral("Delete the recovered text for good?\n\r") +
+                CountText(chosen.size(), QStringLiteral("item"), QStringLiteral("items")) +
+                QStringLiteral(" will be deleted.")) == ModalSeam::Yes)
             break;
     }
     if (result == TfrmDLGRecovery::Restore) {

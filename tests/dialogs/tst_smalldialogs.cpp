@@ -1,7 +1,7 @@
 #include "dialogs/DialogModalSeam.h"
 #include "dialogs/TfrmAsk.h"
-#include "dialogs/TfrmDLGFieldEditor.h"
 #include "dialogs/TfrmDLGAbout.h"
+#include "dialogs/TfrmDLGFieldEditor.h"
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmDLGTemplates.h"
 #include "dialogs/TfrmDLGWarning.h"
@@ -12,15 +12,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QScrollBar>
-#include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -176,7 +176,8 @@ void TestSmallDialogs::askResult() {
 // rows.
 void TestSmallDialogs::templateFieldsFitTheirRows() {
     TfrmDLGFieldEditor dialog;
-    const QString longLabel = QStringLiteral("@PROMPT[The name of the customer's company, in full]");
+    const QString longLabel =
+        QStringLiteral("@PROMPT[The name of the customer's company, in full]");
     dialog.addField(longLabel.toUtf8());
     dialog.addField("@PROMPT[Date]");
     dialog.show();

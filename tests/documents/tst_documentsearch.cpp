@@ -33,9 +33,8 @@ private slots:
         QTest::newRow("across a line end")
             << QByteArrayList{"one", "two"} << QByteArray("e\r\nt") << true << true;
         // Letters beyond ASCII fold as the editor's Find folds them: "É" finds "é".
-        QTest::newRow("non-ASCII letters fold")
-            << QByteArrayList{"\xc3\xa9t\xc3\xa9"} << QByteArray("\xc3\x89T\xc3\x89") << false
-            << true;
+        QTest::newRow("non-ASCII letters fold") << QByteArrayList{"\xc3\xa9t\xc3\xa9"}
+                                                << QByteArray("\xc3\x89T\xc3\x89") << false << true;
         QTest::newRow("invalid UTF-8 bytes")
             << QByteArrayList{"a\xff\xfe z"} << QByteArray("\xff\xfe Z") << false << true;
         QTest::newRow("no section text") << QByteArrayList() << QByteArray("x") << false << false;

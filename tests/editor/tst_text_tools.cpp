@@ -75,9 +75,8 @@ private slots:
         QTest::newRow("uppercase raises every letter, keeps invalid bytes")
             << QByteArray("caf\xc3\xa9 \xff") << 0 << -1 << "actTextUppercase"
             << QByteArray("CAF\xc3\x89 \xff");
-        QTest::newRow("lowercase beyond ASCII")
-            << QByteArray("\xc3\x89LISE") << 0 << -1 << "actTextLowercase"
-            << QByteArray("\xc3\xa9lise");
+        QTest::newRow("lowercase beyond ASCII") << QByteArray("\xc3\x89LISE") << 0 << -1
+                                                << "actTextLowercase" << QByteArray("\xc3\xa9lise");
         QTest::newRow("title case keeps lines and punctuation")
             << QByteArray("it's a\r\n\xc3\xa9lise, https://example.org\r\n") << 0 << -1
             << "actTextTitleCase" << QByteArray("It's A\r\n\xc3\x89lise, Https://Example.Org\r\n");

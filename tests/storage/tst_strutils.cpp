@@ -75,20 +75,22 @@ void TestStrUtils::titleCase_data() {
     QTest::addColumn<QByteArray>("title");
     // Only the first letter of each word changes; every other byte stays where it was.
     QTest::newRow("lines and punctuation stay")
-        << QByteArray("one, two.\r\nthree;\nfour\r\n- five!") << QByteArray("One, Two.\r\nThree;\nFour\r\n- Five!");
+        << QByteArray("one, two.\r\nthree;\nfour\r\n- five!")
+        << QByteArray("One, Two.\r\nThree;\nFour\r\n- Five!");
     QTest::newRow("a link keeps its punctuation")
         << QByteArray("see https://example.org") << QByteArray("See Https://Example.Org");
-    QTest::newRow("apostrophe inside a word")
-        << QByteArray("it's 'quoted' it\xE2\x80\x99s") << QByteArray("It's 'Quoted' It\xE2\x80\x99s");
+    QTest::newRow("apostrophe inside a word") << QByteArray("it's 'quoted' it\xE2\x80\x99s")
+                                              << QByteArray("It's 'Quoted' It\xE2\x80\x99s");
     QTest::newRow("rest of the word untouched") << QByteArray("wORD mIX") << QByteArray("WORD MIX");
     QTest::newRow("only delimiters") << QByteArray(" ,.;\t") << QByteArray(" ,.;\t");
     QTest::newRow("digit first stays") << QByteArray("3rd place") << QByteArray("3rd Place");
-    QTest::newRow("hyphen joins two words")
-        << QByteArray("well-known") << QByteArray("Well-Known");
+    QTest::newRow("hyphen joins two words") << QByteArray("well-known") << QByteArray("Well-Known");
     QTest::newRow("letters beyond ASCII")
         << QByteArray("\xC3\xA9lise \xCF\x89") << QByteArray("\xC3\x89lise \xCE\xA9");
-    QTest::newRow("invalid bytes kept")
-        << QByteArray("\xFF" "ab \xC3 cd\x80") << QByteArray("\xFF" "Ab \xC3 Cd\x80");
+    QTest::newRow("invalid bytes kept") << QByteArray("\xFF"
+                                                      "ab \xC3 cd\x80")
+                                        << QByteArray("\xFF"
+                                                      "Ab \xC3 Cd\x80");
 }
 
 void TestStrUtils::titleCase() {
@@ -114,8 +116,8 @@ void TestStrUtils::sentenceCase_data() {
     QTest::newRow("only first byte raised")
         << QByteArray("hELLO. NEXT one") << QByteArray("Hello. next one");
     QTest::newRow("leading blank") << QByteArray(" aB") << QByteArray(" ab");
-    QTest::newRow("letters beyond ASCII")
-        << QByteArray("\xC3\xA9LISE \xC3\x89T\xC3\x89") << QByteArray("\xC3\x89lise \xC3\xA9t\xC3\xA9");
+    QTest::newRow("letters beyond ASCII") << QByteArray("\xC3\xA9LISE \xC3\x89T\xC3\x89")
+                                          << QByteArray("\xC3\x89lise \xC3\xA9t\xC3\xA9");
 }
 
 void TestStrUtils::sentenceCase() {
@@ -170,9 +172,11 @@ void TestStrUtils::replaceText_data() {
                                           << QByteArray("stra\xC3\x9F"
                                                         "e Y");
     // Letters compare as Find compares them: by simple case folding, one character for one.
-    QTest::newRow("sharp s is a letter of its own")
-        << QByteArray("Stra\xC3\x9F" "e Strasse") << QByteArray("SS") << QByteArray("_") << all
-        << QByteArray("Stra\xC3\x9F" "e Stra_e");
+    QTest::newRow("sharp s is a letter of its own") << QByteArray("Stra\xC3\x9F"
+                                                                  "e Strasse")
+                                                    << QByteArray("SS") << QByteArray("_") << all
+                                                    << QByteArray("Stra\xC3\x9F"
+                                                                  "e Stra_e");
     QTest::newRow("half of a sharp s never matches")
         << QByteArray("\xC3\x9F") << QByteArray("s") << QByteArray("t") << all
         << QByteArray("\xC3\x9F");

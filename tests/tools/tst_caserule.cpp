@@ -24,14 +24,13 @@ private slots:
             << QByteArray("\xC3\xA9t\xC3\xA9") << QByteArray("\xC3\x89T\xC3\x89") << true;
         QTest::newRow("Greek") << QByteArray("\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1")
                                << QByteArray("\xCE\xA9\xCE\x9C\xCE\x88\xCE\x93\xCE\x91") << true;
-        QTest::newRow("Cyrillic") << QByteArray("\xD0\xB4\xD0\xB0") << QByteArray("\xD0\x94\xD0\x90")
-                                  << true;
+        QTest::newRow("Cyrillic") << QByteArray("\xD0\xB4\xD0\xB0")
+                                  << QByteArray("\xD0\x94\xD0\x90") << true;
         QTest::newRow("an accent is not ignored")
             << QByteArray("\xC3\xA9t\xC3\xA9") << QByteArray("ETE") << false;
-        QTest::newRow("sharp s is a letter of its own")
-            << QByteArray("stra\xC3\x9F"
-                          "e")
-            << QByteArray("STRASSE") << false;
+        QTest::newRow("sharp s is a letter of its own") << QByteArray("stra\xC3\x9F"
+                                                                      "e")
+                                                        << QByteArray("STRASSE") << false;
         QTest::newRow("an invalid byte equals itself")
             << QByteArray("a\xFF") << QByteArray("A\xFF") << true;
         QTest::newRow("an invalid byte equals no letter")
@@ -73,14 +72,13 @@ private slots:
         QTest::addColumn<QByteArray>("title");
         QTest::newRow("accented") << QByteArray("\xC3\xA9lise") << QByteArray("\xC3\x89LISE")
                                   << QByteArray("\xC3\xA9lise") << QByteArray("\xC3\x89lise");
-        QTest::newRow("sharp s raised to SS")
-            << QByteArray("stra\xC3\x9F"
-                          "e")
-            << QByteArray("STRASSE")
-            << QByteArray("stra\xC3\x9F"
-                          "e")
-            << QByteArray("Stra\xC3\x9F"
-                          "e");
+        QTest::newRow("sharp s raised to SS") << QByteArray("stra\xC3\x9F"
+                                                            "e")
+                                              << QByteArray("STRASSE")
+                                              << QByteArray("stra\xC3\x9F"
+                                                            "e")
+                                              << QByteArray("Stra\xC3\x9F"
+                                                            "e");
         QTest::newRow("Greek") << QByteArray("\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1")
                                << QByteArray("\xCE\xA9\xCE\x9C\xCE\x88\xCE\x93\xCE\x91")
                                << QByteArray("\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1")
