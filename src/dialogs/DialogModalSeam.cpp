@@ -1,5 +1,6 @@
 #include "dialogs/DialogModalSeam.h"
 
+#include "dialogs/MessageText.h"
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGWarning.h"
 
@@ -12,6 +13,13 @@
 
 int DialogModalSeam::ask(const QString &question) {
     TfrmAsk dialog;
+    dialog.setQuestion(question);
+    return dialog.exec();
+}
+
+int DialogModalSeam::askDefaultNo(const QString &question) {
+    TfrmAsk dialog;
+    dialog.setDefaultNo(true);
     dialog.setQuestion(question);
     return dialog.exec();
 }
@@ -35,7 +43,7 @@ void DialogModalSeam::message(const QString &text) {
 }
 
 void DialogModalSeam::information(const QString &caption, const QString &text) {
-    QMessageBox::information(QApplication::activeWindow(), caption, text);
+    QMessageBox::information(QApplication::activeWindow(), caption, messageForDisplay(text));
 }
 
 bool DialogModalSeam::inputText(const QString &caption, const QString &prompt, const QString &def,

@@ -9,6 +9,7 @@ class DialogModalSeam final : public ModalSeam {
 public:
     int ask(const QString &question) override;
     int askYesNoCancel(const QString &question) override;
+    int askDefaultNo(const QString &question) override;
     void warning(const QString &caption, const QString &message) override;
     void message(const QString &text) override;
     void information(const QString &caption, const QString &text) override;

@@ -67,6 +67,12 @@ bool TfrmAsk::offersCancel() const {
     return !btnCancel->isHidden();
 }
 
+void TfrmAsk::setDefaultNo(bool defaultNo) {
+    btnYes->setDefault(!defaultNo);
+    btnNo->setDefault(defaultNo);
+    (defaultNo ? btnNo : btnYes)->setFocus();
+}
+
 void TfrmAsk::reject() {
     done(offersCancel() ? ResultCancel : ResultNo);
 }

@@ -21,6 +21,8 @@ public:
     QString question() const;
     void setOffersCancel(bool offers);
     bool offersCancel() const;
+    // No as the default button (and focus), for questions whose Yes cannot be undone.
+    void setDefaultNo(bool defaultNo);
 
     QTextEdit *memQuestion = nullptr;
     QPushButton *btnYes = nullptr;

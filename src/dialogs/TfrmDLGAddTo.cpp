@@ -49,9 +49,9 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Add to File"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
-    chkAddSep = new QCheckBox(QStringLiteral("Add Seperators to Added Items"));
+    chkAddSep = new QCheckBox(QStringLiteral("Add Separators to Added Items"));
     chkAddSep->setObjectName(QStringLiteral("chkAddSep"));
-    pnlAddSep = optionRow(this, QStringLiteral("pnlAddSep"), QStringLiteral("Add Seperators : "),
+    pnlAddSep = optionRow(this, QStringLiteral("pnlAddSep"), QStringLiteral("Add Separators : "),
                           chkAddSep);
     chkTimeStamp = new QCheckBox(QStringLiteral("Add Date/Time Stamp?"));
     chkTimeStamp->setObjectName(QStringLiteral("chkTimeStamp"));
@@ -114,6 +114,9 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     layout->addWidget(synEdit, 1);
     layout->addWidget(pnlButtons);
     resize(640, 480);
+    // Typing goes into the text at once, as in Quick File; a stray space never flips a
+    // check box (whose state becomes the stored default).
+    synEdit->setFocus();
 }
 
 void TfrmDLGAddTo::accept() {

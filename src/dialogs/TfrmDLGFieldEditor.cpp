@@ -17,8 +17,10 @@ TfrmDLGFieldEditor::TfrmDLGFieldEditor(QWidget *parent) : QDialog(parent) {
     veProps->verticalHeader()->hide();
     veProps->horizontalHeader()->setSectionsClickable(false);
     veProps->horizontalHeader()->setStretchLastSection(true);
-    veProps->setColumnWidth(0, 255);
-    veProps->setColumnWidth(1, 413);
+    // Labels are shown whole; the answers take the rest of the width, so nothing scrolls
+    // sideways.
+    veProps->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    veProps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     veProps->setSelectionMode(QAbstractItemView::NoSelection);
     veProps->setTabKeyNavigation(false); // Tab moves from one answer to the next
 
@@ -29,7 +31,7 @@ TfrmDLGFieldEditor::TfrmDLGFieldEditor(QWidget *parent) : QDialog(parent) {
     layout->addWidget(veProps, 1);
     layout->addWidget(buttons);
 
-    setFixedSize(686, 483);
+    resize(686, 160);
 }
 
 QLineEdit *TfrmDLGFieldEditor::addField(const QByteArray &label) {
@@ -69,6 +71,14 @@ QByteArrayList TfrmDLGFieldEditor::answers() const {
 }
 
 void TfrmDLGFieldEditor::showEvent(QShowEvent *event) {
+    // As high as its rows (up to most of the screen, the rest scrolling), not a fixed box
+    // that is mostly empty.
+    const int rows = veProps->verticalHeader()->length();
+    const int table =
+        veProps->horizontalHeader()->sizeHint().height() + rows + 2 * veProps->frameWidth();
+    const int most = screen() ? screen()->availableGeometry().height() * 2 / 3 : 600;
+    veProps->setFixedHeight(qMin(table, most));
+    resize(qMax(width(), 686), sizeHint().height());
     if (QScreen *shown = screen())
         move(shown->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);

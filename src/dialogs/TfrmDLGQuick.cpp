@@ -94,7 +94,8 @@ void TfrmDLGQuick::accept() {
 
 QByteArray TfrmDLGQuick::noteBytes() const {
     const QByteArray text = EditorText::bytes(synEdit);
-    return EditorText::withCrLf(text.constData(), text.size());
+    // A new plain file: lines end as the platform ends them.
+    return EditorText::withLineEnds(text.constData(), text.size(), EditorText::platformLineEnd());
 }
 
 void TfrmDLGQuick::btnBrowseClick() {

@@ -67,7 +67,7 @@ TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *
     };
     const Entry entries[] = {
         {tr("General"), QStyle::SP_FileDialogDetailedView},
-        {tr("URL's"), QStyle::SP_DriveNetIcon},
+        {tr("URLs"), QStyle::SP_DriveNetIcon},
         {tr("Blackbox"), QStyle::SP_DriveHDIcon},
         {tr("Recent Files"), QStyle::SP_DirOpenIcon},
         {tr("Desktops"), QStyle::SP_ComputerIcon},
@@ -139,12 +139,12 @@ QWidget *TfrmDLGSettings::buildGeneralPage() {
     auto *adding = new QGroupBox(tr("When Pasting or Adding to a File..."), page);
     QFormLayout *form = newForm(adding);
     chkTimeStamp = new QCheckBox(tr("Add Date/Time Stamp?"), adding);
-    chkAddSep = new QCheckBox(tr("Add Seperators to Added Items"), adding);
+    chkAddSep = new QCheckBox(tr("Add Separators to Added Items"), adding);
     txtSeperator = new QLineEdit(adding);
-    txtSeperator->setPlaceholderText(tr("Enter Seperator to Use Here"));
+    txtSeperator->setPlaceholderText(tr("Enter Separator to Use Here"));
     form->addRow(boldLabel(tr("Date/Time Stamp : ")), chkTimeStamp);
-    form->addRow(boldLabel(tr("Add Seperators : ")), chkAddSep);
-    form->addRow(boldLabel(tr("Seperator : ")), txtSeperator);
+    form->addRow(boldLabel(tr("Add Separators : ")), chkAddSep);
+    form->addRow(boldLabel(tr("Separator : ")), txtSeperator);
     body->addWidget(adding);
 
     auto *other = new QGroupBox(tr("Other Options"), page);
@@ -204,7 +204,7 @@ QWidget *TfrmDLGSettings::buildURLPage() {
     QWidget *page = newPage(tr("URL Tracker"), &body);
     page->setObjectName(QStringLiteral("nbURLTracker"));
     auto *form = new QFormLayout;
-    chkTrackURL = new QCheckBox(tr("Keep a list of URL's that enter the Clipboard?"), page);
+    chkTrackURL = new QCheckBox(tr("Keep a list of URLs that enter the Clipboard?"), page);
     form->addRow(boldLabel(tr("Keep URL List : ")), chkTrackURL);
     body->addLayout(form);
     body->addStretch(1);

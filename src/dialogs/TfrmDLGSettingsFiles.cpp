@@ -5,6 +5,7 @@
 
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
+#include "storage/CountText.h"
 #include "storage/FileUtils.h"
 #include "storage/FolderFiles.h"
 #include "storage/IoError.h"
@@ -30,7 +31,8 @@ QListWidget *newList(QWidget *page, const char *name) {
 }
 
 QString itemsWillBeDeleted(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 items will be deleted!").arg(count);
+    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
+        .arg(CountText(count, QStringLiteral("item"), QStringLiteral("items")));
 }
 
 QStringList namesIn(const QString &folder, const QString &extensions) {
@@ -200,8 +202,8 @@ void TfrmDLGSettings::btnTemplateDeleteClick() {
 void TfrmDLGSettings::btnTemplateClearClick() {
     const QString question =
         QStringLiteral("This will totally remove ALL templates\n\rAre you really sure you wish "
-                       "to do that?\n\r%1 items will be deleted!")
-            .arg(lbTemplates->count());
+                       "to do that?\n\r%1 will be deleted!")
+            .arg(CountText(lbTemplates->count(), QStringLiteral("item"), QStringLiteral("items")));
     if (Ask(question) != ModalSeam::Yes)
         return;
     for (int i = 0; i < lbTemplates->count(); ++i)

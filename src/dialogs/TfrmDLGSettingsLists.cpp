@@ -5,6 +5,7 @@
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/WholeNumberBox.h"
 #include "platform/gui/ModalSeam.h"
+#include "storage/CountText.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -18,7 +19,8 @@
 namespace {
 
 QString itemsWillBeDeleted(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 items will be deleted!").arg(count);
+    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
+        .arg(CountText(count, QStringLiteral("item"), QStringLiteral("items")));
 }
 
 QListWidget *newList(QWidget *page, const char *name) {

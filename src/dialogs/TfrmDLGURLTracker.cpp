@@ -2,6 +2,7 @@
 
 #include "dialogs/OkCancelButtons.h"
 #include "platform/gui/ModalSeam.h"
+#include "storage/CountText.h"
 #include "storage/IoError.h"
 #include "storage/UrlList.h"
 
@@ -124,8 +125,9 @@ void TfrmDLGURLTracker::btnDeleteClick() {
     if (!lbURLs->currentItem())
         return;
     const QList<QListWidgetItem *> selected = lbURLs->selectedItems();
-    if (Ask(QStringLiteral("Are you sure?\n\r%1 items will be deleted!").arg(selected.size())) !=
-        ModalSeam::Yes)
+    if (Ask(QStringLiteral("Are you sure?\n\r%1 will be deleted!")
+                .arg(CountText(selected.size(), QStringLiteral("item"),
+                               QStringLiteral("items")))) != ModalSeam::Yes)
         return;
     for (QListWidgetItem *item : selected)
         delete item;

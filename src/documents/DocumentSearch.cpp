@@ -4,6 +4,7 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
 #include "storage/StrUtils.h"
+#include "storage/TextSearch.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool SectionTextMatches(const QByteArrayList &lines, const QByteArray &term, boo
     const QByteArray text = lines.join("\r\n");
     if (matchCase)
         return text.contains(term);
-    return UpperAscii(text).contains(UpperAscii(term));
+    return FindText(text, term, 0, false).found(); // Find's case rule
 }
 
 QByteArrayList SearchDocument(const QString &path, const QByteArray &term, bool matchCase) {

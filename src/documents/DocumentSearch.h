@@ -8,8 +8,8 @@
 // file holds it (the window's unsaved text is not part of it).
 //
 // A section matches when its text (its lines joined with CR LF) contains the term: exactly
-// with Match Case, else with the ASCII letters compared in upper case. An empty term matches
-// nothing.
+// with Match Case, else by the case rule the editor's Find uses (CaseRule.h), so "É" finds
+// "é". An empty term matches nothing.
 
 bool SectionTextMatches(const QByteArrayList &lines, const QByteArray &term, bool matchCase);
 

@@ -3,6 +3,7 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
 #include "storage/BigIniFile.h"
+#include "storage/CountText.h"
 #include "storage/IoError.h"
 
 #include <algorithm>
@@ -147,7 +148,8 @@ SectionNameCheck RenameSection(const QString &path, SectionedView &view,
 }
 
 QString DeleteSectionsQuestion(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 sections will be deleted!").arg(count);
+    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
+        .arg(CountText(count, QStringLiteral("section"), QStringLiteral("sections")));
 }
 
 int DeleteSections(const QString &path, SectionedView &view, const QList<int> &indices) {

@@ -9,6 +9,7 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
+#include "storage/CountText.h"
 #include "storage/IoError.h"
 
 #include <QAction>
@@ -89,7 +90,7 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         return;
     }
     if (found.isEmpty()) {
-        Warning(kCaption, term + QStringLiteral(" not found!"));
+        Modal().information(kCaption, term + QStringLiteral(" was not found."));
         return;
     }
     const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
@@ -98,7 +99,10 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         row->setData(1, Qt::UserRole, name); // the stored bytes of the name
         row->setIcon(0, icon);
     }
-    Warning(kCaption, QString::number(found.size()) + QStringLiteral(" results found!"));
+    // A result is information, not a warning.
+    Modal().information(
+        kCaption, CountText(found.size(), QStringLiteral("result"), QStringLiteral("results")) +
+                      QStringLiteral(" found"));
     if (w->pnlSearchResults->isHidden()) {
         w->pnlSearchResults->show();
         // The list opens 131 pixels high; the user may drag the splitter from there.
@@ -147,11 +151,13 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     if (result.written)
         w->LoadFile(w->FileName);
     if (result.sections == 0)
-        Warning(kCaption, term + QStringLiteral(" was not found!"));
+        Modal().information(kCaption, term + QStringLiteral(" was not found."));
     else
-        Warning(kCaption, term + QStringLiteral(" was found and replaced with (") + replacement +
-                              QStringLiteral(") in ") + QString::number(result.sections) +
-                              QStringLiteral(" sections."));
+        Modal().information(kCaption, term + QStringLiteral(" was found and replaced with (") +
+                                          replacement + QStringLiteral(") in ") +
+                                          CountText(result.sections, QStringLiteral("section"),
+                                                    QStringLiteral("sections")) +
+                                          QStringLiteral("."));
 }
 
 void DocumentSearchCommands::lvSearchResultsDblClick(QTreeWidgetItem *item) {

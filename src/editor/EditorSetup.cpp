@@ -1,6 +1,7 @@
 #include "editor/EditorSetup.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/EditorText.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -34,7 +35,9 @@ QColor savedLineColor() {
 
 void configure(QsciScintilla *editor) {
     editor->setUtf8(true);
-    editor->setEolMode(QsciScintilla::EolWindows);
+    editor->setEolMode(EditorText::platformLineEnd() == EditorText::LineEnd::CrLf
+                           ? QsciScintilla::EolWindows
+                           : QsciScintilla::EolUnix);
     editor->setEolVisibility(false);
 
     QFont font(QStringLiteral("Courier New"));

@@ -27,7 +27,15 @@ LineEnd lineEndOf(const char *data, qsizetype size) {
         if (*p == '\r')
             return p + 1 < end && p[1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
     }
+    return platformLineEnd();
+}
+
+LineEnd platformLineEnd() {
+#ifdef Q_OS_WIN
     return LineEnd::CrLf;
+#else
+    return LineEnd::Lf;
+#endif
 }
 
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style) {

@@ -21,8 +21,11 @@ namespace EditorText {
 // How lines end in a file.
 enum class LineEnd { CrLf, Lf, Cr };
 
+// The line end of new plain files: the platform's (LF here, CR LF on Windows). Sectioned
+// documents keep CR LF whatever the platform, as their format says.
+LineEnd platformLineEnd();
 // The style of the first line end in the text: a file keeps the style it was written in.
-// A text without any line end gets CR LF.
+// A text without any line end (a new one) gets the platform's.
 LineEnd lineEndOf(const char *data, qsizetype size);
 inline LineEnd lineEndOf(const QByteArray &text) {
     return lineEndOf(text.constData(), text.size());

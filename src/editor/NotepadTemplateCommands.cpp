@@ -81,8 +81,8 @@ NotepadTemplateCommands::NotepadTemplateCommands(TfrmNotepad *window) : QObject(
     };
     // The captions are the program's own, spelled so.
     actTempUseSepTrue =
-        option("actTempUseSepTrue", QStringLiteral("Use Seperators : True"), "@OPTION:USESEP-TRUE");
-    actTempUseSepFalse = option("actTempUseSepFalse", QStringLiteral("User Seperators : False"),
+        option("actTempUseSepTrue", QStringLiteral("Use Separators : True"), "@OPTION:USESEP-TRUE");
+    actTempUseSepFalse = option("actTempUseSepFalse", QStringLiteral("Use Separators : False"),
                                 "@OPTION:USESEP-FALSE");
     actTempUseTimeStampTrue =
         option("actTempUseTimeStampTrue", QStringLiteral("Use Time Stamp : True"),

@@ -11,12 +11,15 @@
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
+#include "storage/CaseRule.h"
+#include "storage/CountText.h"
 #include "storage/IoError.h"
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
 #include "storage/TextSearch.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -95,6 +98,8 @@ QAction *NotepadTextCommands::make(const char *name, const QString &caption,
 }
 
 NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window), w(window) {
+    w->synNotepad->installEventFilter(this);
+    w->synNotepad->viewport()->installEventFilter(this);
     using K = QKeySequence;
     actSelectNone = make("actSelectNone", "Select None", &NotepadTextCommands::actSelectNoneExecute,
                          K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
@@ -141,10 +146,10 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
         connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
         return action;
     };
-    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperAscii);
-    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerAscii);
-    actTextTitleCase = transform("actTextTitleCase", "Title Case", ToTitleCase);
-    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", ToSentenceCase);
+    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperCase);
+    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerCase);
+    actTextTitleCase = transform("actTextTitleCase", "Title Case", TitleCase);
+    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", SentenceCase);
     actTextReverse = transform("actTextReverse", "Reverse", ReverseText);
     actTextURLEncode = transform("actTextURLEncode", "URL Encode", URLEncode);
     actTextURLDecode = transform("actTextURLDecode", "URL Decode", URLDecode);
@@ -389,6 +394,23 @@ void NotepadTextCommands::actSelectionGoogleImageExecute() {
 
 // --- find and replace --------------------------------------------------------------------
 
+bool NotepadTextCommands::eventFilter(QObject *watched, QEvent *event) {
+    // The window's own shortcuts (F3 among them) never reach the editor as key presses.
+    if ((watched == w->synNotepad && event->type() == QEvent::KeyPress) ||
+        (watched == w->synNotepad->viewport() && event->type() == QEvent::MouseButtonPress))
+        m_userMovedCaret = true;
+    return QObject::eventFilter(watched, event);
+}
+
+void NotepadTextCommands::takeUserCaret() {
+    if (!m_userMovedCaret)
+        return;
+    m_userMovedCaret = false;
+    SearchState &state = search();
+    state.position = selectionStart(w->synNotepad);
+    state.matchPending = false; // the selection is the user's now, not a found match
+}
+
 SearchState &NotepadTextCommands::search() {
     static SearchState own; // a window without a shell keeps its own
     return w->m_shell ? w->m_shell->shellSearchState() : own;
@@ -420,6 +442,7 @@ void NotepadTextCommands::closeSearchDialogs() {
 }
 
 void NotepadTextCommands::actSearchFindExecute() {
+    m_userMovedCaret = false;
     search().position = 0;
     TfrmFind *dialog = findDialog();
     dialog->show();
@@ -428,6 +451,7 @@ void NotepadTextCommands::actSearchFindExecute() {
 }
 
 void NotepadTextCommands::actSearchFindandReplaceExecute() {
+    m_userMovedCaret = false;
     search().position = 0;
     TfrmReplace *dialog = replaceDialog();
     dialog->show();
@@ -442,12 +466,14 @@ void NotepadTextCommands::actSearchFindAgainExecute() {
 
 void NotepadTextCommands::findFromTop(const QByteArray &term) {
     findDialog()->txtFind->setText(QString::fromUtf8(term));
+    m_userMovedCaret = false;
     search().position = 0;
     actSearchFindAgainExecute();
 }
 
 bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const QString &caption,
                                    bool quiet) {
+    takeUserCaret();
     SearchState &state = search();
     state.matchPending = false;
     QsciScintilla *e = w->synNotepad;
@@ -456,7 +482,7 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     if (!match.found()) {
         state.position = 0; // the next search starts from the top
         if (!quiet)
-            Warning(caption, QStringLiteral("Text was not found!"));
+            Modal().information(caption, QStringLiteral("Text was not found."));
         return false;
     }
     e->setFocus();
@@ -476,6 +502,7 @@ void NotepadTextCommands::findNextFromReplace() {
 }
 
 void NotepadTextCommands::replaceOnce() {
+    takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
     QsciScintilla *e = w->synNotepad;
@@ -494,6 +521,7 @@ void NotepadTextCommands::replaceOnce() {
 }
 
 void NotepadTextCommands::replaceAll() {
+    takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
     QsciScintilla *e = w->synNotepad;
@@ -526,10 +554,11 @@ void NotepadTextCommands::replaceAll() {
         e->SendScintilla(Sci::SCI_ENDUNDOACTION);
     }
     select(e, selectionStart(e), 0);
-    Modal().information(QStringLiteral("Replace"), matches.isEmpty()
-                                                       ? QStringLiteral("No replacements made.")
-                                                       : QString::number(matches.size()) +
-                                                             QStringLiteral(" replacements made."));
+    Modal().information(QStringLiteral("Replace"),
+                        matches.isEmpty() ? QStringLiteral("No replacements made.")
+                                          : CountText(matches.size(), QStringLiteral("replacement"),
+                                                      QStringLiteral("replacements")) +
+                                                QStringLiteral(" made."));
     dialog->close();
 }
 

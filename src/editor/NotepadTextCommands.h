@@ -80,8 +80,15 @@ public slots:
     void replaceOnce();
     void replaceAll();
 
+protected:
+    // A click or a key press in the editor marks the caret as where the next find starts.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     SearchState &search();
+    // After the user clicked or typed in the editor, the search goes on from the caret
+    // (the selection's start) rather than from the last match.
+    void takeUserCaret();
     // One find step: from the search position, select the next match. False (after the
     // message, unless `quiet`) when there is none; the position then returns to the top.
     bool findStep(const QByteArray &term, bool matchCase, const QString &caption, bool quiet);
@@ -95,4 +102,5 @@ private:
     TfrmNotepad *w;
     TfrmFind *m_find = nullptr;
     TfrmReplace *m_replace = nullptr;
+    bool m_userMovedCaret = false;
 };

@@ -18,7 +18,7 @@ namespace {
 
 const QString kQuillet = QStringLiteral("Quillet");
 // The rename messages carry this caption, spelled so.
-const QString kRenameCaption = QStringLiteral("Quilet");
+const QString kRenameCaption = QStringLiteral("Quillet");
 
 // An answer equal to the shown name keeps the stored bytes (names need not be valid UTF-8).
 QByteArray answerBytes(const QString &answer, const QByteArray &shownName) {

@@ -20,7 +20,7 @@
 namespace {
 
 // The import messages carry this caption, spelled so.
-const QString kImportCaption = QStringLiteral("Quilet");
+const QString kImportCaption = QStringLiteral("Quillet");
 
 QString experimentalWarning(bool epub) {
     return epub ? QStringLiteral("Please beware the ePUB import is HIGHLY experimental\n\rIt "

@@ -545,12 +545,14 @@ void TfrmNotepad::tmrUpdateTimer() {
     stCTDSection->setVisible(named);
 
     watchFile(); // the name or the mode may have changed
-    actFileSave->setEnabled(!FileName.isEmpty());
+    // Save on an untitled text asks for a name (Save As), so it is never greyed.
+    actFileSave->setEnabled(true);
     const QString recovered = m_recovered ? QStringLiteral(" (recovered)") : QString();
     if (!m_pendingOpen.isEmpty()) {
         setWindowTitle(openingTitle(m_pendingOpen)); // until the put-off load is done
     } else if (FileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("Quillet - Untitled") + recovered);
+        setWindowTitle(QStringLiteral("Quillet - Untitled") +
+                       (IsModified ? QStringLiteral(" - MODIFIED") : QString()) + recovered);
     } else {
         QString title =
             QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');

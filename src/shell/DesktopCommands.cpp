@@ -187,7 +187,7 @@ void TfrmMain::mnuDeskMRUItemClick(const QString &path) {
 }
 
 void TfrmMain::mnuCloseAllClick() {
-    if (Ask(QStringLiteral("Are you sure you wish to close all forms?")) != ModalSeam::Yes)
+    if (Ask(QStringLiteral("Are you sure you wish to close all windows?")) != ModalSeam::Yes)
         return;
     // A Cancel at one window's "save first?" stops there: the user changed their mind.
     for (TfrmNotepad *window : editorWindows())
@@ -196,7 +196,7 @@ void TfrmMain::mnuCloseAllClick() {
 }
 
 void TfrmMain::mnuSaveAllClick() {
-    if (Ask(QStringLiteral("Are you sure you wish to save all forms?")) != ModalSeam::Yes)
+    if (Ask(QStringLiteral("Are you sure you wish to save all windows?")) != ModalSeam::Yes)
         return;
     // An untitled window asks for a name; a save that fails is reported by its window and
     // the others are still saved.

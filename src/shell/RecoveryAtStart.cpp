@@ -7,6 +7,7 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/TfrmMain.h"
+#include "storage/CountText.h"
 #include "storage/RecoveryStore.h"
 
 #include <QFileInfo>
@@ -102,11 +103,24 @@ Outcome offer(TfrmMain &shell) {
     outcome.offered = int(copies.size());
     if (copies.isEmpty()) {
         store->releaseOrphans();
+        shell.setRecoveryWaiting(false);
         return outcome;
     }
     TfrmDLGRecovery dialog(copies);
-    const int result = Modal().execDialog(&dialog);
-    const QList<int> chosen = dialog.checkedIndices();
+    int result = TfrmDLGRecovery::Later;
+    QList<int> chosen;
+    for (;;) {
+        result = Modal().execDialog(&dialog);
+        chosen = dialog.checkedIndices();
+        if (result != TfrmDLGRecovery::Discard || chosen.isEmpty())
+            break;
+        // Deleting cannot be undone: No is the default, and it goes back to the list.
+        if (Modal().askDefaultNo(
+                QStringLiteral("Delete the recovered text for good?\n\r") +
+                CountText(chosen.size(), QStringLiteral("item"), QStringLiteral("items")) +
+                QStringLiteral(" will be deleted.")) == ModalSeam::Yes)
+            break;
+    }
     if (result == TfrmDLGRecovery::Restore) {
         int damaged = 0;
         for (int i : chosen) {
@@ -127,17 +141,16 @@ Outcome offer(TfrmMain &shell) {
         }
         if (damaged > 0)
             Warning(QStringLiteral("Recover Unsaved Text"),
-                    QStringLiteral("%1 damaged copies cannot be restored; they are kept and "
-                                   "offered again at the next start.")
-                        .arg(damaged));
-    } else if (result == TfrmDLGRecovery::Discard && !chosen.isEmpty()) {
-        if (Ask(QStringLiteral("Delete the recovered text for good?\n\r") +
-                QString::number(chosen.size()) + QStringLiteral(" items will be deleted!")) ==
-            ModalSeam::Yes) {
-            for (int i : chosen)
-                outcome.discarded += store->discard(copies[i]) ? 1 : 0;
-        }
+                    CountText(damaged, QStringLiteral("damaged copy"),
+                              QStringLiteral("damaged copies")) +
+                        QStringLiteral(" cannot be restored. Damaged copies are kept and "
+                                       "offered again at the next start."));
+    } else if (result == TfrmDLGRecovery::Discard) {
+        for (int i : chosen)
+            outcome.discarded += store->discard(copies[i]) ? 1 : 0;
     }
+    // What is left waits for the tray's "Recover Unsaved Text..." or the next start.
+    shell.setRecoveryWaiting(outcome.offered - outcome.restored - outcome.discarded > 0);
     store->releaseOrphans();
     return outcome;
 }

@@ -196,9 +196,17 @@ void TfrmMain::showEditorWindow(TfrmNotepad *window) {
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
     auto *window = new TfrmNotepad(this);
+    if (m_singleFile)
+        connect(window, &QObject::destroyed, this, &TfrmMain::endIfNoWindowLeft,
+                Qt::QueuedConnection);
     OpenWindowRegistry::Enrol(window);
     ApplyEditorSettings(window->synNotepad);
     return window;
+}
+
+void TfrmMain::endIfNoWindowLeft() {
+    if (m_singleFile && editorWindows().isEmpty())
+        emit lastEditorWindowGone();
 }
 
 TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
@@ -265,15 +273,17 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
                            : QStringLiteral("The file \"%1\" does not exist.").arg(first);
         return false;
     }
-    // A plain single-file editor: no tray icon, and the process ends with the window.
+    // A plain single-file editor: no tray icon, and the process ends with its last window
+    // (files handed over later open windows of their own).
     hideTray();
+    m_singleFile = true;
+    connect(this, &TfrmMain::lastEditorWindowGone, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
     TfrmNotepad *window = createEditorWindow();
     window->actAppExit->setText(QStringLiteral("Exit"));
     if (TfrmNotepad::opensSlowly(first)) {
         // Shown at once, saying that it is opening; a file that cannot be read after all
         // closes the window (the user has been told), which ends the process.
-        QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
         showEditorWindow(window);
         window->LoadFileWhenShown(first);
         return true;
@@ -284,8 +294,6 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
             *failure = QStringLiteral("The file \"%1\" could not be opened.").arg(first);
         return false;
     }
-    QObject::connect(window, &QObject::destroyed, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
     showEditorWindow(window);
     return true;
 }

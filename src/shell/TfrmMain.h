@@ -103,6 +103,9 @@ public:
     QMenu *trayMenu() const { return popTray; }
     // The open editor windows (top-level widgets tagged 2), oldest first.
     static QList<TfrmNotepad *> editorWindows();
+    // "Recover Unsaved Text..." shows in the tray menu while recovered texts wait.
+    void setRecoveryWaiting(bool waiting);
+    QAction *actFileRecover = nullptr;
 
     // The "Desktop" submenu (DesktopCommands.cpp). Switching brings forward every window on
     // the hint's file; loading a desktop first closes the open windows, and stops (false)
@@ -167,6 +170,12 @@ public:
 public slots:
     void popTrayPopup();
 
+signals:
+    // A process started on one file (no tray icon) has no window left, however its windows
+    // went (closed, failed to load, opened later from a hand-over or the settings): the
+    // process ends.
+    void lastEditorWindowGone();
+
 private:
     void setUpFolders();
     void seedFromDefault();
@@ -182,6 +191,7 @@ private:
     void writeAddChoices();
     QString backupFolderForWrites() const; // empty when backup copies are off
     void fillTemplates();
+    void endIfNoWindowLeft();
 
     QSystemTrayIcon *sysTray = nullptr;
     QMenu *popTray = nullptr;
@@ -193,6 +203,7 @@ private:
     QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
             *actFileExit = nullptr, *actFileSettings = nullptr, *actToolsURLTracker = nullptr;
     SearchState m_search;
+    bool m_singleFile = false; // started on one file: no tray, ends with its last window
     std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had
 };
 

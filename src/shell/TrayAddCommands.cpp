@@ -178,7 +178,9 @@ QString TfrmMain::ProposedQuickTitle() {
 
 bool TfrmMain::writeQuickFile(TfrmDLGQuick *dialog) {
     const QString folder = AddTrailingBackslash(dialog->deOutput->text());
-    const QByteArray cleaned = CleanFileName(dialog->txtTitle->text().toUtf8());
+    // The blanks around a dropped character ("Untitled - 15 Dec") run together: one is kept,
+    // and none at either end.
+    const QByteArray cleaned = CleanFileName(dialog->txtTitle->text().toUtf8()).simplified();
     if (cleaned.isEmpty()) {
         // Only ".txt" would be left: a hidden file the user would never find.
         Warning(QStringLiteral("Quick File"),

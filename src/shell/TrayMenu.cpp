@@ -2,6 +2,7 @@
 // opening from the settings file and the open windows.
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/FileIcons.h"
+#include "shell/RecoveryAtStart.h"
 #include "shell/TfrmMain.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -49,6 +50,11 @@ void TfrmMain::buildTrayMenu() {
     mnuRecentFiles =
         popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
+    actFileRecover = popTray->addAction(standardIcon(QStyle::SP_BrowserReload),
+                                        QStringLiteral("Recover Unsaved Text..."));
+    actFileRecover->setObjectName(QStringLiteral("actFileRecover"));
+    actFileRecover->setVisible(false);
+    connect(actFileRecover, &QAction::triggered, this, [this] { RecoveryAtStart::offer(*this); });
     popTray->addSeparator();
 
     mnuDesktop = popTray->addMenu(standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Desktop"));
@@ -94,6 +100,10 @@ void TfrmMain::buildTrayMenu() {
                 if (reason == QSystemTrayIcon::DoubleClick)
                     actFileNewExecute();
             });
+}
+
+void TfrmMain::setRecoveryWaiting(bool waiting) {
+    actFileRecover->setVisible(waiting);
 }
 
 void TfrmMain::popTrayPopup() {

@@ -1,10 +1,11 @@
 #include "storage/StrUtils.h"
 
+#include "storage/CaseRule.h"
+
 #include <QString>
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 const QByteArray WordDelimiters = QByteArrayLiteral("\t\n\r !\"'(),.:;?[]{}");
@@ -38,13 +39,6 @@ char asciiLower(char c) {
     return isAsciiUpper(c) ? char(c - 'A' + 'a') : c;
 }
 
-QByteArray asciiLowered(const QByteArray &text) {
-    QByteArray out = text;
-    for (char &c : out)
-        c = asciiLower(c);
-    return out;
-}
-
 QByteArray trimmedBelow33(const QByteArray &text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -57,101 +51,31 @@ QByteArray trimmedBelow33(const QByteArray &text) {
 
 // --- Case-insensitive matching over UTF-8 ------------------------------------------------
 //
-// Upper-casing can change a character's byte length ("ß" becomes "SS"), so positions found in
-// an upper-cased copy would not fit the source. Instead the source is cut into units (one
-// valid code point, or one stray byte that is no valid UTF-8), each unit is folded on its own,
-// and a match must begin and end on unit boundaries. Positions always refer to the source,
-// and bytes that are not valid UTF-8 only ever match the same byte.
+// The source is cut into units (one valid code point, or one stray byte that is no valid
+// UTF-8), each unit is folded on its own by the one case rule, and a match must begin and end
+// on unit boundaries. Positions always refer to the source, and bytes that are not valid
+// UTF-8 only ever match the same byte.
 
 constexpr char32_t kStrayByteBase = 0x110000; // above every code point
 
-// Decodes one strict UTF-8 sequence at `i`; returns its length, or 0 when it is not valid.
-int decodeUtf8(const QByteArray &s, qsizetype i, char32_t *cp) {
-    const auto b0 = quint8(s[i]);
-    if (b0 < 0x80) {
-        *cp = b0;
-        return 1;
-    }
-    int len;
-    char32_t value;
-    char32_t min;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2, value = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3, value = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4, value = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size())
-        return 0;
-    for (int k = 1; k < len; ++k) {
-        const auto b = quint8(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (b & 0x3F);
-    }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    *cp = value;
-    return len;
-}
-
-// Appends the Unicode upper-case mapping of one code point (full mapping: "ß" gives "SS").
-void appendUpper(char32_t cp, std::vector<char32_t> &out) {
-    if (cp < 0x80) {
-        out.push_back(char32_t(asciiUpper(char(cp))));
-        return;
-    }
-    const char32_t one[1] = {cp};
-    const QString upper = QString::fromUcs4(one, 1).toUpper();
-    if (upper.isEmpty()) {
-        out.push_back(cp);
-        return;
-    }
-    for (qsizetype i = 0; i < upper.size(); ++i) {
-        const QChar c = upper[i];
-        if (c.isHighSurrogate() && i + 1 < upper.size() && upper[i + 1].isLowSurrogate()) {
-            out.push_back(QChar::surrogateToUcs4(c, upper[i + 1]));
-            ++i;
-        } else {
-            out.push_back(c.unicode());
-        }
-    }
-}
-
-// Folds one unit at a time. Non-ASCII foldings are remembered, since asking Qt for each
-// character again would dominate the time spent on long texts.
 class UnitFolder {
 public:
     // Folds the unit at byte `i`; returns its length. The folding is in unit().
     int fold(const QByteArray &text, qsizetype i) {
         m_unit.clear();
         char32_t cp = 0;
-        const int len = decodeUtf8(text, i, &cp);
+        const int len = DecodeUtf8At(text, i, &cp);
         if (len == 0) {
             m_unit.push_back(kStrayByteBase + quint8(text[i]));
             return 1;
         }
-        if (cp < 0x80) {
-            m_unit.push_back(char32_t(asciiUpper(char(cp))));
-            return 1;
-        }
-        auto it = m_cache.find(cp);
-        if (it == m_cache.end()) {
-            std::vector<char32_t> upper;
-            appendUpper(cp, upper);
-            it = m_cache.emplace(cp, std::move(upper)).first;
-        }
-        m_unit = it->second;
+        m_unit.push_back(FoldCharacter(cp));
         return len;
     }
     const std::vector<char32_t> &unit() const { return m_unit; }
 
 private:
     std::vector<char32_t> m_unit;
-    std::unordered_map<char32_t, std::vector<char32_t>> m_cache;
 };
 
 // The byte just past a case-insensitive match of `pattern` starting at unit `i`, or -1.
@@ -163,7 +87,7 @@ qsizetype matchEnd(const QByteArray &source, qsizetype i, const std::vector<char
             return -1;
         i += folder.fold(source, i);
         const std::vector<char32_t> &unit = folder.unit();
-        // A unit must match whole: "s" never matches half of the "SS" that "ß" folds to.
+        // A unit must match whole.
         if (unit.size() > pattern.size() - matched ||
             !std::equal(unit.begin(), unit.end(), pattern.begin() + qsizetype(matched)))
             return -1;
@@ -186,14 +110,14 @@ QByteArray replaceIgnoringCase(const QByteArray &source, const QByteArray &find,
     qsizetype i = 0;
     while (i < source.size()) {
         const char c = source[i];
-        if (quint8(c) < 0x80 && char32_t(asciiUpper(c)) != pattern[0]) {
+        if (quint8(c) < 0x80 && FoldCharacter(char32_t(c)) != pattern[0]) {
             ++i; // quick rejection of an ASCII byte, the common case
             continue;
         }
         const qsizetype end = matchEnd(source, i, pattern, folder);
         if (end < 0) {
             char32_t cp = 0;
-            i += qMax(1, decodeUtf8(source, i, &cp));
+            i += qMax(1, DecodeUtf8At(source, i, &cp));
             continue;
         }
         result += source.mid(copied, i - copied);
@@ -313,32 +237,11 @@ QByteArray SplitFirstWord(const QByteArray &text, QByteArray *rest) {
 }
 
 QByteArray ToTitleCase(const QByteArray &text) {
-    // Each word lower-cased with its first byte raised, the words joined by one blank.
-    // One pass over the text: the rest of the text is never copied word by word.
-    QByteArray result(text.size(), Qt::Uninitialized);
-    char *out = result.data();
-    const char *p = text.constData();
-    const char *end = p + text.size();
-    while (p < end) {
-        while (p < end && isDelimiter(*p))
-            ++p;
-        if (p == end)
-            break;
-        if (out != result.constData())
-            *out++ = ' ';
-        *out++ = asciiUpper(*p++);
-        while (p < end && !isDelimiter(*p))
-            *out++ = asciiLower(*p++);
-    }
-    result.truncate(out - result.constData());
-    return result;
+    return TitleCase(text);
 }
 
 QByteArray ToSentenceCase(const QByteArray &text) {
-    QByteArray out = asciiLowered(text);
-    if (!out.isEmpty())
-        out[0] = asciiUpper(out[0]);
-    return out;
+    return SentenceCase(text);
 }
 
 QByteArray ShiftBytesUp(const QByteArray &text, quint8 offset) {

@@ -10,6 +10,7 @@ using ReplaceFlags = int;
 
 int CountWords(const QByteArray &text);
 QByteArray FormatThousands(qint64 value);
+// The letter-case commands, by the rule in CaseRule.h.
 QByteArray ToTitleCase(const QByteArray &text);
 QByteArray ToSentenceCase(const QByteArray &text);
 QByteArray ShiftBytesUp(const QByteArray &text, quint8 offset);
@@ -33,7 +34,7 @@ QByteArray LowerAscii(const QByteArray &text);
 // The offset the editor's Encrypt and Decrypt commands pass to ShiftBytesUp/Down.
 constexpr quint8 kScrambleOffset = 7;
 
-// Steps of ToTitleCase, exposed for tests.
+// Words as the delimiters of CountWords cut them.
 QByteArray TrimCharsLeft(const QByteArray &text, const QByteArray &chars);
 QByteArray TrimCharsRight(const QByteArray &text, const QByteArray &chars);
 QByteArray SplitFirstWord(const QByteArray &text, QByteArray *rest);

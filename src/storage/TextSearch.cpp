@@ -1,5 +1,7 @@
 #include "storage/TextSearch.h"
 
+#include "storage/CaseRule.h"
+
 #include <QChar>
 
 namespace {
@@ -65,7 +67,7 @@ QByteArray folded(const QByteArray &text, qsizetype from) {
         if (c < 0)
             out.append(char(-c));
         else
-            appendUtf8(out, QChar::toCaseFolded(char32_t(c)));
+            appendUtf8(out, FoldCharacter(char32_t(c)));
     }
     return out;
 }
@@ -81,7 +83,7 @@ qsizetype originalOffset(const QByteArray &text, qsizetype from, qsizetype targe
         if (c < 0)
             one.append(char(-c));
         else
-            appendUtf8(one, QChar::toCaseFolded(char32_t(c)));
+            appendUtf8(one, FoldCharacter(char32_t(c)));
         f += one.size();
     }
     return i;

@@ -3,6 +3,7 @@
 #include "documents/DocumentLayout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
+#include "storage/CaseRule.h"
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
 
@@ -87,8 +88,9 @@ QByteArray completedMarker(const QByteArray &marker) {
     return marker.endsWith(']') ? marker : marker + ']';
 }
 
+// Markers that differ only in letter case ("@PROMPT[été]", "@prompt[ÉTÉ]") are one prompt.
 QByteArray promptKey(const QByteArray &marker) {
-    return asciiUpper(completedMarker(marker));
+    return FoldCase(completedMarker(marker));
 }
 
 // Calls `visit(position, marker)` for every prompt marker, left to right; a marker's own

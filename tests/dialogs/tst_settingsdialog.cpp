@@ -364,7 +364,7 @@ private slots:
         QVERIFY(afterClear.isEmpty());
         QCOMPARE(modal.questions()[1],
                  QStringLiteral("This will totally remove ALL templates\n\rAre you really sure "
-                                "you wish to do that?\n\r1 items will be deleted!"));
+                                "you wish to do that?\n\r1 item will be deleted!"));
         QCOMPARE(readFile(outside), QByteArray("keep"));
         QVERIFY(QDir(shell->TemplatesDir).entryList(QDir::Files | QDir::System).isEmpty());
     }

@@ -1,6 +1,7 @@
 #include "dialogs/DialogModalSeam.h"
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGAbout.h"
+#include "dialogs/TfrmDLGFieldEditor.h"
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmDLGTemplates.h"
 #include "dialogs/TfrmDLGWarning.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -85,6 +88,8 @@ private slots:
     void askResult_data();
     void askResult();
     void askShowsQuestionWithOneBreakPerLine();
+    void enterAnswersNoWhenNoIsTheDefault();
+    void templateFieldsFitTheirRows();
     void realSeamAskReturnsTheDialogsResult_data();
     void realSeamAskReturnsTheDialogsResult();
     void noSeamDeclinesEverything();
@@ -165,6 +170,39 @@ void TestSmallDialogs::askResult() {
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), expected);
+}
+
+// Template Fields shows every label whole, scrolls nothing sideways and is as high as its
+// rows.
+void TestSmallDialogs::templateFieldsFitTheirRows() {
+    TfrmDLGFieldEditor dialog;
+    const QString longLabel =
+        QStringLiteral("@PROMPT[The name of the customer's company, in full]");
+    dialog.addField(longLabel.toUtf8());
+    dialog.addField("@PROMPT[Date]");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget *table = dialog.veProps;
+    QVERIFY(table->columnWidth(0) >= table->fontMetrics().horizontalAdvance(longLabel));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    const int rows = table->verticalHeader()->length();
+    QVERIFY2(table->height() <= rows + table->horizontalHeader()->height() + 8,
+             qPrintable(QString::number(table->height())));
+    QVERIFY(dialog.height() < 300);
+}
+
+// A question whose Yes cannot be undone (deleting recovered text): Enter answers No.
+void TestSmallDialogs::enterAnswersNoWhenNoIsTheDefault() {
+    TfrmAsk dialog;
+    dialog.setDefaultNo(true);
+    dialog.setQuestion(QStringLiteral("Delete for good?"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.btnNo->isDefault());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(TfrmAsk::ResultNo));
 }
 
 void TestSmallDialogs::askShowsQuestionWithOneBreakPerLine() {
@@ -525,6 +563,17 @@ void TestSmallDialogs::realSeamMessage() {
     });
     Modal().message(QStringLiteral("Saved 3 sections"));
     QCOMPARE(shown, QStringLiteral("Saved 3 sections"));
+
+    // A message's "\n\r" (Count Words' rows) is one line break, not a break and a blank line.
+    answerNextModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    Modal().information(QStringLiteral("Count Words"),
+                        QStringLiteral("Whole Editor : 3\n\rSelection : 1"));
+    QCOMPARE(shown, QStringLiteral("Whole Editor : 3\nSelection : 1"));
 }
 
 // --- scripted seam -----------------------------------------------------------------

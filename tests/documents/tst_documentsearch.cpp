@@ -32,10 +32,9 @@ private slots:
         QTest::newRow("empty term") << cat << QByteArray() << false << false;
         QTest::newRow("across a line end")
             << QByteArrayList{"one", "two"} << QByteArray("e\r\nt") << true << true;
-        // Only ASCII letters fold: "É" and "é" are different bytes.
-        QTest::newRow("non-ASCII letters are exact")
-            << QByteArrayList{"\xc3\xa9t\xc3\xa9"} << QByteArray("\xc3\x89T\xc3\x89") << false
-            << false;
+        // Letters beyond ASCII fold as the editor's Find folds them: "É" finds "é".
+        QTest::newRow("non-ASCII letters fold") << QByteArrayList{"\xc3\xa9t\xc3\xa9"}
+                                                << QByteArray("\xc3\x89T\xc3\x89") << false << true;
         QTest::newRow("invalid UTF-8 bytes")
             << QByteArrayList{"a\xff\xfe z"} << QByteArray("\xff\xfe Z") << false << true;
         QTest::newRow("no section text") << QByteArrayList() << QByteArray("x") << false << false;

@@ -158,6 +158,7 @@ void TestSectionOps::deleteSelected() {
     QCOMPARE(AddSection(m_path, m_view, "E"), SectionNameCheck::Ok);
     m_view.text = {"unsaved, discarded"};
     QCOMPARE(DeleteSectionsQuestion(3), QString("Are you sure?\n\r3 sections will be deleted!"));
+    QCOMPARE(DeleteSectionsQuestion(1), QString("Are you sure?\n\r1 section will be deleted!"));
     QCOMPARE(DeleteSections(m_path, m_view, {3, 0, 2, 3, 9}), 3);
     QCOMPARE(m_view.sections, (QByteArrayList{"b", "E"}));
     QCOMPARE(m_view.currentSection, -1);

@@ -103,6 +103,28 @@ private slots:
         QCOMPARE(fx.readFile(file), onDisk);
     }
 
+    // An untitled window with typed text says MODIFIED, and Ctrl+S asks for a name (Save As)
+    // and writes the text there, as Save does in every editor.
+    void untitledTextSavesByName() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        showAndFocus(w);
+        run(w, "word");
+        QVERIFY(w->IsModified);
+        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
+        QCOMPARE(w->statusText(2), QString("MODIFIED"));
+        QVERIFY(w->actFileSave->isEnabled());
+
+        const QString file = fx.workPath("named.txt");
+        fx.modal.queueFileName(file);
+        QTest::keyClick(w->synNotepad, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
+        QCOMPARE(fx.readFile(file), QByteArray("typed"));
+        QVERIFY(!w->IsModified);
+        QCOMPARE(w->windowTitle(), QString("Quillet [named.txt]"));
+    }
+
     // A section switch marks the document changed; undoing typed text does not unmark it.
     void sectionChangeOutlivesUndo() {
         EditorFixture fx;

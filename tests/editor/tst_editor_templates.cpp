@@ -401,8 +401,8 @@ void TestEditorTemplates::menus() {
     };
     const QStringList variables{"@DATE",     "@DATETIME", "@TIME",     "@COMPUTERNAME",
                                 "@USERNAME", "-",         "Add Prompt"};
-    const QStringList options{"Use Seperators : True", "User Seperators : False", "-",
-                              "Use Time Stamp : True", "Use Time Stamp : False",  "-",
+    const QStringList options{"Use Separators : True", "Use Separators : False", "-",
+                              "Use Time Stamp : True", "Use Time Stamp : False", "-",
                               "Use Title : True",      "Use Title : False"};
     for (QMenu *menu : {w->popText, w->popEditor}) {
         QMenu *variableMenu = nullptr, *optionMenu = nullptr;

@@ -9,9 +9,9 @@
 
 // A plain file is written back with the line ends it was read with, so a shell script or a
 // file under version control is not rewritten by a save. The style is the first line end
-// in the file (a mixed file takes that one for every line); a file without any line end,
-// a new file and sectioned documents take CR LF. Bytes between the line ends are kept as
-// they are.
+// in the file (a mixed file takes that one for every line); a file without any line end and
+// a new file take the platform's (LF here), sectioned documents CR LF. Bytes between the
+// line ends are kept as they are.
 class TestLineEnds : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
         QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << same;
         QTest::newRow("CR") << QByteArray("one\rtwo\r") << same;
         QTest::newRow("blank lines, LF") << QByteArray("\n\na\n\n") << same;
-        QTest::newRow("none") << QByteArray("single line") << QByteArray("single line\r\n");
+        QTest::newRow("none") << QByteArray("single line") << QByteArray("single line\n");
         QTest::newRow("empty") << QByteArray() << same;
         QTest::newRow("last line unended, LF") << QByteArray("a\nb") << QByteArray("a\nb\n");
         QTest::newRow("mixed, LF first")
@@ -84,19 +84,20 @@ private slots:
         QCOMPARE(fx.readFile(file), saved);
     }
 
-    // After an LF file, New starts over with CR LF; so does a sectioned document.
-    void newTextAndDocumentsTakeCrLf_data() {
+    // After a CR LF file, New starts over with the platform's line end (LF here); a new
+    // sectioned document takes CR LF all the same.
+    void newTextTakesThePlatformsLineEnd_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("new plain file") << "new.txt";
         QTest::newRow("sectioned document") << "new.stxt";
     }
-    void newTextAndDocumentsTakeCrLf() {
+    void newTextTakesThePlatformsLineEnd() {
         QFETCH(QString, name);
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        const QString lfFile = fx.workPath("lfFile.txt");
-        fx.writeFile(lfFile, "lf\n");
-        QVERIFY(fx.window->LoadFile(lfFile));
+        const QString crlfFile = fx.workPath("crlfFile.txt");
+        fx.writeFile(crlfFile, "crlf\r\n");
+        QVERIFY(fx.window->LoadFile(crlfFile));
         fx.window->actFileNewExecute();
         QsciScintilla *ed = fx.window->synNotepad;
         QTest::keyClicks(ed, "one");
@@ -106,12 +107,14 @@ private slots:
         fx.window->actFileSaveAsExecute();
         QCOMPARE(fx.window->FileName, fx.workPath(name));
         const QByteArray bytes = fx.readFile(fx.workPath(name));
-        if (name.endsWith(".txt"))
-            QCOMPARE(bytes, QByteArray("one\r\ntwo\r\n"));
-        QVERIFY(bytes.contains("\r\n"));
-        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-        QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
-        QCOMPARE(fx.readFile(lfFile), QByteArray("lf\n"));
+        if (name.endsWith(".txt")) {
+            QCOMPARE(bytes, QByteArray("one\ntwo\n"));
+        } else {
+            QVERIFY(bytes.contains("\r\n"));
+            QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+            QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
+        }
+        QCOMPARE(fx.readFile(crlfFile), QByteArray("crlf\r\n"));
     }
 };
 

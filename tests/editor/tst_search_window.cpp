@@ -66,7 +66,7 @@ private slots:
         b.queueSearch("cat");
         b.s->actSearchCTDSearchEntireFileExecute();
         QCOMPARE(b.rows(), (QStringList{"cat|Zebra", "cat|Apple"}));
-        QCOMPARE(b.fx.modal.warnings(), QStringList{"2 results found!"});
+        QCOMPARE(b.fx.modal.messages(), QStringList{"2 results found"});
         QVERIFY(b.w->pnlSearchResults->isVisibleTo(b.w));
         QCOMPARE(EditorFixture::readFile(b.doc), before);
 
@@ -83,9 +83,11 @@ private slots:
         QTest::addColumn<QString>("term");
         QTest::addColumn<bool>("matchCase");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing") << "horse" << false << "horse not found!";
-        QTest::newRow("empty term") << "" << false << " not found!";
-        QTest::newRow("match case") << "CAT" << true << "1 results found!";
+        // Results and their absence are information, not warnings.
+        QTest::newRow("nothing") << "horse" << false << "horse was not found.";
+        QTest::newRow("empty term") << "" << false << " was not found.";
+        QTest::newRow("one result") << "CAT" << true << "1 result found";
+        QTest::newRow("two results") << "cat" << false << "2 results found";
     }
     void searchMessages() {
         QFETCH(QString, term);
@@ -94,7 +96,8 @@ private slots:
         Book b;
         b.queueSearch(term, matchCase);
         b.s->actSearchCTDSearchEntireFileExecute();
-        QCOMPARE(b.fx.modal.warnings(), QStringList{message});
+        QCOMPARE(b.fx.modal.messages(), QStringList{message});
+        QVERIFY(b.fx.modal.warnings().isEmpty());
     }
 
     void aResultWhoseSectionIsGoneDoesNothing() {
@@ -129,7 +132,7 @@ private slots:
         b.queueReplace("cat", "dog");
         b.fx.modal.queueYes(); // no undo
         b.s->actSearchCTDSearchandReplaceEntireFileExecute();
-        QCOMPARE(b.fx.modal.warnings(),
+        QCOMPARE(b.fx.modal.messages(),
                  QStringList{"cat was found and replaced with (dog) in 2 sections."});
         QCOMPARE(EditorFixture::documentText(b.doc, "Apple"), QByteArrayList{"dog and dog"});
         QCOMPARE(EditorFixture::documentText(b.doc, "Zebra"), QByteArrayList{"a dog here dog"});

@@ -72,11 +72,14 @@ private slots:
         QTest::newRow("remove blank lines")
             << QByteArray("a\r\n\t\r\n b \r\n") << 0 << -1 << "actSelectionRemoveBlankLines"
             << QByteArray("a\r\n b \r\n");
-        QTest::newRow("uppercase leaves other bytes")
+        QTest::newRow("uppercase raises every letter, keeps invalid bytes")
             << QByteArray("caf\xc3\xa9 \xff") << 0 << -1 << "actTextUppercase"
-            << QByteArray("CAF\xc3\xa9 \xff");
-        QTest::newRow("title case") << QByteArray("hello world") << 0 << -1 << "actTextTitleCase"
-                                    << QByteArray("Hello World");
+            << QByteArray("CAF\xc3\x89 \xff");
+        QTest::newRow("lowercase beyond ASCII") << QByteArray("\xc3\x89LISE") << 0 << -1
+                                                << "actTextLowercase" << QByteArray("\xc3\xa9lise");
+        QTest::newRow("title case keeps lines and punctuation")
+            << QByteArray("it's a\r\n\xc3\xa9lise, https://example.org\r\n") << 0 << -1
+            << "actTextTitleCase" << QByteArray("It's A\r\n\xc3\x89lise, Https://Example.Org\r\n");
         QTest::newRow("clear selection")
             << QByteArray("abcdef") << 1 << 3 << "actSelectionClear" << QByteArray("adef");
         QTest::newRow("nothing selected: no change")
@@ -153,12 +156,47 @@ private slots:
             QCOMPARE(win.selEnd(), start + 1);
         }
         win.run("actSearchFindAgain");
-        QCOMPARE(win.fx.modal.warnings(), QStringList{"Text was not found!"});
+        QCOMPARE(win.fx.modal.messages(), QStringList{"Text was not found."});
         QCOMPARE(win.fx.modal.last().caption, QStringLiteral("Find"));
         win.run("actSearchFindAgain");
         QCOMPARE(win.selStart(), 0);
         // Searching is not editing.
         QVERIFY(!win.w->IsModified);
+        win.t->closeSearchDialogs();
+    }
+
+    // A click or a key press in the editor sets where the next Find Again starts: the caret,
+    // not the last match.
+    void findAgainStartsWhereTheUserClicked_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Ctrl+Home") << "key" << 0;
+        QTest::newRow("click before the last x") << "click" << 6;
+        QTest::newRow("nothing: after the match") << "none" << 4;
+    }
+    void findAgainStartsWhereTheUserClicked() {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        Window win;
+        win.load("x x x x");
+        win.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(win.w));
+        win.t->findDialog()->txtFind->setText("x");
+        win.run("actSearchFind");
+        win.run("actSearchFindAgain");
+        win.run("actSearchFindAgain");
+        QCOMPARE(win.selStart(), 2);
+        if (how == "key") {
+            QTest::keyClick(win.e, Qt::Key_Home, Qt::ControlModifier);
+        } else if (how == "click") {
+            const int x = int(win.e->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 6L));
+            const int y = int(win.e->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 6L));
+            QTest::mouseClick(win.e->viewport(), Qt::LeftButton, {}, QPoint(x + 1, y + 3));
+            QCOMPARE(win.selStart(), 6);
+        }
+        QTest::keyClick(win.e, Qt::Key_F3); // the window's shortcut, not a key for the editor
+        QCOMPARE(win.selStart(), expected);
+        QCOMPARE(win.selEnd(), expected + 1);
         win.t->closeSearchDialogs();
     }
 
@@ -272,7 +310,7 @@ private slots:
         d->txtReplace->setText("X");
         win.select(0, 4);
         d->btnReplace->click();
-        QCOMPARE(win.fx.modal.warnings(), QStringList{"Text was not found!"});
+        QCOMPARE(win.fx.modal.messages(), QStringList{"Text was not found."});
         QCOMPARE(win.fx.modal.last().caption, QStringLiteral("Replace"));
         QCOMPARE(win.text(), QByteArray("keep this"));
         win.t->closeSearchDialogs();

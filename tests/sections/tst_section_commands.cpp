@@ -108,7 +108,7 @@ private slots:
             modal->queueInputCancel();
         controller->actCTDEditSectionExecute();
         QCOMPARE(modal->warnings(), QStringList{message});
-        QCOMPARE(modal->last().caption, QStringLiteral("Quilet"));
+        QCOMPARE(modal->last().caption, QStringLiteral("Quillet"));
         if (row >= 0) {
             const auto inputs = modal->interactions(ScriptedModal::Kind::InputText);
             QCOMPARE(inputs.size(), 1);

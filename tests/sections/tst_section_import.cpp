@@ -96,7 +96,7 @@ private slots:
         imports->actCTDImportIntoTXTExecute();
         QCOMPARE(modal->warnings(),
                  QStringList{"To import into a section, a section must be selected!"});
-        QCOMPARE(modal->last().caption, QStringLiteral("Quilet"));
+        QCOMPARE(modal->last().caption, QStringLiteral("Quillet"));
         QCOMPARE(SectionFixture::fileBytes(doc), before);
     }
 

@@ -119,6 +119,23 @@ private slots:
 
     // The Part's example: separator, stamp, title Notes, then hello; the choices become the
     // stored defaults.
+    // The dialog opens with the focus in its text, not on a check box.
+    void addToStartsInTheText() {
+        const QString target = file("journal.txt");
+        writeAll(target, "old\n");
+        modal->setShowDialogs(true);
+        QString focused;
+        modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
+            if (d->focusWidget())
+                focused = d->focusWidget()->objectName();
+            return QDialog::Rejected;
+        });
+        shell->mnuAddToItemClick(target);
+        modal->setShowDialogs(false);
+        QVERIFY(modal->allAnswered());
+        QCOMPARE(focused, QStringLiteral("synEdit"));
+    }
+
     void addToTextFileWritesTheEntryAndTheChoices() {
         const QString target = file("journal.txt");
         writeAll(target, "old \xff\n");
@@ -316,10 +333,10 @@ private slots:
                                       << "Notes 12 copy.txt";
         QTest::newRow("question mark") << "why?"
                                        << "why.txt";
-        QTest::newRow("blanks and letters kept") << " a b "
-                                                 << " a b .txt";
+        QTest::newRow("letters kept, single blanks") << " a  b "
+                                                     << "a b.txt";
         QTest::newRow("proposed title") << "Untitled - 14122026 09-05-03"
-                                        << "Untitled  14122026 090503.txt";
+                                        << "Untitled 14122026 090503.txt";
         QTest::newRow("nothing left") << "-:/?*"
                                       << "";
         QTest::newRow("empty") << ""
@@ -350,7 +367,8 @@ private slots:
         }
         QVERIFY(!stayedOpen);
         QCOMPARE(written, QStringList{fileName});
-        QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\r\nline 2\r\n"));
+        // A new plain file: the platform's line ends.
+        QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\nline 2\n"));
         QVERIFY(shell->LastBalloonWarning);
         QCOMPARE(shell->LastBalloonText, fileName + "\n\rOutput to (" + folder + ")");
         QCOMPARE(setting("QuickDir"), (folder + "/").toUtf8());

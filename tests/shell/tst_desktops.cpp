@@ -184,7 +184,7 @@ private slots:
         shell->actFileNewExecute();
         modal->queueAsk(answer);
         shell->mnuCloseAllClick();
-        QCOMPARE(modal->questions(), QStringList{"Are you sure you wish to close all forms?"});
+        QCOMPARE(modal->questions(), QStringList{"Are you sure you wish to close all windows?"});
         QCOMPARE(TfrmMain::editorWindows().size(), answer == ModalSeam::Yes ? 0 : 2);
     }
 
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(readFile(a), QByteArray("A\r\n"));
         modal->queueYes();
         shell->mnuSaveAllClick();
-        QCOMPARE(modal->questions().last(), QString("Are you sure you wish to save all forms?"));
+        QCOMPARE(modal->questions().last(), QString("Are you sure you wish to save all windows?"));
         QCOMPARE(readFile(a), QByteArray("1A\r\n"));
         QCOMPARE(readFile(b), QByteArray("2B\r\n"));
     }

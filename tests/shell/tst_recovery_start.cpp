@@ -143,6 +143,8 @@ private slots:
         QVERIFY(!plain->windowTitle().contains("recovered"));
     }
 
+    // Discard asks first, No being the default; No goes back to the list (answered Later
+    // here). Whatever is kept waits behind the tray's "Recover Unsaved Text..." entry.
     void discardAsksFirstAndLaterKeeps_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("answer"); // to the question, when one is asked
@@ -159,15 +161,27 @@ private slots:
         modal.queueDialog(ScriptedModal::DialogHandler([button](QDialog *) { return button; }));
         if (answer >= 0)
             modal.queueAsk(answer);
+        if (answer == ModalSeam::No)
+            modal.queueDialog(ScriptedModal::rejecting()); // the list again: Later
         RecoveryAtStart::offer(shell);
         QVERIFY(modal.allAnswered());
         QCOMPARE(modal.pendingAnswers(), 0);
-        if (answer >= 0)
-            QVERIFY(modal.questions().last().endsWith("3 items will be deleted!"));
+        if (answer >= 0) {
+            const auto asks = modal.interactions(ScriptedModal::Kind::Ask);
+            QCOMPARE(asks.size(), 1);
+            QVERIFY(asks[0].text.endsWith("3 items will be deleted."));
+            QVERIFY(asks[0].noIsDefault);
+        }
+        QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), answer == ModalSeam::No ? 2 : 1);
         QVERIFY(TfrmMain::editorWindows().isEmpty());
         QCOMPARE(QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size(), copiesLeft);
-        // What is kept is offered again at the next start.
+        QCOMPARE(shell.actFileRecover->isVisible(), copiesLeft > 0);
+        // What is kept is offered again from the tray, and at the next start.
         if (copiesLeft) {
+            modal.clear();
+            modal.queueDialog(ScriptedModal::rejecting());
+            shell.actFileRecover->trigger();
+            QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 1);
             TfrmMain next;
             modal.queueDialog(ScriptedModal::rejecting());
             QCOMPARE(RecoveryAtStart::offer(next).offered, 3);

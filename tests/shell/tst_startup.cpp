@@ -1,6 +1,7 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
+#include "support/ScriptedModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,6 +155,37 @@ private slots:
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
         QCOMPARE(windows.first()->hostFileName(), file);
+    }
+
+    // Started on one file, with a second handed over: closing the first asks nothing of the
+    // second, a cancelled close keeps the process, and the process ends once the last
+    // window is gone, whichever window that is.
+    void singleFileProcessEndsWithItsLastWindow() {
+        const QString a = root->filePath("a.txt"), b = root->filePath("b.txt");
+        writeFile(a, "A");
+        writeFile(b, "B");
+        ScriptedModal modal;
+        ModalSeamGuard guard(&modal);
+        TfrmMain shell;
+        QSignalSpy gone(&shell, &TfrmMain::lastEditorWindowGone);
+        QVERIFY(shell.handleCommandLine({a}));
+        shell.sysUniqueOtherInstance({b});
+        QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        QCOMPARE(windows.size(), 2);
+        TfrmNotepad *second = windows[0]->hostFileName() == b ? windows[0] : windows[1];
+        TfrmNotepad *first = windows[0] == second ? windows[1] : windows[0];
+        second->setHostIsModified(true);
+
+        QVERIFY(first->close());
+        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QVERIFY(modal.questions().isEmpty());
+        modal.queueCancel();
+        QVERIFY(!second->close());
+        QTest::qWait(0);
+        QCOMPARE(gone.count(), 0);
+        modal.queueNo();
+        QVERIFY(second->close());
+        QTRY_COMPARE(gone.count(), 1);
     }
 
     void missingFileOrDesktopEndsTheProcess_data() {

@@ -73,15 +73,24 @@ void TestStrUtils::formatThousands() {
 void TestStrUtils::titleCase_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("title");
-    QTest::newRow("punctuation collapses")
-        << QByteArray("hello, WORLD.") << QByteArray("Hello World");
-    QTest::newRow("line break") << QByteArray("a new\r\nDAY") << QByteArray("A New Day");
-    QTest::newRow("single word") << QByteArray("wORD") << QByteArray("Word");
-    QTest::newRow("only delimiters") << QByteArray(" ,.;\t") << QByteArray();
-    QTest::newRow("digit first stays") << QByteArray("3RD place") << QByteArray("3rd Place");
-    QTest::newRow("hyphen is no delimiter") << QByteArray("WELL-KNOWN") << QByteArray("Well-known");
-    QTest::newRow("non-ascii keeps case")
-        << QByteArray("\xC3\xA9T\xC3\x89 x") << QByteArray("\xC3\xA9t\xC3\x89 X");
+    // Only the first letter of each word changes; every other byte stays where it was.
+    QTest::newRow("lines and punctuation stay")
+        << QByteArray("one, two.\r\nthree;\nfour\r\n- five!")
+        << QByteArray("One, Two.\r\nThree;\nFour\r\n- Five!");
+    QTest::newRow("a link keeps its punctuation")
+        << QByteArray("see https://example.org") << QByteArray("See Https://Example.Org");
+    QTest::newRow("apostrophe inside a word") << QByteArray("it's 'quoted' it\xE2\x80\x99s")
+                                              << QByteArray("It's 'Quoted' It\xE2\x80\x99s");
+    QTest::newRow("rest of the word untouched") << QByteArray("wORD mIX") << QByteArray("WORD MIX");
+    QTest::newRow("only delimiters") << QByteArray(" ,.;\t") << QByteArray(" ,.;\t");
+    QTest::newRow("digit first stays") << QByteArray("3rd place") << QByteArray("3rd Place");
+    QTest::newRow("hyphen joins two words") << QByteArray("well-known") << QByteArray("Well-Known");
+    QTest::newRow("letters beyond ASCII")
+        << QByteArray("\xC3\xA9lise \xCF\x89") << QByteArray("\xC3\x89lise \xCE\xA9");
+    QTest::newRow("invalid bytes kept") << QByteArray("\xFF"
+                                                      "ab \xC3 cd\x80")
+                                        << QByteArray("\xFF"
+                                                      "Ab \xC3 Cd\x80");
 }
 
 void TestStrUtils::titleCase() {
@@ -107,7 +116,8 @@ void TestStrUtils::sentenceCase_data() {
     QTest::newRow("only first byte raised")
         << QByteArray("hELLO. NEXT one") << QByteArray("Hello. next one");
     QTest::newRow("leading blank") << QByteArray(" aB") << QByteArray(" ab");
-    QTest::newRow("non-ascii untouched") << QByteArray("\xC3\x89Z") << QByteArray("\xC3\x89z");
+    QTest::newRow("letters beyond ASCII") << QByteArray("\xC3\xA9LISE \xC3\x89T\xC3\x89")
+                                          << QByteArray("\xC3\x89lise \xC3\xA9t\xC3\xA9");
 }
 
 void TestStrUtils::sentenceCase() {
@@ -161,10 +171,12 @@ void TestStrUtils::replaceText_data() {
                                           << QByteArray("x") << QByteArray("Y") << all
                                           << QByteArray("stra\xC3\x9F"
                                                         "e Y");
-    QTest::newRow("sharp s matches SS")
-        << QByteArray("Stra\xC3\x9F"
-                      "e")
-        << QByteArray("SS") << QByteArray("ss") << all << QByteArray("Strasse");
+    // Letters compare as Find compares them: by simple case folding, one character for one.
+    QTest::newRow("sharp s is a letter of its own") << QByteArray("Stra\xC3\x9F"
+                                                                  "e Strasse")
+                                                    << QByteArray("SS") << QByteArray("_") << all
+                                                    << QByteArray("Stra\xC3\x9F"
+                                                                  "e Stra_e");
     QTest::newRow("half of a sharp s never matches")
         << QByteArray("\xC3\x9F") << QByteArray("s") << QByteArray("t") << all
         << QByteArray("\xC3\x9F");
@@ -173,7 +185,7 @@ void TestStrUtils::replaceText_data() {
         << QByteArray("\xC4\xB1\xC4\xB1 - -");
     QTest::newRow("ligature before match")
         << QByteArray("\xEF\xAC\x81le fIle") << QByteArray("file") << QByteArray("doc") << all
-        << QByteArray("doc doc");
+        << QByteArray("\xEF\xAC\x81le doc");
     QTest::newRow("non-ascii letters fold")
         << QByteArray("\xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89") << QByteArray("\xC3\x89t\xC3\xA9")
         << QByteArray("x") << all << QByteArray("x x");

@@ -131,6 +131,12 @@ int ScriptedModal::askYesNoCancel(const QString &question) {
     return interaction.result;
 }
 
+int ScriptedModal::askDefaultNo(const QString &question) {
+    const int answer = ask(question);
+    log.last().noIsDefault = true;
+    return answer;
+}
+
 void ScriptedModal::warning(const QString &caption, const QString &message) {
     log.append(interactionOf(Kind::Warning, caption, message));
 }

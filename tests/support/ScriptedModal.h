@@ -57,6 +57,8 @@ public:
         QString filter;
         // Ask: the question offered Cancel (a question guarding unsaved text).
         bool offersCancel = false;
+        // Ask: No was the default answer (a question about something that cannot be undone).
+        bool noIsDefault = false;
         // False when the queue was empty (or a typed handler met another class) and the
         // fallback answered.
         bool answered = true;
@@ -133,6 +135,7 @@ public:
     // --- ModalSeam -------------------------------------------------------------------
     int ask(const QString &question) override;
     int askYesNoCancel(const QString &question) override;
+    int askDefaultNo(const QString &question) override;
     void warning(const QString &caption, const QString &message) override;
     void message(const QString &text) override;
     void information(const QString &caption, const QString &text) override;

@@ -41,7 +41,7 @@ const char kHelp[] =
     "                          .ctd to .ctd); OUT is written atomically and replaced if it\n"
     "                          exists; IN is not changed\n"
     "  grep [-i] TERM DOC...   print \"DOC: SECTION\" for each section whose text holds\n"
-    "                          TERM (-i: ASCII letters in any case); status 0 when a\n"
+    "                          TERM (-i: letters in any case); status 0 when a\n"
     "                          section matched, 1 when none did, 2 on an error\n"
     "  import DOC FILE...      add each file as a new section (an ePUB as one section per\n"
     "                          chapter), chosen by extension: .txt, .html/.htm/.xhtml,\n"

@@ -26,6 +26,9 @@ public:
     // Yes/No/Cancel question, for questions that guard unsaved text: Yes, No, or Cancel
     // (also the answer of Esc and of the close box).
     virtual int askYesNoCancel(const QString &question) = 0;
+    // A Yes/No question about something that cannot be undone: No is the default button, so
+    // Enter never answers Yes by accident.
+    virtual int askDefaultNo(const QString &question) { return ask(question); }
     // A blocking message with a caption (the warning dialog).
     virtual void warning(const QString &caption, const QString &message) = 0;
     // A plain information box.
