@@ -17,6 +17,7 @@
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "history/VersionKeeping.h"
 #include "storage/BlackboxCopy.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -216,6 +217,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     const DocumentMode mode = ModeForFileName(name);
     if (m_shell && m_shell->shellBackupEnabled() && !m_keepBackup)
         MakeBlackboxCopy(name, m_shell->shellBackupFolder());
+    VersionKeeping::keepFile(name); // the version this save replaces; never stops the save
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : savePlainText(name);
     if (!saved)

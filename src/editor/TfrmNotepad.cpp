@@ -1,3 +1,4 @@
+#include "editor/HistoryCommand.h"
 #include "editor/TfrmNotepad.h"
 
 #include "editor/ChangeMarks.h"
@@ -82,6 +83,8 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createRibbon();
     createLayout();
     docSearch = new DocumentSearchCommands(this);
+    history = new HistoryCommand(this);
+    popSaveAs->addAction(history->actFileHistory);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
                            docSearch->actSearchCTDSearchandReplaceEntireFile});

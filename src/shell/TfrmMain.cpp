@@ -12,6 +12,7 @@
 #include "shell/NoticePopup.h"
 #include "shell/OpenWindowRegistry.h"
 #include "shell/UrlTracker.h"
+#include "history/VersionKeeping.h"
 #include "storage/BigIniFile.h"
 #include "storage/DataFolder.h"
 #include "storage/DesktopFile.h"
@@ -124,6 +125,8 @@ void TfrmMain::readRunTimeSettings() {
     CurrentDir = s.CurrentDir;
     QuickDir = s.QuickDir;
     TimeStamp = s.TimeStamp;
+    // Saves keep the versions they replace, within the budget of the settings file.
+    VersionKeeping::installForDataFolder(DataDir);
 }
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {

@@ -6,6 +6,7 @@
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/TfrmMain.h"
+#include "history/VersionKeeping.h"
 #include "storage/BlackboxCopy.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -68,6 +69,7 @@ TfrmNotepad *TfrmMain::mnuNewCTDTemplateItemClick(const QString &path) {
     name = TemplateFiles::NewDocumentName(name);
     if (BlackBox && QFileInfo(name).isFile())
         MakeBlackboxCopy(name, BlackboxDir); // the file being replaced
+    VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {

@@ -1,0 +1,78 @@
+#include "history/VersionKeeping.h"
+
+#include "history/VersionStore.h"
+#include "storage/AtomicFile.h"
+#include "storage/BigIniFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+VersionStore *g_store = nullptr;
+QString g_dataFolder;
+std::unique_ptr<VersionStore> g_owned;
+
+bool isInside(const QString &path, const QString &folder) {
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+namespace VersionKeeping {
+
+void install(VersionStore *store, const QString &dataFolder) {
+    g_store = store;
+    g_dataFolder = dataFolder.isEmpty() ? QString() : VersionStore::canonicalPath(dataFolder);
+}
+
+VersionStore *store() {
+    return g_store;
+}
+
+void installForDataFolder(const QString &dataFolder) {
+    const QString settingsFile = QDir(dataFolder).filePath(QStringLiteral("Quillet.cfg"));
+    TBigIniFile settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
+    const qint32 budgetMB = settings.ReadInteger("Settings", "VersionBudgetMB", 1024);
+    auto store = std::make_unique<VersionStore>(VersionStore::folderIn(dataFolder));
+    store->setBudgetBytes(qint64(qMax(0, budgetMB)) * 1024 * 1024);
+    install(store.get(), dataFolder);
+    g_owned = std::move(store);
+}
+
+bool isKeptPath(const QString &path) {
+    if (path.isEmpty() || path.endsWith(QLatin1String(".~ctd"), Qt::CaseInsensitive))
+        return false;
+    const QString canonical = VersionStore::canonicalPath(path);
+    if (isInside(canonical, g_dataFolder))
+        return isInside(canonical, g_dataFolder + QStringLiteral("/Templates"));
+    return true;
+}
+
+bool keep(const QString &path, const QByteArray &bytesAboutToBeReplaced, QString *error) {
+    if (!g_store || !isKeptPath(path))
+        return true;
+    try {
+        g_store->keep(path, bytesAboutToBeReplaced);
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+bool keepFile(const QString &path, QString *error) {
+    if (!g_store || !isKeptPath(path) || !QFileInfo(path).isFile())
+        return true;
+    try {
+        return keep(path, AtomicFile::read(path), error);
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+} // namespace VersionKeeping
