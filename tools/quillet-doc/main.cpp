@@ -266,7 +266,7 @@ int run(const QByteArrayList &raw) {
         args.append(QFile::decodeName(arg));
     const QString command = args[0];
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
-        out(QByteArray(kHelp).replace("%HISTORY%", kHistoryHelp));
+        out(QByteArray(kHelp).replace(QByteArrayLiteral("%HISTORY%"), QByteArray(kHistoryHelp)));
         return Ok;
     }
     if (command == QLatin1String("--version")) {
