@@ -35,6 +35,11 @@ void installForDataFolder(const QString &dataFolder) {
     const QString settingsFile = QDir(dataFolder).filePath(QStringLiteral("Quillet.cfg"));
     TBigIniFile settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
     const qint32 budgetMB = settings.ReadInteger("Settings", "VersionBudgetMB", 1024);
+    if (budgetMB <= 0) { // versions switched off
+        install(nullptr, QString());
+        g_owned.reset();
+        return;
+    }
     auto store = std::make_unique<VersionStore>(VersionStore::folderIn(dataFolder));
     store->setBudgetBytes(qint64(qMax(0, budgetMB)) * 1024 * 1024);
     install(store.get(), dataFolder);

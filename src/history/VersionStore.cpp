@@ -315,19 +315,18 @@ void VersionStore::collect() {
 }
 
 void VersionStore::collectLocked() {
-    // Which pieces each version needs; a list of pieces read once serves every version.
+    // Versions need their manifest and groups; each group, read once, needs its pieces. A
+    // piece is counted once per live group holding it, a group once per version.
     QHash<QByteArray, QByteArrayList> groupPieces;
-    auto piecesOf = [&](const VersionEntry &e) {
+    auto nodesOf = [&](const VersionEntry &e) {
         QByteArrayList needed;
         const QByteArray manifestHash = QByteArray::fromHex(e.manifest);
         needed.append(manifestHash);
         try {
             for (const QByteArray &group : hashesIn(m_blobs.get(manifestHash), e.shortId())) {
                 needed.append(group);
-                auto it = groupPieces.find(group);
-                if (it == groupPieces.end())
-                    it = groupPieces.insert(group, hashesIn(m_blobs.get(group), e.shortId()));
-                needed += it.value();
+                if (!groupPieces.contains(group))
+                    groupPieces.insert(group, hashesIn(m_blobs.get(group), e.shortId()));
             }
         } catch (const DamagedVersion &) {
             // a damaged version is refused when used; it keeps what it still reaches
@@ -341,21 +340,22 @@ void VersionStore::collectLocked() {
     struct Ref {
         qsizetype index, entry;
         QDateTime time;
+        QByteArrayList nodes;
     };
     QList<Ref> refs;
-    QList<QList<QByteArrayList>> needs;
     QHash<QByteArray, int> count;
     for (const QString &name : files) {
         indexes.append(VersionIndex::load(indexDir.filePath(name)));
-        needs.append(QList<QByteArrayList>());
         const VersionIndex &index = indexes.last();
         for (qsizetype k = 0; k < index.entries.size(); ++k) {
-            refs.append({indexes.size() - 1, k, index.entries[k].time});
-            needs.last().append(piecesOf(index.entries[k]));
-            for (const QByteArray &hash : needs.last().last())
+            refs.append({indexes.size() - 1, k, index.entries[k].time, nodesOf(index.entries[k])});
+            for (const QByteArray &hash : refs.last().nodes)
                 ++count[hash];
         }
     }
+    for (auto it = groupPieces.cbegin(); it != groupPieces.cend(); ++it)
+        for (const QByteArray &piece : it.value())
+            ++count[piece];
     QHash<QByteArray, qint64> sizes;
     qint64 total = 0;
     const auto pieces = m_blobs.all();
@@ -369,13 +369,20 @@ void VersionStore::collectLocked() {
     std::stable_sort(refs.begin(), refs.end(),
                      [](const Ref &a, const Ref &b) { return a.time < b.time; });
     QSet<std::pair<qsizetype, qsizetype>> dropped;
+    auto release = [&](const QByteArray &hash) {
+        if (--count[hash] != 0)
+            return false;
+        total -= sizes.value(hash);
+        return true;
+    };
     for (const Ref &ref : refs) {
         if (total <= m_budget)
             break;
         dropped.insert({ref.index, ref.entry});
-        for (const QByteArray &hash : needs[ref.index][ref.entry])
-            if (--count[hash] == 0)
-                total -= sizes.value(hash);
+        for (const QByteArray &node : ref.nodes)
+            if (release(node))
+                for (const QByteArray &piece : groupPieces.value(node))
+                    release(piece);
     }
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         QList<VersionEntry> kept;
