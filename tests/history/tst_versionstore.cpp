@@ -149,7 +149,7 @@ void TestVersionStore::thinningPeriods_data() {
         << QList<qint64>{30 * day + 10 * hour, 30 * day + 2 * hour, 29 * day + 3 * hour, 0}
         << QList<bool>{false, true, true, true};
     QTest::newRow("one per week after")
-        << QList<qint64>{20 * week + day, 20 * week, 19 * week + 3 * day, 0}
+        << QList<qint64>{20 * week + 2 * day, 20 * week + day, 19 * week + 3 * day, 0}
         << QList<bool>{false, true, true, true};
     QTest::newRow("the newest always stays, however old") << QList<qint64>{60 * week, 50 * week}
                                                           << QList<bool>{true, true};
@@ -363,9 +363,9 @@ void TestVersionStore::changesDescribed() {
 
 void TestVersionStore::storeFolderIsPrivate() {
     m_store->keep(path("a.txt"), "a");
-    QCOMPARE(QFileInfo(m_store->folder()).permissions() & 0x0FFF,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                 QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    const QFileDevice::Permissions mode = QFileInfo(m_store->folder()).permissions();
+    QVERIFY(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(int(mode & 0x0077), 0); // nobody else may enter
 }
 
 QTEST_GUILESS_MAIN(TestVersionStore)
