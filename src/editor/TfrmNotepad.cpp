@@ -1,5 +1,5 @@
-#include "editor/HistoryCommand.h"
 #include "editor/TfrmNotepad.h"
+#include "editor/HistoryCommand.h"
 
 #include "editor/ChangeMarks.h"
 #include "editor/DocumentSearchCommands.h"

@@ -85,10 +85,9 @@ QByteArray BlobStore::get(const QByteArray &hash) const {
         throw damaged("its recorded size is impossible");
     QByteArray content(qsizetype(length), Qt::Uninitialized);
     uLongf outLength = uLongf(length);
-    const int status =
-        uncompress(reinterpret_cast<Bytef *>(content.data()), &outLength,
-                   reinterpret_cast<const Bytef *>(packed.constData() + kHeaderSize),
-                   uLong(packed.size() - kHeaderSize));
+    const int status = uncompress(reinterpret_cast<Bytef *>(content.data()), &outLength,
+                                  reinterpret_cast<const Bytef *>(packed.constData() + kHeaderSize),
+                                  uLong(packed.size() - kHeaderSize));
     if (status != Z_OK || outLength != uLongf(length))
         throw damaged("it does not inflate");
     if (hashOf(content) != hash)

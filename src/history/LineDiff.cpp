@@ -80,10 +80,13 @@ QByteArray describe(const QByteArrayList &before, const QByteArrayList &after, i
             continue;
         }
         if (!inStretch)
-            out += "@@ line " + QByteArray::number(line.op == Op::Removed ? afterLine + 1 : afterLine) +
-                   '\n';
+            out += "@@ line " +
+                   QByteArray::number(line.op == Op::Removed ? afterLine + 1 : afterLine) + '\n';
         inStretch = true;
-        out += (line.op == Op::Same ? "  " : line.op == Op::Removed ? "- " : "+ ") + line.text + '\n';
+        out += (line.op == Op::Same      ? "  "
+                : line.op == Op::Removed ? "- "
+                                         : "+ ") +
+               line.text + '\n';
     }
     return out;
 }

@@ -35,8 +35,9 @@ QByteArray FindDocumentIdentifier(const QByteArray &text) {
             ++end;
         const QByteArray line = text.mid(pos, end - pos).trimmed();
         if (line.startsWith('[') && line.endsWith(']')) {
-            inHeader = line.mid(1, line.size() - 2).trimmed().compare(
-                           DocumentLayout::kHeader, Qt::CaseInsensitive) == 0;
+            inHeader = line.mid(1, line.size() - 2)
+                           .trimmed()
+                           .compare(DocumentLayout::kHeader, Qt::CaseInsensitive) == 0;
         } else if (inHeader) {
             const qsizetype eq = line.indexOf('=');
             if (eq > 0 && line.left(eq).trimmed().compare(DocumentLayout::kIdentifier,

@@ -22,8 +22,8 @@ bool isHexHash(const QByteArray &text) {
 
 QByteArray VersionIndex::lineOf(const VersionEntry &e) {
     return e.id + '\t' + QByteArray::number(e.time.toMSecsSinceEpoch()) + '\t' +
-           QByteArray::number(e.size) + '\t' + (e.deflated ? "zlib" : "text") + '\t' +
-           e.manifest + '\t' + e.identifier.toPercentEncoding() + '\t' +
+           QByteArray::number(e.size) + '\t' + (e.deflated ? "zlib" : "text") + '\t' + e.manifest +
+           '\t' + e.identifier.toPercentEncoding() + '\t' +
            QFile::encodeName(e.path).toPercentEncoding("/");
 }
 

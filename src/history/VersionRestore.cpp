@@ -53,8 +53,8 @@ void RestoreSection(VersionStore &store, const QString &path, const VersionEntry
     const QByteArray name = oldNames[found];
     const QByteArrayList lines = ReadSectionText(old, name);
     if (!QFileInfo::exists(path))
-        throw IoError(QStringLiteral("\"%1\" does not exist: restore the whole file instead.")
-                          .arg(path));
+        throw IoError(
+            QStringLiteral("\"%1\" does not exist: restore the whole file instead.").arg(path));
 
     keepCurrent(store, path);
     DocumentSession session(path, DocumentSession::ReadWrite);

@@ -196,8 +196,9 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
         // The same text seen again moves to now: one line per distinct text.
         entries.removeIf([&id](const VersionEntry &e) { return e.id == id; });
         entries.append(entry);
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const VersionEntry &a, const VersionEntry &b) { return a.time < b.time; });
+        std::stable_sort(
+            entries.begin(), entries.end(),
+            [](const VersionEntry &a, const VersionEntry &b) { return a.time < b.time; });
         QList<QDateTime> times;
         for (const VersionEntry &e : entries)
             times.append(e.time);

@@ -96,7 +96,8 @@ void TestEditorHistory::damagedVersionCannotBeRestored() {
     EditorFixture::writeFile(file, "now\n");
     store->keep(file, "kept\n");
     const VersionEntry v = store->history(file).first();
-    QVERIFY(QFile::remove(BlobStore(store->folder() + "/blobs").pathOf(QByteArray::fromHex(v.manifest))));
+    QVERIFY(QFile::remove(
+        BlobStore(store->folder() + "/blobs").pathOf(QByteArray::fromHex(v.manifest))));
     TfrmDLGHistory dialog(*store, file);
     QVERIFY(dialog.changesText().contains("damaged"));
     QVERIFY(!dialog.btnRestoreFile->isEnabled());

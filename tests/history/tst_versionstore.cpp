@@ -140,8 +140,8 @@ void TestVersionStore::thinningPeriods_data() {
     QTest::addColumn<QList<qint64>>("agesInMinutes"); // oldest first
     QTest::addColumn<QList<bool>>("stays");
     const qint64 hour = 60, day = 24 * hour, week = 7 * day;
-    QTest::newRow("within a day every version") << QList<qint64>{23 * hour, 5, 1, 0}
-                                                << QList<bool>{true, true, true, true};
+    QTest::newRow("within a day every version")
+        << QList<qint64>{23 * hour, 5, 1, 0} << QList<bool>{true, true, true, true};
     QTest::newRow("one per hour in the week")
         << QList<qint64>{2 * day + 50, 2 * day + 40, 2 * day + 10, 2 * day - 20, 0}
         << QList<bool>{false, false, true, true, true};
@@ -151,8 +151,8 @@ void TestVersionStore::thinningPeriods_data() {
     QTest::newRow("one per week after")
         << QList<qint64>{20 * week + 2 * day, 20 * week + day, 19 * week + 3 * day, 0}
         << QList<bool>{false, true, true, true};
-    QTest::newRow("the newest always stays, however old") << QList<qint64>{60 * week, 50 * week}
-                                                          << QList<bool>{true, true};
+    QTest::newRow("the newest always stays, however old")
+        << QList<qint64>{60 * week, 50 * week} << QList<bool>{true, true};
 }
 
 void TestVersionStore::thinningPeriods() {
@@ -344,11 +344,14 @@ void TestVersionStore::changesDescribed_data() {
         << "a.txt" << QByteArray("a\nb\nc\nd\n") << QByteArray("a\nb\nC\nd\n")
         << QByteArray("@@ line 2\n  b\n- c\n+ C\n  d\n");
     QTest::newRow("plain, line added at the end")
-        << "a.txt" << QByteArray("a\n") << QByteArray("a\nb\n") << QByteArray("@@ line 1\n  a\n+ b\n");
+        << "a.txt" << QByteArray("a\n") << QByteArray("a\nb\n")
+        << QByteArray("@@ line 1\n  a\n+ b\n");
     QTest::newRow("same text") << "a.txt" << QByteArray("a\n") << QByteArray("a\n")
-                               << QByteArray("No differences: this version holds the current text.\n");
+                               << QByteArray(
+                                      "No differences: this version holds the current text.\n");
     QTest::newRow("sections added, removed, changed")
-        << "b.stxt" << book("", {"One", "Two"}, {"x", "y"}) << book("", {"One", "Three"}, {"X", "z"})
+        << "b.stxt" << book("", {"One", "Two"}, {"x", "y"})
+        << book("", {"One", "Three"}, {"X", "z"})
         << QByteArray("Section added since: Three\nSection removed since: Two\n\n"
                       "Section changed: One\n@@ line 1\n- x\n+ X\n");
 }
@@ -364,7 +367,8 @@ void TestVersionStore::changesDescribed() {
 void TestVersionStore::storeFolderIsPrivate() {
     m_store->keep(path("a.txt"), "a");
     const QFileDevice::Permissions mode = QFileInfo(m_store->folder()).permissions();
-    QVERIFY(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(
+        mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(int(mode & 0x0077), 0); // nobody else may enter
 }
 

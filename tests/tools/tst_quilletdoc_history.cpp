@@ -58,9 +58,9 @@ void TestQuilletDocHistory::init() {
 }
 
 Run TestQuilletDocHistory::run(const QStringList &args) {
-    return runQuilletDoc(args, m_temp->path(), QByteArray(),
-                         {{"QUILLET_EXE_DIR", m_temp->path()},
-                          {"XDG_DATA_HOME", m_temp->filePath("data")}});
+    return runQuilletDoc(
+        args, m_temp->path(), QByteArray(),
+        {{"QUILLET_EXE_DIR", m_temp->path()}, {"XDG_DATA_HOME", m_temp->filePath("data")}});
 }
 
 void TestQuilletDocHistory::keep(const QString &file, const QByteArray &bytes, int minutesAgo) {
@@ -120,18 +120,19 @@ void TestQuilletDocHistory::errors_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("history without a file") << QStringList{"history"} << 2 << QByteArray("usage");
-    QTest::newRow("show without a version") << QStringList{"show", "FILE"} << 2 << QByteArray("usage");
+    QTest::newRow("show without a version")
+        << QStringList{"show", "FILE"} << 2 << QByteArray("usage");
     QTest::newRow("restore, stray option")
         << QStringList{"restore", "FILE", "abcd", "--sect"} << 2 << QByteArray("usage");
-    QTest::newRow("unknown version") << QStringList{"show", "FILE", "abcdef"} << 1
-                                     << QByteArray("No version abcdef");
-    QTest::newRow("not a version id") << QStringList{"restore", "FILE", "xyz!"} << 1
-                                      << QByteArray("not a version id");
+    QTest::newRow("unknown version")
+        << QStringList{"show", "FILE", "abcdef"} << 1 << QByteArray("No version abcdef");
+    QTest::newRow("not a version id")
+        << QStringList{"restore", "FILE", "xyz!"} << 1 << QByteArray("not a version id");
     QTest::newRow("section of a plain file")
         << QStringList{"restore", "FILE", "ID", "--section", "One"} << 1
         << QByteArray("not a sectioned document");
-    QTest::newRow("damaged version") << QStringList{"show", "FILE", "DAMAGED"} << 1
-                                     << QByteArray("damaged");
+    QTest::newRow("damaged version")
+        << QStringList{"show", "FILE", "DAMAGED"} << 1 << QByteArray("damaged");
 }
 
 void TestQuilletDocHistory::errors() {
@@ -144,11 +145,14 @@ void TestQuilletDocHistory::errors() {
     const QByteArray id = run({"history", file}).out.split(' ').first();
     if (args.contains("DAMAGED")) {
         const QString blobs = m_temp->filePath("data/Quillet/Versions/blobs");
-        const QByteArray hex = QCryptographicHash::hash("kept\n", QCryptographicHash::Sha256).toHex();
+        const QByteArray hex =
+            QCryptographicHash::hash("kept\n", QCryptographicHash::Sha256).toHex();
         QVERIFY(QFile::remove(blobs + "/" + hex.left(2) + "/" + hex.mid(2)));
     }
     for (QString &arg : args)
-        arg = arg == "FILE" ? file : arg == "ID" || arg == "DAMAGED" ? QString::fromLatin1(id) : arg;
+        arg = arg == "FILE"                     ? file
+              : arg == "ID" || arg == "DAMAGED" ? QString::fromLatin1(id)
+                                                : arg;
     const Run r = run(args);
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.out, QByteArray());

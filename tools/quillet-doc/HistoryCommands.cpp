@@ -70,8 +70,8 @@ int restoreVersion(const QString &path, const QString &id, const QByteArray &sec
     const QList<VersionEntry> now = s.history(path);
     const QString kept = now.isEmpty() ? QString() : now.first().shortId();
     print(QStringLiteral("restored %1%2 of %3; the text it replaced is kept as version %4\n")
-              .arg(wholeFile ? QString() : QStringLiteral("section \"%1\" of ")
-                                               .arg(QString::fromUtf8(section)),
+              .arg(wholeFile ? QString()
+                             : QStringLiteral("section \"%1\" of ").arg(QString::fromUtf8(section)),
                    version.shortId(), path, kept)
               .toLocal8Bit());
     return 0;
