@@ -13,6 +13,13 @@ namespace {
 VersionStore *g_store = nullptr;
 QString g_dataFolder;
 std::unique_ptr<VersionStore> g_owned;
+bool g_keeping = false; // the store's own writes, should they pass through a hooked writer
+
+class KeepingGuard {
+public:
+    KeepingGuard() { g_keeping = true; }
+    ~KeepingGuard() { g_keeping = false; }
+};
 
 bool isInside(const QString &path, const QString &folder) {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
@@ -50,14 +57,17 @@ bool isKeptPath(const QString &path) {
     if (path.isEmpty() || path.endsWith(QLatin1String(".~ctd"), Qt::CaseInsensitive))
         return false;
     const QString canonical = VersionStore::canonicalPath(path);
+    if (g_store && isInside(canonical, VersionStore::canonicalPath(g_store->folder())))
+        return false;
     if (isInside(canonical, g_dataFolder))
         return isInside(canonical, g_dataFolder + QStringLiteral("/Templates"));
     return true;
 }
 
 bool keep(const QString &path, const QByteArray &bytesAboutToBeReplaced, QString *error) {
-    if (!g_store || !isKeptPath(path))
+    if (!g_store || g_keeping || !isKeptPath(path))
         return true;
+    KeepingGuard guard;
     try {
         g_store->keep(path, bytesAboutToBeReplaced);
         return true;
@@ -69,7 +79,7 @@ bool keep(const QString &path, const QByteArray &bytesAboutToBeReplaced, QString
 }
 
 bool keepFile(const QString &path, QString *error) {
-    if (!g_store || !isKeptPath(path) || !QFileInfo(path).isFile())
+    if (!g_store || g_keeping || !isKeptPath(path) || !QFileInfo(path).isFile())
         return true;
     try {
         return keep(path, AtomicFile::read(path), error);

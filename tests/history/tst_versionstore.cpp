@@ -4,6 +4,7 @@
 #include "history/VersionChanges.h"
 #include "history/VersionErrors.h"
 #include "history/VersionIndex.h"
+#include "history/VersionKeeping.h"
 #include "history/VersionRestore.h"
 #include "history/VersionStore.h"
 
@@ -76,6 +77,8 @@ private slots:
     void changesDescribed_data();
     void changesDescribed();
     void storeFolderIsPrivate();
+    void keepingSkipsTheProgramsOwnFiles_data();
+    void keepingSkipsTheProgramsOwnFiles();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -370,6 +373,29 @@ void TestVersionStore::storeFolderIsPrivate() {
     QVERIFY(
         mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(int(mode & 0x0077), 0); // nobody else may enter
+}
+
+void TestVersionStore::keepingSkipsTheProgramsOwnFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a user's file") << "work/notes.txt" << true;
+    QTest::newRow("a book's working copy") << "work/book.~ctd" << false;
+    QTest::newRow("the settings file") << "data/Quillet.cfg" << false;
+    QTest::newRow("a backup copy") << "data/Blackbox/notes.txt" << false;
+    QTest::newRow("a template the user edits") << "data/Templates/letter.template" << true;
+    QTest::newRow("the store's own index") << "data/Versions/index/x.idx" << false;
+}
+
+void TestVersionStore::keepingSkipsTheProgramsOwnFiles() {
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    VersionKeeping::install(m_store.get(), path("data"));
+    QVERIFY(QDir().mkpath(QFileInfo(path(name)).path()));
+    writeFile(path(name), "before");
+    QString error;
+    QVERIFY(VersionKeeping::keepFile(path(name), &error));
+    VersionKeeping::install(nullptr, QString());
+    QCOMPARE(m_store->history(path(name)).size(), kept ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestVersionStore)
