@@ -18,7 +18,7 @@ constexpr qsizetype kHeaderSize = 4 + 8;
 // A piece is at most a manifest of a very big text; far below this.
 constexpr quint64 kMaxPieceBytes = quint64(512) * 1024 * 1024;
 
-QByteArray compress(const QByteArray &content) {
+QByteArray compress(QByteArrayView content) {
     uLongf bound = compressBound(uLong(content.size()));
     QByteArray out(kHeaderSize + qsizetype(bound), Qt::Uninitialized);
     memcpy(out.data(), kMagic.constData(), 4);
@@ -50,11 +50,16 @@ bool BlobStore::has(const QByteArray &hash) const {
 
 QByteArray BlobStore::put(const QByteArray &content, qint64 *written) {
     const QByteArray hash = hashOf(content);
+    putAs(hash, content, written);
+    return hash;
+}
+
+void BlobStore::putAs(const QByteArray &hash, QByteArrayView content, qint64 *written) {
     if (written)
         *written = 0;
     const QString path = pathOf(hash);
     if (QFileInfo(path).isFile())
-        return hash;
+        return;
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
         throw IoError(QStringLiteral("Cannot create the version folder \"%1\".").arg(folder));
@@ -62,7 +67,6 @@ QByteArray BlobStore::put(const QByteArray &content, qint64 *written) {
     AtomicFile::write(path, packed);
     if (written)
         *written = packed.size();
-    return hash;
 }
 
 QByteArray BlobStore::get(const QByteArray &hash) const {

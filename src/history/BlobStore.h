@@ -16,6 +16,8 @@ public:
     // Stores `content` unless a piece of that hash is there; returns its hash. `written`
     // (when given) gets the bytes added to the disk (0 when it was there). Throws IoError.
     QByteArray put(const QByteArray &content, qint64 *written = nullptr);
+    // The same for content whose hash the caller has just computed.
+    void putAs(const QByteArray &hash, QByteArrayView content, qint64 *written = nullptr);
     // The content of a piece, checked against its hash. Throws DamagedVersion when it is
     // missing, unreadable or not what its name says.
     QByteArray get(const QByteArray &hash) const;

@@ -12,10 +12,11 @@ QList<std::pair<qsizetype, qsizetype>> split(const QByteArray &text) {
         const unsigned char c = static_cast<unsigned char>(data[i]);
         lineHash = (lineHash ^ c) * 16777619u;
         const qsizetype length = i + 1 - start;
-        // About one line in 16 ends a piece once it has its minimum size; a piece never
-        // grows past the maximum, even inside a very long line.
+        // About one line in 8 ends a piece once it has its minimum size (pieces of about
+        // 25-30 KB, so a big book is a few hundred files); a piece never grows past the
+        // maximum, even inside a very long line.
         const bool lineEnd = c == '\n';
-        if ((lineEnd && length >= kMinPiece && (lineHash & 0x0F) == 0) || length >= kMaxPiece) {
+        if ((lineEnd && length >= kMinPiece && (lineHash & 0x07) == 0) || length >= kMaxPiece) {
             pieces.append({start, length});
             start = i + 1;
         }

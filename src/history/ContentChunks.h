@@ -9,8 +9,8 @@
 // around it: the other pieces of the next version are the same bytes, already stored.
 namespace ContentChunks {
 
-inline constexpr qsizetype kMinPiece = 4 * 1024;
-inline constexpr qsizetype kMaxPiece = 64 * 1024;
+inline constexpr qsizetype kMinPiece = 24 * 1024;
+inline constexpr qsizetype kMaxPiece = 128 * 1024;
 
 // (offset, length) of each piece, in order, covering the whole text; none for an empty one.
 QList<std::pair<qsizetype, qsizetype>> split(const QByteArray &text);

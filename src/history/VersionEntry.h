@@ -6,11 +6,13 @@
 
 // One kept version of a file, as the store's index records it.
 struct VersionEntry {
-    QByteArray id;         // SHA-256 of the stored text, 64 hex digits; shown shortened
+    // SHA-256 of the version's manifest (the hashes of its pieces in order), 64 hex digits;
+    // the same text always has the same id. Shown shortened.
+    QByteArray id;
     QDateTime time;        // when the version was replaced (kept)
     qint64 size = 0;       // size of the file as it was on disk
     bool deflated = false; // a CTD: its text is stored inflated and deflated when written back
-    QByteArray manifest;   // hex hash of the blob listing the version's pieces
+    QByteArray manifest;   // hex hash of the blob listing the version's pieces (= id)
     QByteArray identifier; // the document's identifier then; empty for plain files
     QString path;          // where the file was
 

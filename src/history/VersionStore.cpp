@@ -139,56 +139,85 @@ QStringList VersionStore::indexFilesFor(const QString &path, const QByteArray &i
     return files;
 }
 
-QByteArray VersionStore::storeText(const QByteArray &text, qint64 *written) {
-    QByteArrayList pieces;
-    for (const auto &[offset, length] : ContentChunks::split(text)) {
+namespace {
+
+// A text as the store lays it out: its pieces and their hashes, the groups listing them and
+// the manifest listing the groups. The manifest's hash is the version's id, so the text is
+// hashed once, piece by piece.
+struct TextLayout {
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    QByteArrayList pieces; // hashes
+    QByteArrayList groups; // contents
+    QByteArray manifest;   // content
+    QByteArray id;         // hex hash of the manifest
+};
+
+TextLayout layOut(const QByteArray &text) {
+    TextLayout layout;
+    layout.spans = ContentChunks::split(text);
+    for (const auto &[offset, length] : layout.spans)
+        layout.pieces.append(QCryptographicHash::hash(
+            QByteArrayView(text.constData() + offset, length), QCryptographicHash::Sha256));
+    layout.groups = splitGroups(layout.pieces);
+    for (const QByteArray &group : layout.groups)
+        layout.manifest += BlobStore::hashOf(group);
+    layout.id = BlobStore::hashOf(layout.manifest).toHex();
+    return layout;
+}
+
+void writeLayout(BlobStore &blobs, const QByteArray &text, const TextLayout &layout,
+                 qint64 *written) {
+    for (qsizetype i = 0; i < layout.spans.size(); ++i) {
         qint64 n = 0;
-        pieces.append(m_blobs.put(text.mid(offset, length), &n));
+        blobs.putAs(
+            layout.pieces[i],
+            QByteArrayView(text.constData() + layout.spans[i].first, layout.spans[i].second), &n);
         *written += n;
     }
-    QByteArray manifest;
-    for (const QByteArray &group : splitGroups(pieces)) {
+    for (const QByteArray &group : layout.groups) {
         qint64 n = 0;
-        manifest += m_blobs.put(group, &n);
+        blobs.put(group, &n);
         *written += n;
     }
     qint64 n = 0;
-    const QByteArray hash = m_blobs.put(manifest, &n);
+    blobs.put(layout.manifest, &n);
     *written += n;
-    return hash.toHex();
 }
+
+} // namespace
 
 VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &bytes) {
     const StoredText stored = StoredText::of(path, bytes);
-    const QByteArray id = BlobStore::hashOf(stored.text).toHex();
+    const TextLayout layout = layOut(stored.text);
+    const QByteArray &id = layout.id;
     ensureFolder();
     StoreLock lock(m_folder);
 
     const QStringList files = indexFilesFor(path, stored.identifier);
     QList<VersionIndex> indexes;
     bool alreadyNewest = true;
-    QByteArray manifest;
+    bool seenBefore = false;
     for (const QString &file : files) {
         indexes.append(VersionIndex::load(file));
         const QList<VersionEntry> &entries = indexes.last().entries;
         alreadyNewest = alreadyNewest && !entries.isEmpty() && entries.last().id == id;
         for (const VersionEntry &e : entries)
-            if (e.id == id && m_blobs.has(QByteArray::fromHex(e.manifest)))
-                manifest = e.manifest;
+            seenBefore = seenBefore || e.id == id;
     }
     if (alreadyNewest)
         return {false, id};
 
     qint64 written = 0;
-    if (manifest.isEmpty())
-        manifest = storeText(stored.text, &written);
+    // A text kept before has its pieces already (its manifest is there).
+    if (!seenBefore || !m_blobs.has(QByteArray::fromHex(id)))
+        writeLayout(m_blobs, stored.text, layout, &written);
 
     VersionEntry entry;
     entry.id = id;
     entry.time = m_now().toUTC();
     entry.size = bytes.size();
     entry.deflated = stored.deflated;
-    entry.manifest = manifest;
+    entry.manifest = id;
     entry.identifier = stored.identifier;
     entry.path = canonicalPath(path);
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -285,8 +314,8 @@ QByteArray VersionStore::text(const VersionEntry &version) const {
         for (const QByteArray &group : hashesIn(manifest, what))
             for (const QByteArray &piece : hashesIn(m_blobs.get(group), what))
                 text += m_blobs.get(piece);
-        if (BlobStore::hashOf(text).toHex() != version.id)
-            throw DamagedVersion(QStringLiteral("Its text does not match its id."));
+        if (version.manifest != version.id)
+            throw DamagedVersion(QStringLiteral("Its id does not match its pieces."));
         return text;
     } catch (const DamagedVersion &e) {
         throw DamagedVersion(QStringLiteral("Version %1 of \"%2\" is damaged and cannot be used; "

@@ -65,7 +65,6 @@ public:
 private:
     QString indexFileFor(const QByteArray &key) const;
     QStringList indexFilesFor(const QString &path, const QByteArray &identifier) const;
-    QByteArray storeText(const QByteArray &text, qint64 *written);
     void ensureFolder() const;
     void collectLocked();
 
