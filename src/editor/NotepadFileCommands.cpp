@@ -10,6 +10,7 @@
 #include "editor/FileFilters.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
+#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileWatch.h"
@@ -232,6 +233,7 @@ bool TfrmNotepad::SaveFile(const QString &name) {
     }
     if (m_shell && m_shell->shellBackupEnabled() && !m_keepBackup)
         MakeBlackboxCopy(name, m_shell->shellBackupFolder());
+    VersionKeeping::keepFile(name); // the version this save replaces; never stops the save
     QByteArray written;
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : savePlainText(name, &written);

@@ -6,6 +6,7 @@
 #include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
@@ -219,6 +220,7 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
     }
     if (w->m_shell && w->m_shell->shellBackupEnabled() && QFileInfo(name).isFile())
         MakeBlackboxCopy(name, w->m_shell->shellBackupFolder()); // the file being replaced
+    VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {

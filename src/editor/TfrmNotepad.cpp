@@ -1,4 +1,5 @@
 #include "editor/TfrmNotepad.h"
+#include "editor/HistoryCommand.h"
 
 #include "editor/ChangeMarks.h"
 #include "editor/DocumentSearchCommands.h"
@@ -82,6 +83,8 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createRibbon();
     createLayout();
     docSearch = new DocumentSearchCommands(this);
+    history = new HistoryCommand(this);
+    popSaveAs->addAction(history->actFileHistory);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
                            docSearch->actSearchCTDSearchandReplaceEntireFile});

@@ -16,6 +16,7 @@ class QMenu;
 class QSplitter;
 class QTimer;
 class FileWatch;
+class HistoryCommand;
 class QToolButton;
 class QsciLexer;
 class QsciScintilla;
@@ -88,6 +89,7 @@ public:
     NotepadMarkupCommands *markup;      // markup tags, field tags and the format toolbar
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
+    HistoryCommand *history;            // History...: the kept versions of the file
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;

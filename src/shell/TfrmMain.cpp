@@ -5,6 +5,7 @@
 #include "documents/StaleCopies.h"
 #include "editor/FileFilters.h"
 #include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
@@ -124,6 +125,8 @@ void TfrmMain::readRunTimeSettings() {
     CurrentDir = s.CurrentDir;
     QuickDir = s.QuickDir;
     TimeStamp = s.TimeStamp;
+    // Saves keep the versions they replace, within the budget of the settings file.
+    VersionKeeping::installForDataFolder(DataDir);
 }
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {

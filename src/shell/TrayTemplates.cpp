@@ -3,6 +3,7 @@
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/TfrmMain.h"
@@ -68,6 +69,7 @@ TfrmNotepad *TfrmMain::mnuNewCTDTemplateItemClick(const QString &path) {
     name = TemplateFiles::NewDocumentName(name);
     if (BlackBox && QFileInfo(name).isFile())
         MakeBlackboxCopy(name, BlackboxDir); // the file being replaced
+    VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {

@@ -3,6 +3,7 @@
 // does. Reading never changes a document: a CTD is inflated into a private temporary copy
 // that is removed afterwards.
 
+#include "HistoryCommands.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -40,6 +41,7 @@ const char kHelp[] =
     "  convert IN OUT          convert between .stxt and .ctd (also .stxt to .stxt and\n"
     "                          .ctd to .ctd); OUT is written atomically and replaced if it\n"
     "                          exists; IN is not changed\n"
+    "%HISTORY%"
     "  grep [-i] TERM DOC...   print \"DOC: SECTION\" for each section whose text holds\n"
     "                          TERM (-i: letters in any case); status 0 when a\n"
     "                          section matched, 1 when none did, 2 on an error\n"
@@ -270,7 +272,7 @@ int run(const QByteArrayList &raw) {
         args.append(QFile::decodeName(arg));
     const QString command = args[0];
     if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
-        out(kHelp);
+        out(QByteArray(kHelp).replace(QByteArrayLiteral("%HISTORY%"), QByteArray(kHistoryHelp)));
         return Ok;
     }
     if (command == QLatin1String("--version")) {
@@ -306,6 +308,8 @@ int run(const QByteArrayList &raw) {
                    ? addEntry(rest[0], raw.mid(2))
                    : usage(QStringLiteral(
                          "usage: add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]"));
+    if (const int code = RunHistoryCommand(command, rest, raw.mid(1)); code >= 0)
+        return code;
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 
@@ -314,6 +318,7 @@ int run(const QByteArrayList &raw) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     try {
+        InstallVersionStore(); // writes keep the versions they replace
         QByteArrayList raw;
         for (int i = 1; i < argc; ++i)
             raw.append(QByteArray(argv[i]));

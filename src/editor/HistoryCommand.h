@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class TfrmNotepad;
+
+// "History...": the kept versions of the window's file (TfrmDLGHistory). Unsaved text is
+// saved first, which itself keeps the version it replaces, so the list ends with what the
+// window shows; after a restore the window loads the file again.
+class HistoryCommand : public QObject {
+    Q_OBJECT
+public:
+    explicit HistoryCommand(TfrmNotepad *window);
+
+    QAction *actFileHistory;
+
+public slots:
+    void actFileHistoryExecute();
+
+private:
+    TfrmNotepad *w;
+};
