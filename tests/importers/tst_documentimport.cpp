@@ -5,6 +5,7 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
+#include "helpers/BookWords.h"
 #include "helpers/ZipBuilder.h"
 #include "importers/DocumentImport.h"
 #include "importers/ImportError.h"
@@ -70,6 +71,7 @@ private slots:
     void cancelBetweenFiles();
     void importIntoSection();
     void realPrograms();
+    void htmlBookFromPandoc();
     void badDocument();
 
 private:
@@ -394,6 +396,24 @@ void TestDocumentImport::realPrograms() {
         QVERIFY(!text.contains("stylesheet") && !text.contains('<'));
     }
     verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::htmlBookFromPandoc() {
+    // Mended: "&amp;", "&lt;" and "&gt;" of the text arrived as written.
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    ImportRequest request;
+    request.document = doc;
+    request.files = {QStringLiteral(QUILLET_TEST_DATA "/importers/pandoc-book.html")};
+    QCOMPARE(ImportFiles(request).added, QByteArrayList{"pandoc-book"});
+    const QByteArray text = textOf(doc, "pandoc-book").join('\n');
+    // The <title> and the title block both name the book.
+    QByteArrayList expected = BookWords().first();
+    for (const QByteArrayList &part : BookWords())
+        expected += part;
+    QCOMPARE(WordsOf(text), expected);
+    QVERIFY2(CrossedTags(text).isEmpty(), qPrintable(CrossedTags(text)));
+    QVERIFY(text.contains("5 < 6 to 7 > 4"));
+    QVERIFY(text.contains("Tom & Jerry\xe2\x80\x99s AT&T bill"));
 }
 
 void TestDocumentImport::badDocument() {
