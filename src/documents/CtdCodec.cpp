@@ -106,9 +106,8 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
         throw CorruptDocument(
             QStringLiteral("the compressed stream is damaged (%1)").arg(zlibReason(zs, rc)));
     }
-    if (zs.avail_in != 0)
-        throw CorruptDocument(
-            QStringLiteral("unexpected bytes after the end of the compressed stream"));
+    // Bytes after the end of the stream (a line end added by another tool) are not part of
+    // the document: the text ends where the stream does.
     if (produced > maxInflatedBytes)
         throw CorruptDocument(
             QStringLiteral("it inflates to more than %1 MB, larger than any document")

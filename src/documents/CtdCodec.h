@@ -19,9 +19,10 @@ QByteArray deflateDocument(const QByteArray &plain,
 // Throws the IoError of deflateDocument when a text of `plainBytes` is over the cap.
 void requireWritableSize(qint64 plainBytes, qint64 maxPlainBytes = kDefaultMaxInflatedBytes);
 
-// Inflates one whole zlib stream. Throws CorruptDocument (DocumentErrors.h) with a reason
-// such as "not a zlib stream", "the compressed stream is truncated", "unexpected bytes after
-// the end of the compressed stream", "damaged (...)" or "larger than ... MB".
+// Inflates one whole zlib stream, read to its end; bytes after it (a trailing line end
+// another tool added) are ignored. Throws CorruptDocument (DocumentErrors.h) with a reason
+// such as "not a zlib stream", "the compressed stream is truncated", "damaged (...)" or
+// "larger than ... MB".
 QByteArray inflateDocument(const QByteArray &stream,
                            qint64 maxInflatedBytes = kDefaultMaxInflatedBytes);
 

@@ -181,9 +181,12 @@ bool importInto(DocumentSession &session, const ImportRequest &request, ImportRe
                     break;
                 }
                 total += int(chapters.size()) - 1;
-                for (qsizetype i = 0; i < chapters.size(); ++i)
-                    add(UniqueImportName(names, "Chapter " + QByteArray::number(i + 1)),
-                        HtmlToTags(WithCrLfLineEnds(chapters[i].html)));
+                for (qsizetype i = 0; i < chapters.size(); ++i) {
+                    const QByteArray title = chapters[i].title.isEmpty()
+                                                 ? "Chapter " + QByteArray::number(i + 1)
+                                                 : chapters[i].title;
+                    add(UniqueImportName(names, title), EpubChapterText(chapters[i].html));
+                }
             } else {
                 const QByteArray name = UniqueImportName(names, SectionNameForFile(file));
                 add(name, ConvertForSection(format, content, name));

@@ -1,5 +1,8 @@
 #include "importers/EpubReader.h"
 
+#include "documents/DocumentLayout.h"
+#include "importers/EpubPackage.h"
+#include "importers/HtmlToTags.h"
 #include "importers/ImportError.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
@@ -223,17 +226,39 @@ QList<EpubChapter> ReadEpubChapters(const QByteArray &bytes, const ImportLimits 
                 QStringLiteral("cannot unpack \"%1\": %2").arg(entry.path, out.errorString()));
     }
 
-    QList<EpubChapter> chapters;
-    for (const QString &path : ListFolderInOrder(base)) {
-        if (cancel && cancel->load())
-            return {};
-        if (!isChapterName(path) || QFileInfo(path).fileName().startsWith(QLatin1Char('.')))
-            continue;
+    auto readMember = [&base](const QString &path) -> std::optional<QByteArray> {
+        // Members were unpacked as regular files (links are refused), all inside the folder.
+        if (!QFileInfo(base + path).isFile())
+            return std::nullopt;
         QFile file(base + path);
         if (!file.open(QIODevice::ReadOnly))
             throw ImportError(QStringLiteral("cannot read the unpacked \"%1\": %2")
                                   .arg(path, file.errorString()));
-        chapters.append({path, file.readAll()});
+        return file.readAll();
+    };
+    std::optional<QList<EpubSpineItem>> spine = ReadEpubSpine(readMember);
+    if (!spine || spine->isEmpty()) {
+        spine.emplace();
+        for (const QString &path : ListFolderInOrder(base))
+            if (isChapterName(path) && !QFileInfo(path).fileName().startsWith(QLatin1Char('.')))
+                spine->append({path, QByteArray()});
+    }
+
+    QList<EpubChapter> chapters;
+    for (const EpubSpineItem &item : *spine) {
+        if (cancel && cancel->load())
+            return {};
+        const std::optional<QByteArray> html = readMember(item.path);
+        if (!html)
+            continue; // the package names a page the archive lacks
+        QByteArray title = item.title;
+        if (title.isEmpty())
+            title = ChapterHeadingTitle(*html, QFileInfo(item.path).fileName());
+        chapters.append({item.path, *html, title});
     }
     return chapters;
+}
+
+QByteArray EpubChapterText(const QByteArray &html) {
+    return HtmlToTags(WithCrLfLineEnds(ChapterBody(html))).trimmed();
 }

@@ -1,5 +1,6 @@
 #include "importers/HtmlToTags.h"
 
+#include "importers/HtmlEntities.h"
 #include "storage/StrUtils.h"
 
 namespace {
@@ -145,9 +146,8 @@ QByteArray HtmlToTags(const QByteArray &html, HtmlVariant variant) {
     t = ReplaceOpeningTags(t, "<PRE", "[MONO]");
     replace("</PRE>", "[/MONO]");
     t = StripTags(t);
+    // Character references are decoded only now, so a "&lt;b&gt;" of the text stays text.
+    // A non-breaking space arrives as a plain blank, as it always has.
     replace("&nbsp;", " ");
-    replace("&gt;", ">");
-    replace("&lt;", "<");
-    replace("&quot;", "\"");
-    return t;
+    return DecodeHtmlEntities(t);
 }

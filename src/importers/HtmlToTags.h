@@ -5,8 +5,9 @@
 // Turns HTML markup into the bracket tags of the editor ("<b>" into "[B]", "</p>" into two
 // "[BR]" line ends, headings, quotes, ...) by a fixed series of replacements that ignore
 // letter case. It is deliberately not an HTML parser: tags with attributes other than those
-// the steps name lose their markup, and only "&nbsp;", "&gt;", "&lt;" and "&quot;" are
-// decoded ("&amp;" stays). The text stays bytes as they are.
+// the steps name lose their markup. Character references ("&amp;", "&eacute;", "&#8217;")
+// are decoded last, after every tag is gone, so a "&lt;" of the text arrives as "<" and is
+// never taken for a tag; "&nbsp;" becomes a plain blank. Other bytes stay as they are.
 //
 // Full is used for whole files and ePUB chapters; Short (importing into the current
 // section) keeps the XML declaration step and the "OoOoO" break out.

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QByteArray kEmptySpan = "<SPAN style=\"\">";
@@ -9,14 +12,29 @@ constexpr char32_t kBullet = 0x00B7; // "·", the bullet of list items
 
 // Character formatting words that change nothing shown but still end a span.
 bool isOtherCharacterFormatting(QByteArrayView word) {
-    static const char *const words[] = {
-        "plain", "caps", "scaps", "v",     "super",   "sub",     "nosupersub", "highlight",
-        "cb",    "outl", "shad",  "expnd", "expndtw", "kerning", "lang",       "cs"};
+    static const char *const words[] = {"caps",       "scaps",     "v",       "super", "sub",
+                                        "nosupersub", "highlight", "cb",      "outl",  "shad",
+                                        "expnd",      "expndtw",   "kerning", "lang",  "cs"};
     for (const char *w : words)
         if (word == QByteArrayView(w))
             return true;
     return false;
 }
+
+// The underline words other than "\ul" and "\ulnone": dotted, double, thick, wave, ...
+bool isUnderlineVariant(QByteArrayView word) {
+    static const char *const words[] = {"uld",       "uldash",     "uldashd",   "uldashdd",
+                                        "uldb",      "ulhwave",    "ulldash",   "ulth",
+                                        "ulthd",     "ulthdash",   "ulthdashd", "ulthdashdd",
+                                        "ulthldash", "ululdbwave", "ulw",       "ulwave"};
+    for (const char *w : words)
+        if (word == QByteArrayView(w))
+            return true;
+    return false;
+}
+
+const char *const kOpenTag[] = {"", "<b>", "<i>", "", "<u>"};
+const char *const kCloseTag[] = {"", "</b>", "</i>", "", "</u>"};
 
 void appendUtf8(QByteArray &out, char32_t cp) {
     if (cp < 0x80) {
@@ -41,7 +59,8 @@ QByteArray TLeanHTML::Convert(const QByteArray &rtf) {
     m_spanOpen = false;
     m_pendingSpan.clear();
     m_listItem = false;
-    m_depth = 0;
+    m_openCount = 0;
+    m_savedStyles.clear();
 
     TRTFParser reader(rtf);
     m_reader = &reader;
@@ -69,6 +88,7 @@ void TLeanHTML::text(char32_t cp) {
     }
     if (cp == 0)
         return;
+    syncTags();
     if (!m_pendingSpan.isEmpty())
         openSpan();
     // Angle brackets of the text itself were escaped by the pre-cleaning; these came from
@@ -82,26 +102,59 @@ void TLeanHTML::text(char32_t cp) {
     m_paragraphEmpty = false;
 }
 
+void TLeanHTML::groupStart() {
+    if (!m_savedStyles.empty() &&
+        (m_savedStyles.back().style == m_style || m_savedStyles.size() >= kMaxSavedStyles))
+        ++m_savedStyles.back().groups;
+    else
+        m_savedStyles.push_back({m_style, 1});
+}
+
+void TLeanHTML::groupEnd() {
+    if (m_savedStyles.empty())
+        return; // a closing brace too many
+    const int style = m_savedStyles.back().style;
+    if (--m_savedStyles.back().groups == 0)
+        m_savedStyles.pop_back();
+    if (style != m_style)
+        formatting(style);
+}
+
+// Closes the open tags from `index` outwards, innermost first.
+void TLeanHTML::closeTagsFrom(int index) {
+    while (m_openCount > index)
+        m_paragraph += kCloseTag[m_openTags[--m_openCount]];
+}
+
+// Brings the open tags in line with the style, just before text: the outermost open tag
+// whose style has ended is closed with every tag inside it, then the styles that are on and
+// not open are opened (bold, italic, underline). Tags are written only around text, so no
+// empty pair is left, and a style that goes on across groups ("{\b a}{\b b}") stays one run.
+void TLeanHTML::syncTags() {
+    int firstEnded = m_openCount;
+    for (int k = 0; k < m_openCount; ++k) {
+        if (!(m_style & m_openTags[k])) {
+            firstEnded = k;
+            break;
+        }
+    }
+    closeTagsFrom(firstEnded);
+    for (const int tag : {Bold, Italic, Underline}) {
+        if (!(m_style & tag) ||
+            std::find(m_openTags, m_openTags + m_openCount, tag) != m_openTags + m_openCount)
+            continue;
+        m_openTags[m_openCount++] = tag;
+        m_paragraph += kOpenTag[tag];
+    }
+}
+
 void TLeanHTML::formatting(int newStyle) {
-    const int previous = m_style;
     m_style = newStyle;
-    const int changed = previous ^ newStyle;
-    if (changed & Bold)
-        m_paragraph += (newStyle & Bold) ? "<b>" : "</b>";
-    if (changed & Italic)
-        m_paragraph += (newStyle & Italic) ? "<i>" : "</i>";
-    if (changed & Underline)
-        m_paragraph += (newStyle & Underline) ? "<u>" : "</u>";
     m_pendingSpan = kEmptySpan;
 }
 
 void TLeanHTML::paragraphEnd() {
-    if (m_style & Bold)
-        m_paragraph += "</b>";
-    if (m_style & Italic)
-        m_paragraph += "</i>";
-    if (m_style & Underline)
-        m_paragraph += "</u>";
+    closeTagsFrom(0);
     if (m_paragraphEmpty) {
         m_output += "<BR>\n";
     } else {
@@ -114,20 +167,12 @@ void TLeanHTML::paragraphEnd() {
         m_output += "<P class=\"" + ParagraphClass + "\" " + alignments[m_alignment] + "\">" +
                     m_paragraph + "</P>\n";
     }
-    m_paragraph.clear();
-    if (m_style & Bold)
-        m_paragraph += "<b>";
-    if (m_style & Italic)
-        m_paragraph += "<i>";
-    if (m_style & Underline)
-        m_paragraph += "<u>";
-    m_paragraph += kEmptySpan;
+    m_paragraph = kEmptySpan;
     m_pendingSpan.clear();
     m_paragraphEmpty = true;
 }
 
 void TLeanHTML::controlWord(QByteArrayView word, bool hasParameter, int parameter) {
-    Q_UNUSED(hasParameter);
     if (word == "par") {
         paragraphEnd();
     } else if (word == "tab") {
@@ -147,16 +192,19 @@ void TLeanHTML::controlWord(QByteArrayView word, bool hasParameter, int paramete
         m_leftIndent = parameter;
     } else if (word == "ri") {
         m_rightIndent = parameter;
-    } else if (word == "b") {
-        formatting(m_style ^ Bold);
-    } else if (word == "i") {
-        formatting(m_style ^ Italic);
-    } else if (word == "strike") {
-        formatting(m_style ^ Strike);
-    } else if (word == "ul") {
-        formatting(m_style | Underline);
+    } else if (word == "b" || word == "i" || word == "strike" || word == "ul" ||
+               isUnderlineVariant(word)) {
+        // "\b" and "\b1" switch on, "\b0" switches off.
+        const int style = word == "b"        ? Bold
+                          : word == "i"      ? Italic
+                          : word == "strike" ? Strike
+                                             : Underline;
+        const bool on = !hasParameter || parameter != 0;
+        formatting(on ? (m_style | style) : (m_style & ~style));
     } else if (word == "ulnone") {
         formatting(m_style & ~Underline);
+    } else if (word == "plain") {
+        formatting(0);
     } else if (word == "f") {
         const QByteArray name = m_reader->fontName(parameter);
         m_fontName = name.isEmpty() ? QByteArray("Sans") : name;

@@ -1,8 +1,12 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentErrors.h"
+#include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentSession.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestCtdCodec : public QObject {
@@ -12,6 +16,8 @@ private slots:
     void roundTrip();
     void badStreams_data();
     void badStreams();
+    void bytesAfterTheStream_data();
+    void bytesAfterTheStream();
     void sizeCap();
     void lineEnds_data();
     void lineEnds();
@@ -49,9 +55,6 @@ void TestCtdCodec::badStreams_data() {
     QTest::newRow("header only") << good.left(2) << "truncated";
     QTest::newRow("cut in half") << good.left(good.size() / 2) << "truncated";
     QTest::newRow("checksum cut") << good.left(good.size() - 2) << "truncated";
-    QTest::newRow("trailing garbage") << good + "junk"
-                                      << "after the end";
-    QTest::newRow("two streams") << good + good << "after the end";
     QTest::newRow("bad checksum") << badChecksum << "damaged";
 }
 
@@ -64,6 +67,33 @@ void TestCtdCodec::badStreams() {
     } catch (const CorruptDocument &e) {
         QVERIFY2(e.message().contains(reason), qPrintable(e.message()));
     }
+}
+
+void TestCtdCodec::bytesAfterTheStream_data() {
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray other = CtdCodec::deflateDocument("[Sections]\r\nCount=0\r\n");
+    QTest::newRow("line feed") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("junk") << QByteArray("junk");
+    QTest::newRow("a second stream") << other;
+}
+
+void TestCtdCodec::bytesAfterTheStream() {
+    // Another tool may add a line end after the stream: the document is the stream's text,
+    // read to its end, and opening it says nothing.
+    QFETCH(QByteArray, after);
+    const QByteArray text = "[Properties]\r\nCreated=14/12/2026\r\n\r\n[Sections]\r\nCount=1\r\n"
+                            "1=One\r\n\r\n[Section_One]\r\nCount=1\r\n1=Hello\r\n";
+    QCOMPARE(CtdCodec::inflateDocument(CtdCodec::deflateDocument(text) + after), text);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tail.ctd"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(CtdCodec::deflateDocument(text) + after);
+    file.close();
+    DocumentSession session(path, DocumentSession::ReadOnly);
+    QCOMPARE(ReadSectionText(session.ini(), "One"), QByteArrayList{"Hello"});
 }
 
 void TestCtdCodec::sizeCap() {

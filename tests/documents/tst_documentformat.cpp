@@ -393,8 +393,6 @@ void TestDocumentFormat::corruptCtdIsLeftAlone_data() {
     const QByteArray good = CtdCodec::deflateDocument(crlfText({"[Sections]", "Count=1", "1=A"}));
     QTest::newRow("plain text") << QByteArray("[Sections]\r\nCount=0\r\n") << "not a zlib stream";
     QTest::newRow("truncated") << good.left(good.size() - 5) << "truncated";
-    QTest::newRow("trailing garbage") << good + "XYZ"
-                                      << "after the end";
 }
 
 void TestDocumentFormat::corruptCtdIsLeftAlone() {

@@ -5,6 +5,7 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
+#include "helpers/BookWords.h"
 #include "helpers/ZipBuilder.h"
 #include "importers/DocumentImport.h"
 #include "importers/ImportError.h"
@@ -70,6 +71,10 @@ private slots:
     void cancelBetweenFiles();
     void importIntoSection();
     void realPrograms();
+    void bookFromPandoc_data();
+    void bookFromPandoc();
+    void readingOrderAndNames();
+    void htmlBookFromPandoc();
     void badDocument();
 
 private:
@@ -157,8 +162,8 @@ void TestDocumentImport::txtExamples() {
     request.files = {txt};
     QCOMPARE(ImportFiles(request).added, QByteArrayList{"notes - 5"});
     QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
-    QCOMPARE(sectionsOf(doc), (QByteArrayList{"a", "b", "notes", "notes - 3", "notes - 4",
-                                              "notes - 5"}));
+    QCOMPARE(sectionsOf(doc),
+             (QByteArrayList{"a", "b", "notes", "notes - 3", "notes - 4", "notes - 5"}));
     verifyTempFolderEmpty();
 }
 
@@ -176,10 +181,12 @@ void TestDocumentImport::htmlExample() {
 
 void TestDocumentImport::epubChaptersInOrderTwice() {
     const QString doc = makeDocument("book.ctd", kEmptyDocument);
-    // Archive order is not reading order: the listing of the unpacked folder is.
+    // Without a package document (container.xml) the pages are read in the order of the
+    // unpacked folder's listing, not the archive's, and named "Chapter N" when they have no
+    // heading or title.
     const QString epub = makeEpub("book.epub", {{"mimetype", "application/epub+zip", false},
                                                 {"OEBPS/text/ch2.xhtml", "<p>Two</p>", true},
-                                                {"OEBPS/text/ch1.xhtml", "<h1>One</h1>", false},
+                                                {"OEBPS/text/ch1.xhtml", "<b>One</b>", false},
                                                 {"OEBPS/styles/s.css", "p {}", true},
                                                 {"OEBPS/content.opf", "<package/>", true}});
     ImportRequest request;
@@ -195,7 +202,7 @@ void TestDocumentImport::epubChaptersInOrderTwice() {
     QCOMPARE(second.added, (QByteArrayList{"Chapter 1 - 2", "Chapter 2 - 3"}));
     QCOMPARE(sectionsOf(doc),
              (QByteArrayList{"Chapter 1", "Chapter 2", "Chapter 1 - 2", "Chapter 2 - 3"}));
-    QCOMPARE(textOf(doc, "Chapter 1"), QByteArrayList{"[H1]One[/H1]"});
+    QCOMPARE(textOf(doc, "Chapter 1"), QByteArrayList{"[B]One[/B]"});
     QCOMPARE(textOf(doc, "Chapter 2 - 3").first(), QByteArray("Two[BR]"));
     verifyTempFolderEmpty();
 }
@@ -234,6 +241,7 @@ void TestDocumentImport::refusedArchives() {
     QFETCH(QString, reason);
     const QString doc = makeDocument("d.ctd", documentWith({"keep"}));
     const QByteArray before = readAll(doc);
+    const bool outsideBefore = QFileInfo::exists(path("../x"));
     QString epub = path("x.epub");
     if (cutTo < 0) {
         writeFile(epub, "PK\x03\x04 this is no archive at all");
@@ -255,7 +263,8 @@ void TestDocumentImport::refusedArchives() {
     QVERIFY(result.added.isEmpty());
     QVERIFY(!result.written);
     QCOMPARE(readAll(doc), before);
-    QVERIFY(!QFileInfo::exists(m_dir.filePath("x")) && !QFileInfo::exists(path("../x")));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("x")));
+    QCOMPARE(QFileInfo::exists(path("../x")), outsideBefore); // another program's may be there
     verifyTempFolderEmpty();
 }
 
@@ -378,9 +387,10 @@ void TestDocumentImport::realPrograms() {
     request.files = {data + "pandoc.html", data + "pandoc.epub"};
     const ImportResult result = ImportFiles(request);
     QVERIFY2(result.failedFile.isEmpty(), qPrintable(result.error));
-    // nav.xhtml, text/ch001.xhtml, text/title_page.xhtml: the listing order.
-    QCOMPARE(result.added, (QByteArrayList{"pandoc", "Chapter 1", "Chapter 2", "Chapter 3"}));
-    for (const QByteArray &section : {QByteArray("pandoc"), QByteArray("Chapter 2")}) {
+    // The spine: the title page (named by its heading), then the chapter (named by the table
+    // of contents); the navigation document is left out.
+    QCOMPARE(result.added, (QByteArrayList{"pandoc", "Sample", "Caf\xc3\xa9"}));
+    for (const QByteArray &section : {QByteArray("pandoc"), QByteArray("Caf\xc3\xa9")}) {
         const QByteArray text = textOf(doc, section).join('\n');
         for (const char *expected :
              {"[H1]Caf\xc3\xa9[/H1]",
@@ -397,6 +407,121 @@ void TestDocumentImport::realPrograms() {
         QVERIFY(!text.contains("stylesheet") && !text.contains('<'));
     }
     verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::bookFromPandoc_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("ePUB 3 (navigation document)") << QStringLiteral("pandoc-book.epub");
+    QTest::newRow("ePUB 2 (toc.ncx)") << QStringLiteral("pandoc-book-epub2.epub");
+}
+
+void TestDocumentImport::bookFromPandoc() {
+    // Mended: chapters were named "Chapter N", began with "[TITLE]ch001.xhtml[/TITLE]" and
+    // blank lines, and the table of contents was imported as a chapter.
+    QFETCH(QString, file);
+    const QString doc = makeDocument("d.ctd", kEmptyDocument);
+    ImportRequest request;
+    request.document = doc;
+    request.files = {QStringLiteral(QUILLET_TEST_DATA "/importers/") + file};
+    const ImportResult result = ImportFiles(request);
+    QVERIFY2(result.failedFile.isEmpty(), qPrintable(result.error));
+    QCOMPARE(result.added, (QByteArrayList{"The Small Book", "The First Chapter",
+                                           "The Second Chapter", "Chapter Ten Comes Third"}));
+    const QList<QByteArrayList> book = BookWords();
+    for (int i = 0; i < result.added.size(); ++i) {
+        const QByteArrayList lines = textOf(doc, result.added[i]);
+        const QByteArray text = lines.join('\n');
+        QCOMPARE(WordsOf(text), book[i]);
+        QVERIFY2(CrossedTags(text).isEmpty(), qPrintable(CrossedTags(text)));
+        QVERIFY(!lines.first().trimmed().isEmpty() && !lines.last().trimmed().isEmpty());
+        QVERIFY(!text.contains("xhtml") && !text.contains("[TITLE]") && !text.contains("&amp;"));
+    }
+    QCOMPARE(textOf(doc, "The First Chapter").first(), QByteArray("[H1]The First Chapter[/H1]"));
+    QVERIFY(
+        textOf(doc, "The Second Chapter").join(' ').contains("Tom & Jerry\xe2\x80\x99s AT&T bill"));
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::readingOrderAndNames() {
+    // A book whose file names do not sort in reading order (ch10 before ch2), a navigation
+    // document in another folder, a non-linear page, a spine entry the archive lacks, and
+    // chapters the table of contents does not name.
+    const QByteArray container =
+        "<?xml version=\"1.0\"?><container xmlns=\"urn:oasis:names:tc:opendocument:xmlns:"
+        "container\"><rootfiles><rootfile full-path=\"OEBPS/book.opf\" media-type=\"application/"
+        "oebps-package+xml\"/></rootfiles></container>";
+    const QByteArray opf =
+        "<?xml version=\"1.0\"?><opf:package xmlns:opf=\"http://www.idpf.org/2007/opf\" "
+        "version=\"3.0\"><opf:manifest>"
+        "<opf:item id=\"nav\" href=\"nav/toc.xhtml\" media-type=\"application/xhtml+xml\" "
+        "properties=\"nav\"/>"
+        "<opf:item id=\"c2\" href=\"Text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<opf:item id=\"c10\" href=\"Text/ch10.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<opf:item id=\"notes\" href=\"Text/notes.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<opf:item id=\"c3\" href=\"Text/ch%203.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<opf:item id=\"c4\" href=\"Text/ch4.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "<opf:item id=\"img\" href=\"Images/p.svg\" media-type=\"image/svg+xml\"/>"
+        "<opf:item id=\"gone\" href=\"Text/gone.xhtml\" media-type=\"application/xhtml+xml\"/>"
+        "</opf:manifest><opf:spine><opf:itemref idref=\"nav\"/><opf:itemref idref=\"c2\"/>"
+        "<opf:itemref idref=\"notes\" linear=\"no\"/><opf:itemref idref=\"c10\"/>"
+        "<opf:itemref idref=\"img\"/><opf:itemref idref=\"gone\"/><opf:itemref idref=\"c3\"/>"
+        "<opf:itemref idref=\"c4\"/></opf:spine></opf:package>";
+    const QByteArray nav =
+        "<html><head><title>Contents</title></head><body>"
+        "<nav epub:type=\"landmarks\"><a href=\"../Text/ch10.xhtml\">Start here</a></nav>"
+        "<nav epub:type=\"toc\"><h1>Contents</h1><ol>"
+        "<li><a href=\"../Text/ch2.xhtml#top\">Two &amp;\n  <span>a Half</span></a>"
+        "<ol><li><a href=\"../Text/ch2.xhtml#s1\">Scene</a></li></ol></li>"
+        "<li><a href=\"../Text/notes.xhtml\">Notes</a></li></ol></nav></body></html>";
+    auto page = [](const QByteArray &head, const QByteArray &body) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html><head>\n<title>" + head +
+               "</title>\n<style>p{}</style>\n</head>\n<body>\n\n" + body + "\n</body></html>\n";
+    };
+    const QString epub = makeEpub(
+        "made.epub", {{"mimetype", "application/epub+zip", false},
+                      {"META-INF/container.xml", container},
+                      {"OEBPS/book.opf", opf},
+                      {"OEBPS/nav/toc.xhtml", nav},
+                      {"OEBPS/Text/ch10.xhtml",
+                       page("ch10.xhtml", "<p>x</p><h2 id=\"t\">Ten <i>it</i> is</h2><p>ten</p>")},
+                      {"OEBPS/Text/ch2.xhtml", page("ch2.xhtml", "<h1>Heading Two</h1><p>two</p>")},
+                      {"OEBPS/Text/notes.xhtml", page("Notes", "<p>notes</p>")},
+                      {"OEBPS/Text/ch 3.xhtml", page("Three &amp; More", "<p>three</p>")},
+                      {"OEBPS/Text/ch4.xhtml", page("ch4.xhtml", "<p>four</p>")},
+                      {"OEBPS/Images/p.svg", "<svg/>"}});
+    const QString doc = makeDocument("d.stxt", documentWith({"Ten it is"}));
+    ImportRequest request;
+    request.document = doc;
+    request.files = {epub};
+    const ImportResult result = ImportFiles(request);
+    QVERIFY2(result.failedFile.isEmpty(), qPrintable(result.error));
+    // The table of contents names ch2; ch10 by its first heading (its name taken, so
+    // numbered); ch 3 by its title; ch4's title is only its file name: "Chapter N".
+    QCOMPARE(result.added,
+             (QByteArrayList{"Two & a Half", "Ten it is - 2", "Three & More", "Chapter 4"}));
+    QCOMPARE(textOf(doc, "Two & a Half"),
+             (QByteArrayList{"[H1]Heading Two[/H1]two[BR]", "", "[BR]"}));
+    QCOMPARE(textOf(doc, "Ten it is - 2").first(), QByteArray("x[BR]"));
+    QCOMPARE(textOf(doc, "Chapter 4"), (QByteArrayList{"four[BR]", "", "[BR]"}));
+    verifyTempFolderEmpty();
+}
+
+void TestDocumentImport::htmlBookFromPandoc() {
+    // Mended: "&amp;", "&lt;" and "&gt;" of the text arrived as written.
+    const QString doc = makeDocument("d.stxt", kEmptyDocument);
+    ImportRequest request;
+    request.document = doc;
+    request.files = {QStringLiteral(QUILLET_TEST_DATA "/importers/pandoc-book.html")};
+    QCOMPARE(ImportFiles(request).added, QByteArrayList{"pandoc-book"});
+    const QByteArray text = textOf(doc, "pandoc-book").join('\n');
+    // The <title> and the title block both name the book.
+    QByteArrayList expected = BookWords().first();
+    for (const QByteArrayList &part : BookWords())
+        expected += part;
+    QCOMPARE(WordsOf(text), expected);
+    QVERIFY2(CrossedTags(text).isEmpty(), qPrintable(CrossedTags(text)));
+    QVERIFY(text.contains("5 < 6 to 7 > 4"));
+    QVERIFY(text.contains("Tom & Jerry\xe2\x80\x99s AT&T bill"));
 }
 
 void TestDocumentImport::badDocument() {

@@ -12,6 +12,8 @@ private slots:
     void full();
     void shortVariant_data();
     void shortVariant();
+    void entities_data();
+    void entities();
     void removeBlocks_data();
     void removeBlocks();
     void longInputIsLinear();
@@ -27,8 +29,8 @@ void TestHtmlToTags::full_data() {
         << QByteArray("<h1 class=\"x\">Head</h1>") << QByteArray("[H1]Head[/H1]");
     QTest::newRow("<br/> is not <BR>") << QByteArray("a<br/>b") << QByteArray("ab");
     QTest::newRow("<BR> any case") << QByteArray("a<Br>b") << QByteArray("a[BR]\n\rb");
-    QTest::newRow("&amp; stays, &lt;b&gt; is text")
-        << QByteArray("&amp; &lt;b&gt;") << QByteArray("&amp; <b>");
+    QTest::newRow("&amp; decoded, &lt;b&gt; is text")
+        << QByteArray("AT&amp;T &lt;b&gt;") << QByteArray("AT&T <b>");
     QTest::newRow("entities") << QByteArray("a&nbsp;b&quot;c&QUOT;") << QByteArray("a b\"c\"");
     QTest::newRow("bold, italic, underline")
         << QByteArray("<B>b</B><strong>s</strong><i>i</I><em>e</em><emphasis>m</emphasis>"
@@ -86,6 +88,48 @@ void TestHtmlToTags::shortVariant() {
     QFETCH(QByteArray, shortText);
     QCOMPARE(HtmlToTags(html, HtmlVariant::Full), full);
     QCOMPARE(HtmlToTags(html, HtmlVariant::Short), shortText);
+}
+
+void TestHtmlToTags::entities_data() {
+    // Mended: only four entities were decoded, so "&amp;" and "&eacute;" reached the text.
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("named") << QByteArray("caf&eacute; &copy; &rarr; &hellip; &Omega;&apos;")
+                           << QByteArray(
+                                  "caf\xc3\xa9 \xc2\xa9 \xe2\x86\x92 \xe2\x80\xa6 \xce\xa9'");
+    QTest::newRow("longest name, case kept")
+        << QByteArray("&CounterClockwiseContourIntegral;&QUOT;&ETH;&eth;")
+        << QByteArray("\xe2\x88\xb3\"\xc3\x90\xc3\xb0");
+    QTest::newRow("two code points") << QByteArray("&NotEqualTilde;&fjlig;")
+                                     << QByteArray("\xe2\x89\x82\xcc\xb8"
+                                                   "fj");
+    QTest::newRow("decimal and hex") << QByteArray("&#233;&#x00E9;&#X1F600;&#65")
+                                     << QByteArray("\xc3\xa9\xc3\xa9\xf0\x9f\x98\x80"
+                                                   "A");
+    QTest::newRow("numbers that name no character")
+        << QByteArray("&#0;|&#xD800;|&#x110000;|&#99999999999999999999;")
+        << QByteArray("\xef\xbf\xbd|\xef\xbf\xbd|\xef\xbf\xbd|\xef\xbf\xbd");
+    QTest::newRow("128 to 159 as Windows-1252")
+        << QByteArray("&#150;&#x92;&#128;") << QByteArray("\xe2\x80\x93\xe2\x80\x99\xe2\x82\xac");
+    QTest::newRow("legacy names without ;") << QByteArray("&copy 2024 &amp me &notit")
+                                            << QByteArray("\xc2\xa9 2024 & me \xc2\xac"
+                                                          "it");
+    QTest::newRow("not references") << QByteArray("AT&T & &; &# &#x; &bogus; &Amp; &rarr")
+                                    << QByteArray("AT&T & &; &# &#x; &bogus; &Amp; &rarr");
+    QTest::newRow("decoded once") << QByteArray("&amp;lt;&amp;amp;") << QByteArray("&lt;&amp;");
+    QTest::newRow("decoded brackets are text, not tags")
+        << QByteArray("<p>&lt;i&gt;x&#60;/i&#x3E;</p>") << QByteArray("<i>x</i>[BR]\n\r[BR]\n\r");
+    QTest::newRow("&nbsp; stays a plain blank") << QByteArray("a&nbsp;b&#160;c")
+                                                << QByteArray("a b\xc2\xa0"
+                                                              "c");
+    QTest::newRow("invalid UTF-8 around") << QByteArray("\xff&amp;\xc3") << QByteArray("\xff&\xc3");
+}
+
+void TestHtmlToTags::entities() {
+    QFETCH(QByteArray, html);
+    QFETCH(QByteArray, text);
+    QCOMPARE(HtmlToTags(html, HtmlVariant::Full), text);
+    QCOMPARE(HtmlToTags(html, HtmlVariant::Short), text);
 }
 
 void TestHtmlToTags::removeBlocks_data() {

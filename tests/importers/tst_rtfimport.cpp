@@ -3,6 +3,7 @@
 // programs.
 
 #include "documents/DocumentLayout.h"
+#include "helpers/BookWords.h"
 #include "importers/ImportError.h"
 #include "importers/RtfImport.h"
 
@@ -36,6 +37,8 @@ private slots:
     void titleLine();
     void examples_data();
     void examples();
+    void formatting_data();
+    void formatting();
     void characters_data();
     void characters();
     void cleanRtfText_data();
@@ -45,6 +48,8 @@ private slots:
     void notRtf();
     void realPrograms_data();
     void realPrograms();
+    void bookFromRealPrograms_data();
+    void bookFromRealPrograms();
 };
 
 void TestRtfImport::titleLine() {
@@ -64,12 +69,7 @@ void TestRtfImport::examples_data() {
     QTest::newRow("two \\par give an empty line")
         << QByteArray("{\\rtf1 a\\par\\par b\\par}") << QByteArrayList{"a", "", "b"};
     QTest::newRow("tab disappears") << QByteArray("{\\rtf1 a\\tab b\\par}") << QByteArrayList{"ab"};
-    QTest::newRow("formatting outlives its group")
-        << QByteArray("{\\rtf1 {\\b bold} plain\\par next\\par}")
-        << QByteArrayList{"[B]bold plain[/B]", "[B]next[/B]"};
-    QTest::newRow("\\b0 toggles too")
-        << QByteArray("{\\rtf1 a\\b0 b\\par}") << QByteArrayList{"a[B]b[/B]"};
-    QTest::newRow("italic and underline") << QByteArray("{\\rtf1 \\i i\\i \\ul u\\ulnone x\\par}")
+    QTest::newRow("italic and underline") << QByteArray("{\\rtf1 \\i i\\i0 \\ul u\\ulnone x\\par}")
                                           << QByteArrayList{"[I]i[/I][U]u[/U]x"};
     QTest::newRow("bullet item is a plain line")
         << QByteArray("{\\rtf1 \\'b7\\tab item\\par}") << QByteArrayList{"item"};
@@ -98,6 +98,45 @@ void TestRtfImport::examples_data() {
 }
 
 void TestRtfImport::examples() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArrayList, body);
+    QCOMPARE(bodyLines(rtf), body);
+}
+
+void TestRtfImport::formatting_data() {
+    // Mended: "\\b0" switched bold over instead of off, a group's end kept its formatting, and
+    // styles ending out of order left crossed tags.
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArrayList>("body");
+    QTest::newRow("\\b0 ends bold") << QByteArray("{\\rtf1 a\\b0 b \\b c\\b0 d\\par e\\par}")
+                                    << QByteArrayList{"ab [B]c[/B]d", "e"};
+    QTest::newRow("\\i0, \\ul0 and \\strike0 end theirs")
+        << QByteArray("{\\rtf1 \\i i\\i0 \\ul u\\ul0 \\strike s\\strike0 x\\i0\\ul0 y\\par}")
+        << QByteArrayList{"[I]i[/I][U]u[/U]sxy"};
+    QTest::newRow("\\b1 and \\i1 switch on") << QByteArray("{\\rtf1 \\b1 a\\b1 b\\b0 \\i1 c\\par}")
+                                             << QByteArrayList{"[B]ab[/B][I]c[/I]"};
+    QTest::newRow("a group's end restores the format before it")
+        << QByteArray("{\\rtf1 {\\b bold} plain\\par next\\par}")
+        << QByteArrayList{"[B]bold[/B] plain", "next"};
+    QTest::newRow("nested groups") << QByteArray("{\\rtf1 \\i a{\\b b{\\i0 c}d}e\\par}")
+                                   << QByteArrayList{"[I]a[B]b[/B][/I][B]c[I]d[/I][/B][I]e[/I]"};
+    QTest::newRow("a group across paragraphs") << QByteArray("{\\rtf1 {\\b a\\par b}\\par c\\par}")
+                                               << QByteArrayList{"[B]a[/B]", "[B]b[/B]", "c"};
+    QTest::newRow("outer style ending first leaves nested tags")
+        << QByteArray("{\\rtf1 \\b a\\i b\\b0 c\\i0 d\\par}")
+        << QByteArrayList{"[B]a[I]b[/I][/B][I]c[/I]d"};
+    QTest::newRow("\\plain ends every style") << QByteArray("{\\rtf1 \\b\\i\\ul x\\plain y\\par}")
+                                              << QByteArrayList{"[B][I][U]x[/U][/I][/B]y"};
+    QTest::newRow("\\ulnone and other underlines")
+        << QByteArray("{\\rtf1 \\uldb d\\ulnone \\ulw w\\ulw0 x\\par}")
+        << QByteArrayList{"[U]dw[/U]x"};
+    QTest::newRow("no empty pairs, runs joined")
+        << QByteArray("{\\rtf1 a\\b\\b0 b{\\i c}{\\i d}\\par}") << QByteArrayList{"ab[I]cd[/I]"};
+    QTest::newRow("a closing brace too many")
+        << QByteArray("{\\rtf1 \\b a}} b\\par") << QByteArrayList{"[B]a[/B] b"};
+}
+
+void TestRtfImport::formatting() {
     QFETCH(QByteArray, rtf);
     QFETCH(QByteArrayList, body);
     QCOMPARE(bodyLines(rtf), body);
@@ -239,6 +278,37 @@ void TestRtfImport::realPrograms() {
     for (const char *leak :
          {"Liberation", "Helvetica", "Default Page Style", "LibreOffice", "Heading", "\\"})
         QVERIFY2(!text.contains(leak), leak);
+}
+
+void TestRtfImport::bookFromRealPrograms_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("LibreOffice Writer") << QByteArray("libreoffice-book.rtf");
+    QTest::newRow("pandoc") << QByteArray("pandoc-book.rtf");
+}
+
+void TestRtfImport::bookFromRealPrograms() {
+    // The sample book as two programs write RTF: styles in groups (pandoc), "\plain" and
+    // groups per run (LibreOffice). Every word arrives, in order, and bold and italic sit
+    // where the writer put them, properly nested.
+    QFETCH(QByteArray, file);
+    const QByteArrayList lines = bodyLines(ImporterFixture(file.constData()));
+    const QByteArray text = lines.join('\n');
+    QByteArrayList bookWords;
+    for (const QByteArrayList &part : BookWords())
+        bookWords += part;
+    // LibreOffice's page footer (a page number) comes first: footers are read as text.
+    QCOMPARE(WordsOf(text.mid(text.indexOf("[B]The Small Book"))), bookWords);
+    QVERIFY2(CrossedTags(text).isEmpty(), qPrintable(CrossedTags(text)));
+    for (const char *line :
+         {"[B]The First Chapter[/B]",
+          "It was a [I]quiet[/I] morning in [B]Z\xc3\xbcrich[/B], and the caf\xc3\xa9 was full "
+          "of \xe2\x80\x9c"
+          "friends\xe2\x80\x9d & strangers.",
+          "Profits rose from 5 < 6 to 7 > 4 \xe2\x80\x94 a [B]bold and [I]both[/I] words[/B] "
+          "ending [I]here[/I].",
+          "[B][I]Bold italic[/I][/B] then [B]bold [I]italic[/I] bold[/B] then plain.",
+          "Last words, [I]emphasised[/I] and [B]strong[/B]."})
+        QVERIFY2(lines.contains(line), line);
 }
 
 QTEST_GUILESS_MAIN(TestRtfImport)

@@ -140,8 +140,8 @@ private slots:
         // The chapters imported before the stop are kept, in order, and the document is whole.
         const QByteArrayList names = SectionFixture::sectionNames(doc);
         QCOMPARE(names.mid(0, 2), (QByteArrayList{"Alpha", "notes"}));
-        for (qsizetype i = 2; i < names.size(); ++i)
-            QCOMPARE(names[i], "Chapter " + QByteArray::number(i - 1));
+        const QByteArrayList chapters{"Sample", "Caf\xc3\xa9"}; // the book's reading order
+        QCOMPARE(names.mid(2), chapters.mid(0, names.size() - 2));
         QCOMPARE(modal->questions().size(), names.size() > 2 ? 1 : 0);
     }
 
@@ -149,10 +149,11 @@ private slots:
         modal->queueFileName(QStringLiteral(QUILLET_TEST_DATA "/importers/pandoc.epub"));
         imports->actCTDImportEPUBExecute();
         waitForImport();
-        const QByteArrayList expected{"Alpha", "notes", "Chapter 1", "Chapter 2", "Chapter 3"};
+        // The title page and the chapter, named by heading and table of contents.
+        const QByteArrayList expected{"Alpha", "notes", "Sample", "Caf\xc3\xa9"};
         QCOMPARE(SectionFixture::sectionNames(doc), expected);
         QCOMPARE(host->controller->sections(), expected);
-        QCOMPARE(host->controller->CurrentSection(), 4);
+        QCOMPARE(host->controller->CurrentSection(), 3);
         QVERIFY(host->modified);
     }
 

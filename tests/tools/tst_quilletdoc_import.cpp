@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -31,6 +32,8 @@ private slots:
     void importsAndPrintsNames();
     void failureChangesNothing_data();
     void failureChangesNothing();
+    void createsMissingDocument_data();
+    void createsMissingDocument();
 
 private:
     Run run(const QStringList &args);
@@ -106,6 +109,40 @@ void TestQuilletDocImport::failureChangesNothing() {
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
     QCOMPARE(readAll(path("same.ctd")), before);
+}
+
+void TestQuilletDocImport::createsMissingDocument_data() {
+    QTest::addColumn<QString>("document");
+    QTest::newRow("stxt") << QStringLiteral("new.stxt");
+    QTest::newRow("ctd") << QStringLiteral("new.ctd");
+}
+
+void TestQuilletDocImport::createsMissingDocument() {
+    // Mended: importing into a document that did not exist failed. It is made as a new
+    // blank document is, with an identifier of its own; a failed import leaves no file.
+    QFETCH(QString, document);
+    QFile::remove(path(document));
+    const Run failed = run({"import", path(document), path("notes.txt"), path("bad.rtf")});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY(!QFileInfo::exists(path(document)));
+
+    const Run r = run({"import", path(document), path("notes.txt"), path("r.rtf")});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("notes\nr\n"));
+    QCOMPARE(run({"ls", path(document)}).out, QByteArray("notes\nr\n"));
+    // A fresh identifier each time, as New Blank gives.
+    const QString other = path("other") + document.mid(3);
+    QCOMPARE(run({"import", other, path("page.html")}).exitCode, 0);
+    const QRegularExpression idLine(QStringLiteral("Identifier: (\\{[0-9A-F-]{36}\\})\n"));
+    const QRegularExpressionMatch first =
+        idLine.match(QString::fromLatin1(run({"info", path(document)}).out));
+    const QRegularExpressionMatch second =
+        idLine.match(QString::fromLatin1(run({"info", other}).out));
+    QVERIFY(first.hasMatch() && second.hasMatch());
+    QVERIFY(first.captured(1) != second.captured(1));
+    QFile::remove(path(document));
+    QFile::remove(other);
 }
 
 QTEST_GUILESS_MAIN(TestQuilletDocImport)

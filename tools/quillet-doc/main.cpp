@@ -48,7 +48,7 @@ const char kHelp[] =
     "  import DOC FILE...      add each file as a new section (an ePUB as one section per\n"
     "                          chapter), chosen by extension: .txt, .html/.htm/.xhtml,\n"
     "                          .epub, .rtf; prints the new section names; when a file\n"
-    "                          fails, nothing is imported\n"
+    "                          fails, nothing is imported; a missing DOC is created\n"
     "  add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]\n"
     "                          append standard input as an entry, as the tray's \"Add\n"
     "                          Text To File\" does: a new last section of a document\n"
@@ -195,6 +195,12 @@ int grepDocuments(const QByteArray &term, bool ignoreCase, const QStringList &do
 }
 
 int importFiles(const QString &path, const QStringList &files) {
+    // A missing document is made as the window's New Blank makes one (the import gives it
+    // its identifier); should the import fail, it is removed again.
+    const bool create =
+        IsSectionedDocument(path) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    if (create)
+        CreateDocument(path);
     requireDocument(path);
     // Writing the document back would drop what the engine cannot keep: refused, unchanged.
     const QString losses = DescribeSaveLosses(path);
@@ -206,9 +212,19 @@ int importFiles(const QString &path, const QStringList &files) {
     request.document = path;
     request.files = files;
     request.keepImportedOnFailure = false;
-    const ImportResult result = ImportFiles(request);
-    if (!result.failedFile.isEmpty())
+    ImportResult result;
+    try {
+        result = ImportFiles(request);
+    } catch (const IoError &) {
+        if (create)
+            QFile::remove(path);
+        throw;
+    }
+    if (!result.failedFile.isEmpty()) {
+        if (create)
+            QFile::remove(path);
         return fail(result.error);
+    }
     for (const QByteArray &name : result.added)
         out(name + '\n');
     return Ok;
