@@ -11,9 +11,14 @@
 #include <QTimer>
 #include <cstdio>
 
+// Outside the entry point, whose C linkage would otherwise be given to the resource function.
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 // The windowed program, loaded by the launcher only when no running instance took the files.
 extern "C" Q_DECL_EXPORT int quillet_gui_main(int argc, char **argv) {
-    Q_INIT_RESOURCE(resources);
+    registerResources();
     // Qt aborts when it finds no display; a terminal or a launcher is better told why.
     const QString noDisplay = DisplayCheck::missingDisplay(argc, argv);
     if (!noDisplay.isEmpty()) {
