@@ -26,7 +26,7 @@ for f in bin/quillet bin/quillet-doc share/quillet/quillet-help.html \
   [ -s "$root/$f" ] || fail "not installed: $f"
 done
 
-ls "$root"/lib/*/quillet/quillet-gui.so "$root"/lib/quillet/quillet-gui.so 2>/dev/null | grep -q . \
+[ -n "$(find "$root/lib" -path '*/quillet/quillet-gui.so' -size +0 2>/dev/null)" ] \
   || fail "not installed: the windowed part (quillet-gui.so)"
 "$root/bin/quillet" --version | grep -qx "quillet [0-9.]*" || fail "quillet --version"
 "$root/bin/quillet-doc" --version | grep -qx "quillet-doc [0-9.]*" || fail "quillet-doc --version"
