@@ -2,7 +2,8 @@
 # check-package.sh BUILD_DIR: runs lintian on the Debian package built there (when lintian is
 # installed). The package is made by CPack, not from a debian/ folder, so the tags that need
 # a real maintainer and an archive upload are suppressed here and listed, not hidden:
-#   maintainer-address-is-on-localhost, bogus-mail-host  the contact is a placeholder
+#   maintainer-address-is-on-localhost, bogus-mail-host(-in-debian-changelog): the contact
+#                                                     is a placeholder
 #   initial-upload-closes-no-bugs                         no bug tracker entry to close
 set -euo pipefail
 build=$1
@@ -14,6 +15,6 @@ if ! command -v lintian >/dev/null; then
   exit 0
 fi
 lintian --info --display-info --pedantic \
-  --suppress-tags maintainer-address-is-on-localhost,bogus-mail-host,initial-upload-closes-no-bugs \
+  --suppress-tags maintainer-address-is-on-localhost,bogus-mail-host,bogus-mail-host-in-debian-changelog,initial-upload-closes-no-bugs \
   "${debs[@]}"
 echo "lintian: no errors or warnings beyond the placeholder maintainer address"
