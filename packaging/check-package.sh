@@ -17,4 +17,4 @@ fi
 lintian --info --display-info --pedantic \
   --suppress-tags maintainer-address-is-on-localhost,bogus-mail-host,bogus-mail-host-in-debian-changelog,initial-upload-closes-no-bugs \
   "${debs[@]}"
-echo "lintian: no errors or warnings beyond the placeholder maintainer address"
+echo "lintian: finished; any tag listed above is one to look at"
