@@ -1,7 +1,7 @@
 # On a machine without make, use ./run and ./test instead: they install make as well.
 #   make run      installs what is missing, builds and starts Quillet
 #   make test     installs what is missing, builds and runs every test
-#   make package  builds the Debian package (build/quillet_*.deb)
+#   make package  builds the Debian package (build-deb/quillet_*.deb, and its -dbgsym)
 #   make install  installs into PREFIX (default /usr/local); DESTDIR is honoured
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -60,5 +60,11 @@ clean:
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The package is built in its own folder, with Debian's hardening flags and without the tests,
+# and checked with lintian where it is installed.
+DEB_BUILD ?= build-deb
+package: deps
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_DEB_FLAGS=ON -DQUILLET_TESTS=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	packaging/check-package.sh $(DEB_BUILD)

@@ -13,7 +13,10 @@ atomically.
 .
 The package also holds quillet-doc, which lists, prints and converts
 sectioned documents from the shell.")
+# Release binaries are stripped; their debug information goes into a separate -dbgsym
+# package (quillet-dbgsym_*.ddeb, found by build id under /usr/lib/debug).
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -26,19 +29,24 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, shared-mime-info, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# Debian wants a copyright file and a compressed changelog in the package's doc folder.
+# Debian wants a copyright file, the package's changelog and the upstream one, compressed,
+# in the package's doc folder.
 set(QUILLET_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillet)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in
                ${CMAKE_BINARY_DIR}/packaging/changelog.Debian @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog ${CMAKE_BINARY_DIR}/packaging/changelog COPYONLY)
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
-  COMMAND ${GZIP_PROGRAM} -n -9 -c ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
-          > ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
-  VERBATIM)
-add_custom_target(quillet_package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+foreach(log changelog.Debian changelog)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/packaging/${log}.gz
+    COMMAND ${GZIP_PROGRAM} -n -9 -c ${CMAKE_BINARY_DIR}/packaging/${log}
+            > ${CMAKE_BINARY_DIR}/packaging/${log}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/${log}
+    VERBATIM)
+endforeach()
+add_custom_target(quillet_package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+                  ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
-        DESTINATION ${QUILLET_PACKAGE_DOC_DIR})
+        ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${QUILLET_PACKAGE_DOC_DIR})
 
 include(CPack)

@@ -21,16 +21,23 @@ for f in bin/quillet bin/quillet-doc share/quillet/quillet-help.html \
          share/icons/hicolor/256x256/apps/$id.png \
          share/man/man1/quillet.1.gz share/man/man1/quillet-doc.1.gz \
          share/bash-completion/completions/quillet-doc \
-         share/doc/quillet/copyright share/doc/quillet/changelog.Debian.gz; do
+         share/doc/quillet/copyright share/doc/quillet/changelog.Debian.gz \
+         share/doc/quillet/changelog.gz; do
   [ -s "$root/$f" ] || fail "not installed: $f"
 done
 
+[ -n "$(find "$root/lib" -path '*/quillet/quillet-gui.so' -size +0 2>/dev/null)" ] \
+  || fail "not installed: the windowed part (quillet-gui.so)"
 "$root/bin/quillet" --version | grep -qx "quillet [0-9.]*" || fail "quillet --version"
 "$root/bin/quillet-doc" --version | grep -qx "quillet-doc [0-9.]*" || fail "quillet-doc --version"
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$dest/as.log" 2>&1 \
   || { cat "$dest/as.log"; fail "appstreamcli validate"; }
+# The newest release in the AppStream data is the version being built.
+version=$("$root/bin/quillet" --version | cut -d' ' -f2)
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo has no <release> for $version"
 update-mime-database "$root/share/mime" || fail "update-mime-database"
 grep -q "application/x-quillet-ctd" "$root/share/mime/types" || fail "no CTD type in the mime database"
 

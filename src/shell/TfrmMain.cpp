@@ -87,7 +87,8 @@ void TfrmMain::openRecoveryStore() {
         m_recovery = std::move(store);
     else // windows then keep no copies of unsaved text; the user knows it
         ShowWarningBalloon(QStringLiteral("Quillet cannot keep recovery copies of unsaved "
-                                          "text:\n\r") + error);
+                                          "text:\n\r") +
+                           error);
 }
 
 void TfrmMain::seedFromDefault() {
@@ -181,8 +182,13 @@ bool TfrmMain::hasTray() const {
 }
 
 void TfrmMain::showTray() {
-    if (sysTray)
-        sysTray->show();
+    if (!sysTray || !hasTray())
+        return;
+    if (!m_trayClicksKnown) {
+        trayClicks = detectTrayClicks();
+        m_trayClicksKnown = true;
+    }
+    sysTray->show();
 }
 
 void TfrmMain::hideTray() {
@@ -269,35 +275,46 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
             actFileNewExecute();
         return true;
     }
-    if (!QFileInfo(first).isFile()) {
-        if (failure)
-            *failure = QFileInfo::exists(first)
-                           ? QStringLiteral("\"%1\" is not a file.").arg(first)
-                           : QStringLiteral("The file \"%1\" does not exist.").arg(first);
-        return false;
-    }
-    // A plain single-file editor: no tray icon, and the process ends with its last window
-    // (files handed over later open windows of their own).
+    // Files to edit (what "Open with" gives for several files): each in a window of its own,
+    // no tray icon, and the process ends with the last editor window. A file that cannot be
+    // opened is reported and the others still open.
     hideTray();
     m_singleFile = true;
     connect(this, &TfrmMain::lastEditorWindowGone, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
-    TfrmNotepad *window = createEditorWindow();
-    window->actAppExit->setText(QStringLiteral("Exit"));
-    if (TfrmNotepad::opensSlowly(first)) {
-        // Shown at once, saying that it is opening; a file that cannot be read after all
-        // closes the window (the user has been told), which ends the process.
-        showEditorWindow(window);
-        window->LoadFileWhenShown(first);
-        return true;
+    QStringList problems;
+    int opened = 0;
+    for (const QString &file : args) {
+        if (!QFileInfo(file).isFile()) {
+            problems << (QFileInfo::exists(file)
+                             ? QStringLiteral("\"%1\" is not a file.").arg(file)
+                             : QStringLiteral("The file \"%1\" does not exist.").arg(file));
+            continue;
+        }
+        TfrmNotepad *window = createEditorWindow();
+        window->actAppExit->setText(QStringLiteral("Exit"));
+        if (TfrmNotepad::opensSlowly(file)) {
+            // Shown at once, saying that it is opening; a file that cannot be read after all
+            // closes the window (the user has been told).
+            showEditorWindow(window);
+            window->LoadFileWhenShown(file);
+        } else if (window->LoadFile(file)) {
+            showEditorWindow(window);
+        } else {
+            delete window;
+            problems << QStringLiteral("The file \"%1\" could not be opened.").arg(file);
+            continue;
+        }
+        ++opened;
     }
-    if (!window->LoadFile(first)) {
-        delete window;
-        if (failure)
-            *failure = QStringLiteral("The file \"%1\" could not be opened.").arg(first);
+    if (failure)
+        *failure = problems.join(QLatin1Char('\n'));
+    if (opened == 0) {
+        m_singleFile = false;
         return false;
     }
-    showEditorWindow(window);
+    if (!problems.isEmpty()) // started from a menu there is no terminal to read it in
+        ShowWarningBalloon(problems.join(QStringLiteral("\n\r")));
     return true;
 }
 

@@ -10,11 +10,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <memory>
 
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
 class QsciScintilla;
 class QWidget;
 class RecoveryStore;
@@ -67,6 +67,8 @@ public:
 
     // Command-line handling of start-up; returns false when the process should end now,
     // with `failure` (when given) saying why when the start failed rather than finished.
+    // Several files each open in a window; when some of them could not be opened and the
+    // rest did, it returns true with `failure` naming those (also shown as a notice).
     bool handleCommandLine(const QStringList &args, QString *failure = nullptr);
     // Files handed over by a later start.
     void sysUniqueOtherInstance(const QStringList &params);
@@ -129,6 +131,8 @@ public:
     // Switches tracking; switched on, the clipboard is looked at at once.
     void setTrackURL(bool on);
     bool hasTray() const;
+    // Shows the tray icon where there is a tray (asking for one where there is none only
+    // earns a warning); the first time, it also learns how the tray reports clicks.
     void showTray();
     void hideTray();
 
@@ -166,6 +170,15 @@ public:
         showEditorWindow(window);
         return window;
     }
+
+    // How clicks on the tray icon arrive: as Trigger then DoubleClick (an X11 tray), or as
+    // a single activation and never a double click (a StatusNotifierItem host, as on KDE and
+    // Wayland). Learned when the icon is first shown; tests set it.
+    enum class TrayClicks { DoubleClick, SingleActivation };
+    TrayClicks trayClicks = TrayClicks::DoubleClick;
+    static TrayClicks detectTrayClicks();
+    // The tray icon was clicked (TrayMenu.cpp).
+    void sysTrayActivated(QSystemTrayIcon::ActivationReason reason);
 
 public slots:
     void popTrayPopup();
@@ -205,6 +218,7 @@ private:
     SearchState m_search;
     bool m_singleFile = false; // started on one file: no tray, ends with its last window
     std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had
+    bool m_trayClicksKnown = false;
 };
 
 // The one shell of the process (for the shell and main(); editor windows have their

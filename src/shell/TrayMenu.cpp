@@ -9,6 +9,9 @@
 #include "storage/RecentLists.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
@@ -92,14 +95,41 @@ void TfrmMain::buildTrayMenu() {
 
     connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
 
-    sysTray = new QSystemTrayIcon(FileIcons::appIcon());
+    sysTray = new QSystemTrayIcon(FileIcons::appIcon(), this);
+    sysTray->setObjectName(QStringLiteral("sysTray"));
     sysTray->setToolTip(QStringLiteral("Right click for menu"));
     sysTray->setContextMenu(popTray);
-    connect(sysTray, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
-                    actFileNewExecute();
-            });
+    connect(sysTray, &QSystemTrayIcon::activated, this, &TfrmMain::sysTrayActivated);
+}
+
+void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+    // A new note is the icon's first action: a double click where the tray reports one;
+    // where it never does (a StatusNotifierItem host), the left click, which such hosts
+    // send as the item's activation. The menu stays on the right button everywhere.
+    const bool newNote =
+        reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && trayClicks == TrayClicks::SingleActivation);
+    if (newNote)
+        actFileNewExecute();
+}
+
+TfrmMain::TrayClicks TfrmMain::detectTrayClicks() {
+    // Qt shows the icon as a StatusNotifierItem whenever a host for one is registered (and
+    // on Wayland there is no other tray); otherwise it embeds it in an X11 tray, which
+    // reports double clicks.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return TrayClicks::SingleActivation;
+    if (platform != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return TrayClicks::DoubleClick;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QVariant> reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 1000);
+    return reply.isValid() && reply.value().toBool() ? TrayClicks::SingleActivation
+                                                     : TrayClicks::DoubleClick;
 }
 
 void TfrmMain::setRecoveryWaiting(bool waiting) {

@@ -11,14 +11,43 @@ class TestHandover : public QObject {
 
     static QString quillet() { return QStringLiteral(QUILLET_BINARY_DIR "/quillet"); }
 
+    // As a start from a text console or over ssh without forwarding sees it.
+    static QProcessEnvironment withoutDisplay(QProcessEnvironment env) {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        return env;
+    }
+
 private slots:
-    void versionAndHelpPrintAndExit() {
+    void versionAndHelpPrintAndExitWithoutADisplay() {
         for (const char *arg : {"--version", "--help"}) {
             QProcess p;
+            p.setProcessEnvironment(withoutDisplay(QProcessEnvironment::systemEnvironment()));
             p.start(quillet(), {arg});
             QVERIFY(p.waitForFinished(10000));
             QCOMPARE(p.exitCode(), 0);
             QVERIFY(p.readAllStandardOutput().contains("quillet"));
+        }
+    }
+
+    // Without a display (and no instance to hand over to) the start ends with a reason, not
+    // with the toolkit's abort.
+    void noDisplayEndsWithAMessage() {
+        QTemporaryDir root;
+        QProcessEnvironment env = withoutDisplay(QProcessEnvironment::systemEnvironment());
+        env.insert("XDG_DATA_HOME", root.filePath("data"));
+        env.insert("HOME", root.filePath("home"));
+        env.insert("QUILLET_RUNTIME_DIR", root.filePath("run"));
+        for (const QStringList &args : {QStringList(), QStringList{root.filePath("a.txt")}}) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(quillet(), args);
+            QVERIFY(p.waitForFinished(15000));
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(p.readAllStandardError(),
+                     QByteArray("quillet: no graphical display (DISPLAY or WAYLAND_DISPLAY is not "
+                                "set)\n"));
         }
     }
 
@@ -47,8 +76,8 @@ private slots:
         const QString templates = root.filePath("data/Quillet/Templates");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(templates).isDir(), 15000);
 
-        QProcess second;
-        second.setProcessEnvironment(env);
+        QProcess second; // handing over needs no display
+        second.setProcessEnvironment(withoutDisplay(env));
         second.setWorkingDirectory(root.filePath("docs"));
         second.start(quillet(), {"one.txt", "missing.txt", "two.txt"});
         QVERIFY(second.waitForFinished(15000));

@@ -188,6 +188,30 @@ private slots:
         QTRY_COMPARE(gone.count(), 1);
     }
 
+    // "Open with" on several files: each opens in a window of its own; one that cannot be
+    // opened is named (for the terminal and as a notice) and the others still open.
+    void severalFilesOpenEachInAWindow() {
+        const QString a = root->filePath("a.txt"), b = root->filePath("b.ini");
+        const QString missing = root->filePath("missing.txt"), folder = root->filePath("exe");
+        writeFile(a, "A");
+        writeFile(b, "[b]\r\n");
+        TfrmMain shell;
+        QString failure;
+        QVERIFY(shell.handleCommandLine({a, missing, folder, b}, &failure));
+        QStringList opened;
+        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            opened << w->hostFileName();
+            QCOMPARE(w->actAppExit->text(), QString("Exit"));
+        }
+        opened.sort();
+        QCOMPARE(opened, QStringList({a, b}));
+        for (const QString &name : {missing, folder}) {
+            QVERIFY2(failure.contains(name), qPrintable(failure));
+            QVERIFY(shell.LastBalloonText.contains(name));
+        }
+        QVERIFY(shell.LastBalloonWarning);
+    }
+
     void missingFileOrDesktopEndsTheProcess_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("file") << "missing.txt";

@@ -7,8 +7,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TfrmMain::TrayClicks)
+Q_DECLARE_METATYPE(QList<QSystemTrayIcon::ActivationReason>)
 
 // The tray menu is rebuilt at every opening: recent files pruned and listed, the Desktop
 // submenu listing the open windows.
@@ -42,6 +46,39 @@ private slots:
     void cleanup() {
         closeEditorWindows();
         shell.reset();
+    }
+
+    // The tray's clicks as each kind of tray reports them: an X11 tray sends Trigger and then
+    // DoubleClick for a double click; a StatusNotifierItem host sends a left click as Trigger
+    // and never a double click. Either way one new note, and the right button only the menu.
+    void trayClicksOpenOneNewNote_data() {
+        QTest::addColumn<TfrmMain::TrayClicks>("kind");
+        QTest::addColumn<QList<QSystemTrayIcon::ActivationReason>>("clicks");
+        QTest::addColumn<int>("newWindows");
+        using R = QSystemTrayIcon::ActivationReason;
+        const auto x11 = TfrmMain::TrayClicks::DoubleClick;
+        const auto sni = TfrmMain::TrayClicks::SingleActivation;
+        QTest::newRow("X11 tray: double click") << x11 << QList<R>{R::Trigger, R::DoubleClick} << 1;
+        QTest::newRow("X11 tray: single click") << x11 << QList<R>{R::Trigger} << 0;
+        QTest::newRow("X11 tray: right button") << x11 << QList<R>{R::Context} << 0;
+        QTest::newRow("StatusNotifierItem: activation") << sni << QList<R>{R::Trigger} << 1;
+        QTest::newRow("StatusNotifierItem: two activations")
+            << sni << QList<R>{R::Trigger, R::Trigger} << 2;
+        QTest::newRow("StatusNotifierItem: middle button") << sni << QList<R>{R::MiddleClick} << 0;
+        QTest::newRow("StatusNotifierItem: right button") << sni << QList<R>{R::Context} << 0;
+    }
+    void trayClicksOpenOneNewNote() {
+        QFETCH(TfrmMain::TrayClicks, kind);
+        QFETCH(QList<QSystemTrayIcon::ActivationReason>, clicks);
+        QFETCH(int, newWindows);
+        shell->trayClicks = kind;
+        auto *tray = shell->findChild<QSystemTrayIcon *>("sysTray");
+        QVERIFY(tray);
+        for (QSystemTrayIcon::ActivationReason reason : clicks)
+            emit tray->activated(reason);
+        QCOMPARE(TfrmMain::editorWindows().size(), newWindows);
+        for (TfrmNotepad *window : TfrmMain::editorWindows())
+            QVERIFY(window->hostFileName().isEmpty());
     }
 
     void recentFilesFollowOpenedFilesAndDropDeletedOnes() {

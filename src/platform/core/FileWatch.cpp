@@ -7,14 +7,16 @@
 
 FileWatch::FileWatch(QObject *parent)
     : QObject(parent), m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this)),
-      m_poll(new QTimer(this)) {
+      m_poll(new QTimer(this)), m_gone(new QTimer(this)) {
     m_settle->setSingleShot(true);
+    m_gone->setSingleShot(true);
     m_settle->setInterval(kSettleMs);
     m_poll->setInterval(kPollMs);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &FileWatch::somethingHappened);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &FileWatch::somethingHappened);
     connect(m_settle, &QTimer::timeout, this, &FileWatch::settled);
     connect(m_poll, &QTimer::timeout, this, &FileWatch::report);
+    connect(m_gone, &QTimer::timeout, this, &FileWatch::goneSettled);
 }
 
 bool FileWatch::givesChangeEvents(const QString &folder) {
@@ -36,6 +38,8 @@ void FileWatch::setPath(const QString &path) {
         m_watcher->removePaths(m_watcher->directories());
     m_settle->stop();
     m_poll->stop();
+    m_gone->stop();
+    m_goneSince.invalidate();
     m_path = path;
     if (m_path.isEmpty())
         return;
@@ -88,6 +92,40 @@ void FileWatch::report() {
         m_missedReport = true;
         return;
     }
+    if (!QFileInfo::exists(m_path)) {
+        waitForQuietFolder();
+        return;
+    }
+    emitReport();
+}
+
+void FileWatch::waitForQuietFolder() {
+    // Every event in the folder meanwhile comes back here through the settle delay and
+    // starts the quiet time again, up to the longest wait.
+    if (!m_goneSince.isValid())
+        m_goneSince.start();
+    const qint64 left = kGoneMaxMs - m_goneSince.elapsed();
+    if (left <= 0) {
+        emitReport();
+        return;
+    }
+    m_gone->start(int(qMin<qint64>(kGoneQuietMs, left)));
+}
+
+void FileWatch::goneSettled() {
+    if (m_path.isEmpty())
+        return;
+    if (m_suspended > 0) {
+        m_missedReport = true;
+        return;
+    }
+    rearm(); // back by now, perhaps, without an event seen for it
+    emitReport();
+}
+
+void FileWatch::emitReport() {
+    m_gone->stop();
+    m_goneSince.invalidate();
     emit mayHaveChanged();
 }
 
@@ -101,6 +139,6 @@ void FileWatch::resume() {
     if (m_missedReport) {
         m_missedReport = false;
         if (!m_path.isEmpty())
-            emit mayHaveChanged();
+            report();
     }
 }

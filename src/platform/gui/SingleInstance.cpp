@@ -218,6 +218,16 @@ bool SingleInstance::sendToPrimary(const QStringList &parameters, int timeoutMs)
     return true;
 }
 
+bool SingleInstance::primaryIsListening(int timeoutMs) {
+    if (m_serverName.isEmpty() && !resolveLocations())
+        return false;
+    QLocalSocket probe;
+    probe.connectToServer(m_serverName);
+    const bool connected = probe.waitForConnected(timeoutMs);
+    probe.abort();
+    return connected;
+}
+
 QStringList SingleInstance::absoluteParameters(const QStringList &parameters,
                                                const QString &currentFolder) {
     const QDir base(currentFolder);

@@ -7,7 +7,8 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Keeps one running instance per user. The first start listens on a local socket; a later
+// Keeps one running instance per user (Qt Core and Network only: the launcher hands files over
+// with it before any GUI library is loaded). The first start listens on a local socket; a later
 // start finds it, hands over its parameters and ends. Hand-overs arrive as they happen
 // (the socket is event-driven), so no polling interval is needed: a hand-over is seen at
 // once rather than within 500 ms, and still on the GUI thread between other events.
@@ -44,6 +45,11 @@ public:
     // this process's current folder, since the running instance may work in another one.
     // False when nobody acknowledged within the timeout (then errorString() says why).
     bool sendToPrimary(const QStringList &parameters, int timeoutMs = 5000);
+
+    // True when a running instance accepts connections within `timeoutMs` (whether or not it
+    // answers them): after a failed hand-over, says whether starting another one would be
+    // a second copy beside it.
+    bool primaryIsListening(int timeoutMs);
 
     QString errorString() const { return m_error; }
     // The full socket path (the pipe name on Windows) and the lock file; known after the
