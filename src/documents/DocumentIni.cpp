@@ -81,7 +81,8 @@ bool HasUserEmptySection(const QByteArrayList &sections) {
 }
 
 QByteArray KeepOtherCopy(TBigIniFile &ini, const SectionedView &view) {
-    if (!view.hasCurrentSection() || !view.loadedTextKnown)
+    if (!view.hasCurrentSection() || view.loadedSection.isEmpty() ||
+        view.loadedSection != view.currentName())
         return QByteArray();
     const QByteArray name = view.currentName();
     const QByteArrayList onDisk = ReadSectionText(ini, name);

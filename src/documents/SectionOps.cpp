@@ -78,7 +78,7 @@ void SwitchSection(const QString &path, SectionedView &view, int entering, QByte
     view.currentSection = entering;
     view.text = std::move(text);
     view.loadedText = view.text;
-    view.loadedTextKnown = true;
+    view.loadedSection = view.currentName();
     if (otherCopy)
         *otherCopy = copy;
 }
@@ -113,7 +113,7 @@ SectionNameCheck AddSection(const QString &path, SectionedView &view, const QByt
         return onDisk;
     next.sections = std::move(sections);
     next.loadedText.clear();
-    next.loadedTextKnown = true;
+    next.loadedSection = name;
     view = std::move(next);
     return check;
 }

@@ -13,10 +13,11 @@ struct SectionedView {
     QByteArrayList text;     // the editor's lines, bytes as they are
     int caretPos = 1;        // the editor's selection start, stored as "LastPos"
     int panelWidth = DocumentLayout::kDefaultPanelWidth;
-    // The current section's text as the window last read or wrote it (when known): a write
-    // that finds another text in the file knows another writer changed the section too.
+    // A section's text as the window last read or wrote it, and that section's name (empty
+    // when not known): a write that finds another text in the file knows another writer
+    // changed the section too.
     QByteArrayList loadedText;
-    bool loadedTextKnown = false;
+    QByteArray loadedSection;
 
     bool hasCurrentSection() const {
         return currentSection >= 0 && currentSection < sections.size();

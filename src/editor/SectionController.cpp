@@ -157,7 +157,8 @@ SectionedView SectionController::view() const {
     v.caretPos = SectionText::caretOffset(host->hostEditor());
     v.panelWidth = panelWidth();
     v.loadedText = d->loadedText;
-    v.loadedTextKnown = d->loadedTextKnown && v.hasCurrentSection();
+    if (d->loadedTextKnown)
+        v.loadedSection = v.currentName();
     return v;
 }
 

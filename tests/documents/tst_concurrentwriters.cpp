@@ -203,7 +203,7 @@ private slots:
         });
         SectionedView view = windowView();
         view.loadedText = {"text of A"};
-        view.loadedTextKnown = true;
+        view.loadedSection = "A";
         QByteArray copy;
         QByteArrayList listed;
         if (switching) {
@@ -224,7 +224,7 @@ private slots:
         // Nothing changed on the other side: no copy.
         SectionedView again = windowView();
         again.loadedText = {"typed in A"};
-        again.loadedTextKnown = true;
+        again.loadedSection = "A";
         again.text = {"typed again"};
         QCOMPARE(SaveDocument(path, again).otherCopy, QByteArray());
     }
