@@ -120,7 +120,7 @@ private slots:
         fx.modal.queueFileName(file);
         QTest::keyClick(w->synNotepad, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
-        QCOMPARE(fx.readFile(file), QByteArray("typed"));
+        QCOMPARE(fx.readFile(file), QByteArray("typed\n"));
         QVERIFY(!w->IsModified);
         QCOMPARE(w->windowTitle(), QString("Quillet [named.txt]"));
     }

@@ -141,7 +141,8 @@ private slots:
         win.run("actSelectionWraptoGutter");
         QCOMPARE(title, QStringLiteral("Wrap to character count?"));
         QCOMPARE(prefilled, 120);
-        QCOMPARE(win.text(), QByteArray("aaaa bbbb \r\ncccc dddd\r\n"));
+        // A text without line ends takes the platform's (LF here).
+        QCOMPARE(win.text(), QByteArray("aaaa bbbb \ncccc dddd\n"));
     }
 
     void findAgainWalksTheMatchesAndWraps() {

@@ -401,7 +401,7 @@ private slots:
         QVERIFY(modal->questions().first().contains("note.txt"));
         modal->queueYes();
         run(folder, true);
-        QCOMPARE(readAll(folder + "/note.txt"), QByteArray("second\r\n"));
+        QCOMPARE(readAll(folder + "/note.txt"), QByteArray("second\n"));
 
         // A folder that is not there keeps the dialog open; Cancel remembers the folder.
         run(root->filePath("nowhere"), true);
