@@ -298,7 +298,9 @@ private slots:
             QCOMPARE(
                 modal.questions(),
                 QStringList{
-                    QStringLiteral("Are you sure?\n\r%1 items will be deleted!").arg(removed)});
+                    QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
+                        .arg(removed)
+                        .arg(removed == 1 ? "item" : "items")});
         else
             QVERIFY(modal.questions().isEmpty());
         QVERIFY(modal.allAnswered());

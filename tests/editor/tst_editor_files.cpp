@@ -183,7 +183,8 @@ private slots:
         fx.modal.queueFileName(fx.workPath(chosen));
         fx.window->actFileSaveAsExecute();
         QCOMPARE(fx.window->FileName, fx.workPath(saved));
-        QCOMPARE(fx.readFile(fx.workPath(saved)), QByteArray("hello\r\n"));
+        // A new text: the platform's line end (LF here).
+        QCOMPARE(fx.readFile(fx.workPath(saved)), QByteArray("hello\n"));
         QCOMPARE(fx.window->documentMode(), mode);
         QCOMPARE(fx.modal.last().filter,
                  QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template "

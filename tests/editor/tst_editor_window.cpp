@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(w->synNotepad->edgeColumn(), 120);
         w->tmrUpdateTimer();
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled"));
-        QVERIFY(!w->actFileSave->isEnabled());
+        QVERIFY(w->actFileSave->isEnabled()); // untitled, Save asks for a name
         QCOMPARE(w->statusText(0), QString("1"));
         QCOMPARE(w->statusText(1), QString("1"));
     }

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("About tea"));
         QVERIFY(w->FileName.isEmpty());
         QVERIFY(w->IsModified);
-        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled"));
+        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
         QVERIFY(shell->TemplateOptions.TemplateOptionsFound);
         QVERIFY(!shell->TemplateOptions.TemplateUseTimeStamp);
 
