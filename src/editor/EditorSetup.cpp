@@ -1,6 +1,7 @@
 #include "editor/EditorSetup.h"
 
 #include "editor/ChangeMarks.h"
+#include "editor/QuietEdits.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -76,6 +77,8 @@ void configure(QsciScintilla *editor) {
     editor->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     editor->setContextMenuPolicy(Qt::CustomContextMenu); // the window shows popEditor
     refreshLook(editor);
+    // Typing costs the same in a big file as in a small one while no screen reader listens.
+    QuietEdits::attach(editor);
 }
 
 void refreshLook(QsciScintilla *editor) {

@@ -2,6 +2,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorDocument.h"
+#include "editor/QuietEdits.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
@@ -17,6 +18,13 @@ QByteArray bytes(QsciScintilla *editor) {
     const char *data = static_cast<const char *>(
         editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return QByteArray(data, length);
+}
+
+QByteArrayView view(QsciScintilla *editor) {
+    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const char *data = static_cast<const char *>(
+        editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
 }
 
 LineEnd lineEndOf(const char *data, qsizetype size) {
@@ -190,6 +198,7 @@ QByteArray selectedBytes(QsciScintilla *editor) {
 }
 
 void replaceSelection(QsciScintilla *editor, const QByteArray &text) {
+    const QuietEdits::Scope quiet(editor);
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
     editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),

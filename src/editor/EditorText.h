@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -27,6 +28,8 @@ inline LineEnd lineEndOf(const QByteArray &text) {
 
 // The editor's whole text.
 QByteArray bytes(QsciScintilla *editor);
+// The editor's whole text where it lies, without a copy: valid until the text next changes.
+QByteArrayView view(QsciScintilla *editor);
 // The style the editor ends lines with (typed, pasted and written): the loaded text's.
 LineEnd lineEnd(QsciScintilla *editor);
 // The editor's whole text as a file is written: every line ended in the editor's style,

@@ -5,6 +5,7 @@
 #include "dialogs/WholeNumberBox.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
+#include "editor/QuietEdits.h"
 #include "editor/SearchState.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Clock.h"
@@ -451,8 +452,10 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     SearchState &state = search();
     state.matchPending = false;
     QsciScintilla *e = w->synNotepad;
-    const QByteArray text = EditorText::bytes(e);
-    const TextMatch match = FindText(text, term, qMin(state.position, text.size()), matchCase);
+    // Searched where it lies: nothing is copied or folded whole.
+    const QByteArrayView text = EditorText::view(e);
+    const TextMatch match =
+        FindText(text.data(), text.size(), term, qMin(state.position, text.size()), matchCase);
     if (!match.found()) {
         state.position = 0; // the next search starts from the top
         if (!quiet)
@@ -499,9 +502,10 @@ void NotepadTextCommands::replaceAll() {
     QsciScintilla *e = w->synNotepad;
     const QByteArray term = dialog->findText();
     const QByteArray replacement = dialog->replaceText();
-    const QByteArray text = EditorText::bytes(e);
+    const QByteArrayView text = EditorText::view(e);
     // A match a Find Next selected is replaced first; then every match after it, found in one
-    // pass over the text and replaced as one undoable step.
+    // pass over the text where it lies. The changed stretch (first match to last) is built
+    // once and handed to the editor as one undoable step.
     qsizetype rangeStart = qMin(state.position, text.size());
     QList<TextMatch> matches;
     if (state.matchPending && selectionEnd(e) > selectionStart(e)) {
@@ -509,21 +513,25 @@ void NotepadTextCommands::replaceAll() {
         matches.append({rangeStart, selectionEnd(e) - rangeStart});
     }
     const qsizetype searchFrom = matches.isEmpty() ? rangeStart : selectionEnd(e);
-    matches += FindAllText(text, term, searchFrom, dialog->matchCase());
+    matches += FindAllText(text.data(), text.size(), term, searchFrom, dialog->matchCase());
     state.matchPending = false;
     state.position = 0; // the last search of a Replace All finds nothing
     if (!matches.isEmpty()) {
+        const qsizetype first = matches.first().start;
+        const qsizetype last = matches.last().start + matches.last().length;
         QByteArray changed;
-        changed.reserve(text.size() - rangeStart + matches.size() * replacement.size());
-        qsizetype at = rangeStart;
+        changed.reserve(last - first + matches.size() * replacement.size());
+        qsizetype at = first;
         for (const TextMatch &m : matches) {
-            changed.append(text.constData() + at, m.start - at).append(replacement);
+            changed.append(text.data() + at, m.start - at).append(replacement);
             at = m.start + m.length;
         }
-        changed.append(text.constData() + at, text.size() - at);
+        const QuietEdits::Scope quiet(e);
         e->SendScintilla(Sci::SCI_BEGINUNDOACTION);
-        replaceRange(e, rangeStart, text.size(), changed);
+        replaceRange(e, first, last, changed);
         e->SendScintilla(Sci::SCI_ENDUNDOACTION);
+        // The caret ends where the searched stretch ends: at the end of the text.
+        e->SendScintilla(Sci::SCI_DOCUMENTEND);
     }
     select(e, selectionStart(e), 0);
     Modal().information(QStringLiteral("Replace"), matches.isEmpty()
