@@ -76,6 +76,11 @@ void configure(QsciScintilla *editor) {
     editor->setWhitespaceVisibility(QsciScintilla::WsVisible);
     editor->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     editor->setContextMenuPolicy(Qt::CustomContextMenu); // the window shows popEditor
+    // The lines on screen keep their layout between paints: a paint that changes nothing
+    // (a save, the caret blinking) does not measure them again, which for a line of a few
+    // megabytes takes seconds.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                          static_cast<unsigned long>(QsciScintillaBase::SC_CACHE_PAGE));
     refreshLook(editor);
     // Typing costs the same in a big file as in a small one while no screen reader listens.
     QuietEdits::attach(editor);

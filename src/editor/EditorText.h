@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -11,6 +12,7 @@ class Builder;
 }
 
 class QsciScintilla;
+struct TextMatch;
 
 // Text moves between files and the editor as raw bytes: no conversion of any kind, so bytes
 // that are not valid UTF-8 (and NUL bytes) survive a load and a save unchanged.
@@ -33,7 +35,9 @@ QByteArrayView view(QsciScintilla *editor);
 // The style the editor ends lines with (typed, pasted and written): the loaded text's.
 LineEnd lineEnd(QsciScintilla *editor);
 // The editor's whole text as a file is written: every line ended in the editor's style,
-// whatever line ends it holds (CR LF, LF or a lone CR), the last line included.
+// whatever line ends it holds (CR LF, LF or a lone CR), the last line included. A text
+// already so (the usual case) is not copied: the result then lies in the editor's own buffer
+// and is valid only until the text next changes, so it is for writing at once.
 QByteArray bytesForFile(QsciScintilla *editor);
 // Replaces the whole text without making the replacement undoable or counting it as an
 // edit: the undo history is emptied and the save point set. The editor takes the text's
@@ -53,8 +57,16 @@ QByteArray selectedBytes(QsciScintilla *editor);
 // step, keeping every byte, and puts the caret after the new text.
 void replaceSelection(QsciScintilla *editor, const QByteArray &text);
 
+// Replaces matches (in order, none overlapping) by `replacement` as one undoable step: the
+// stretch from the first match to the end of the last is built once and handed to the editor
+// whole. The caret goes to the end of the text. Nothing happens without matches.
+void replaceMatches(QsciScintilla *editor, const QList<TextMatch> &matches,
+                    const QByteArray &replacement);
+
 // Every line of a byte text ended in one style, the last line included.
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style);
+// Whether every line of a byte text, the last included, already ends in that style.
+bool hasLineEnds(const char *data, qsizetype size, LineEnd style);
 inline QByteArray withCrLf(const char *data, qsizetype size) {
     return withLineEnds(data, size, LineEnd::CrLf);
 }

@@ -5,7 +5,6 @@
 #include "dialogs/WholeNumberBox.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
-#include "editor/QuietEdits.h"
 #include "editor/SearchState.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Clock.h"
@@ -38,15 +37,6 @@ qsizetype selectionStart(QsciScintilla *e) {
 }
 qsizetype selectionEnd(QsciScintilla *e) {
     return e->SendScintilla(Sci::SCI_GETSELECTIONEND);
-}
-
-// Replaces the bytes from `start` to `end` as one undoable step and puts the caret after the
-// new text.
-void replaceRange(QsciScintilla *e, qsizetype start, qsizetype end, const QByteArray &text) {
-    e->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), long(end));
-    e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                     text.constData());
-    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
 }
 
 void select(QsciScintilla *e, qsizetype start, qsizetype length) {
@@ -516,23 +506,7 @@ void NotepadTextCommands::replaceAll() {
     matches += FindAllText(text.data(), text.size(), term, searchFrom, dialog->matchCase());
     state.matchPending = false;
     state.position = 0; // the last search of a Replace All finds nothing
-    if (!matches.isEmpty()) {
-        const qsizetype first = matches.first().start;
-        const qsizetype last = matches.last().start + matches.last().length;
-        QByteArray changed;
-        changed.reserve(last - first + matches.size() * replacement.size());
-        qsizetype at = first;
-        for (const TextMatch &m : matches) {
-            changed.append(text.data() + at, m.start - at).append(replacement);
-            at = m.start + m.length;
-        }
-        const QuietEdits::Scope quiet(e);
-        e->SendScintilla(Sci::SCI_BEGINUNDOACTION);
-        replaceRange(e, first, last, changed);
-        e->SendScintilla(Sci::SCI_ENDUNDOACTION);
-        // The caret ends where the searched stretch ends: at the end of the text.
-        e->SendScintilla(Sci::SCI_DOCUMENTEND);
-    }
+    EditorText::replaceMatches(e, matches, replacement);
     select(e, selectionStart(e), 0);
     Modal().information(QStringLiteral("Replace"), matches.isEmpty()
                                                        ? QStringLiteral("No replacements made.")
