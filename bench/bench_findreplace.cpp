@@ -4,7 +4,8 @@
 //     the editor's buffer where it lies;
 //   Replace All (any case, every match, one undoable step)  /  copying the text out, replacing
 //     with QByteArray::replace and handing the result to a bare editor component once;
-//   Save (the window's Save, then a paint)  /  writing the same bytes with one fdatasync.
+//   Save (the window's Save, then a paint)  /  writing the same bytes to a new file with one
+//     fdatasync and renaming it over the old one.
 //   bench_findreplace [megabytes]   default 50
 #include "editor/EditorText.h"
 #include "editor/NotepadTextCommands.h"
@@ -152,8 +153,18 @@ int main(int argc, char **argv) {
 
     // Save after one key.
     const QString floorPath = root.filePath("work/floor.txt");
+    // As any safe save does: a new file beside the target, synced, renamed over it, the
+    // folder synced.
     const double saveFloor = medianMs(
-        rounds, [] {}, [&] { writeSynced(floorPath, EditorText::view(editor).toByteArray()); });
+        rounds, [] {},
+        [&] {
+            const QByteArray next = QFile::encodeName(floorPath + QStringLiteral(".new"));
+            writeSynced(QFile::decodeName(next), EditorText::view(editor).toByteArray());
+            ::rename(next.constData(), QFile::encodeName(floorPath).constData());
+            const int dir = ::open(QFile::encodeName(root.filePath("work")).constData(), O_RDONLY);
+            ::fsync(dir);
+            ::close(dir);
+        });
     const double save = medianMs(
         rounds,
         [&] {
@@ -164,9 +175,10 @@ int main(int argc, char **argv) {
             window.SaveFile(path);
             editor->viewport()->repaint();
         });
-    std::printf("  Save after a key: floor (write + fdatasync) %7.1f ms  Save + paint %7.1f ms  "
-                "ratio %.2f\n",
-                saveFloor, save, save / saveFloor);
+    std::printf(
+        "  Save after a key: floor (new file, fdatasync, rename) %7.1f ms  Save + paint %7.1f ms  "
+        "ratio %.2f\n",
+        saveFloor, save, save / saveFloor);
     window.IsModified = false;
     delete frmMain;
     return 0;

@@ -87,13 +87,23 @@ void configure(QsciScintilla *editor) {
 }
 
 void refreshLook(QsciScintilla *editor) {
-    editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
-                          static_cast<unsigned long>(QsciScintillaBase::STYLE_BRACELIGHT), 1L);
-    editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
-                          static_cast<unsigned long>(QsciScintillaBase::STYLE_BRACEBAD), 1L);
+    // Only what differs is set: any change of look lays out every shown line anew, which for
+    // a line of a few megabytes takes seconds.
+    for (const int style :
+         {int(QsciScintillaBase::STYLE_BRACELIGHT), int(QsciScintillaBase::STYLE_BRACEBAD)}) {
+        if (!editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD,
+                                   static_cast<unsigned long>(style)))
+            editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
+                                  static_cast<unsigned long>(style), 1L);
+    }
     // At least two digits, growing with the line count.
     const int digits = qMax(2, int(QString::number(editor->lines()).size()));
-    editor->setMarginWidth(kNumberMargin, QString(digits + 1, QLatin1Char('0')));
+    const QByteArray sample(digits + 1, '0');
+    const long width = editor->SendScintilla(
+        QsciScintillaBase::SCI_TEXTWIDTH,
+        static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER), sample.constData());
+    if (editor->marginWidth(kNumberMargin) != int(width))
+        editor->setMarginWidth(kNumberMargin, QString::fromLatin1(sample));
 }
 
 void toggleBookmark(QsciScintilla *editor, int number) {
