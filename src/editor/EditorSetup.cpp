@@ -2,6 +2,7 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorText.h"
+#include "editor/QuietEdits.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -78,17 +79,34 @@ void configure(QsciScintilla *editor) {
     editor->setWhitespaceVisibility(QsciScintilla::WsVisible);
     editor->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     editor->setContextMenuPolicy(Qt::CustomContextMenu); // the window shows popEditor
+    // The lines on screen keep their layout between paints: a paint that changes nothing
+    // (a save, the caret blinking) does not measure them again, which for a line of a few
+    // megabytes takes seconds.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
+                          static_cast<unsigned long>(QsciScintillaBase::SC_CACHE_PAGE));
     refreshLook(editor);
+    // Typing costs the same in a big file as in a small one while no screen reader listens.
+    QuietEdits::attach(editor);
 }
 
 void refreshLook(QsciScintilla *editor) {
-    editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
-                          static_cast<unsigned long>(QsciScintillaBase::STYLE_BRACELIGHT), 1L);
-    editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
-                          static_cast<unsigned long>(QsciScintillaBase::STYLE_BRACEBAD), 1L);
+    // Only what differs is set: any change of look lays out every shown line anew, which for
+    // a line of a few megabytes takes seconds.
+    for (const int style :
+         {int(QsciScintillaBase::STYLE_BRACELIGHT), int(QsciScintillaBase::STYLE_BRACEBAD)}) {
+        if (!editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD,
+                                   static_cast<unsigned long>(style)))
+            editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD,
+                                  static_cast<unsigned long>(style), 1L);
+    }
     // At least two digits, growing with the line count.
     const int digits = qMax(2, int(QString::number(editor->lines()).size()));
-    editor->setMarginWidth(kNumberMargin, QString(digits + 1, QLatin1Char('0')));
+    const QByteArray sample(digits + 1, '0');
+    const long width = editor->SendScintilla(
+        QsciScintillaBase::SCI_TEXTWIDTH,
+        static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER), sample.constData());
+    if (editor->marginWidth(kNumberMargin) != int(width))
+        editor->setMarginWidth(kNumberMargin, QString::fromLatin1(sample));
 }
 
 void toggleBookmark(QsciScintilla *editor, int number) {

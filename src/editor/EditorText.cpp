@@ -2,8 +2,10 @@
 
 #include "editor/ChangeMarks.h"
 #include "editor/EditorDocument.h"
+#include "editor/QuietEdits.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
+#include "storage/TextSearch.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstring>
@@ -17,6 +19,13 @@ QByteArray bytes(QsciScintilla *editor) {
     const char *data = static_cast<const char *>(
         editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return QByteArray(data, length);
+}
+
+QByteArrayView view(QsciScintilla *editor) {
+    const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const char *data = static_cast<const char *>(
+        editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
 }
 
 LineEnd lineEndOf(const char *data, qsizetype size) {
@@ -91,11 +100,45 @@ LineEnd lineEnd(QsciScintilla *editor) {
     }
 }
 
+bool hasLineEnds(const char *data, qsizetype size, LineEnd style) {
+    if (size == 0)
+        return true;
+    const char last = data[size - 1];
+    if (last != (style == LineEnd::Cr ? '\r' : '\n'))
+        return false;
+    const char *end = data + size;
+    for (const char *p = data; p < end; ++p) {
+        // Jump to the next CR or LF: most bytes are neither.
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (style == LineEnd::Lf) {
+            if (cr)
+                return false;
+            break;
+        }
+        if (style == LineEnd::Cr) {
+            if (lf)
+                return false;
+            break;
+        }
+        // CR LF: every CR is followed by LF and every LF preceded by CR.
+        if (!cr && !lf)
+            break;
+        if (!cr || (lf && lf < cr) || cr + 1 >= end || cr[1] != '\n')
+            return false;
+        p = cr + 1; // at the LF, stepped over by the loop
+    }
+    return true;
+}
+
 QByteArray bytesForFile(QsciScintilla *editor) {
     const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const char *data = static_cast<const char *>(
         editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return withLineEnds(data, length, lineEnd(editor));
+    const LineEnd style = lineEnd(editor);
+    if (length > 0 && hasLineEnds(data, length, style))
+        return QByteArray::fromRawData(data, length); // written at once: no copy
+    return withLineEnds(data, length, style);
 }
 
 namespace {
@@ -198,6 +241,7 @@ QByteArray selectedBytes(QsciScintilla *editor) {
 }
 
 void replaceSelection(QsciScintilla *editor, const QByteArray &text) {
+    const QuietEdits::Scope quiet(editor);
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
     editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start),
@@ -223,6 +267,30 @@ void applyReplacements(QsciScintilla *editor, const QList<LineDiff::Replacement>
     }
     editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
     editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
+}
+
+void replaceMatches(QsciScintilla *editor, const QList<TextMatch> &matches,
+                    const QByteArray &replacement) {
+    if (matches.isEmpty())
+        return;
+    const QByteArrayView text = view(editor);
+    const qsizetype first = matches.first().start;
+    const qsizetype last = matches.last().start + matches.last().length;
+    QByteArray changed;
+    changed.reserve(last - first + matches.size() * replacement.size());
+    qsizetype at = first;
+    for (const TextMatch &m : matches) {
+        changed.append(text.data() + at, m.start - at).append(replacement);
+        at = m.start + m.length;
+    }
+    const QuietEdits::Scope quiet(editor);
+    editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(first),
+                          long(last));
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                          static_cast<unsigned long>(changed.size()), changed.constData());
+    editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
 }
 
 } // namespace EditorText

@@ -3,6 +3,7 @@
 #include "history/LineDiff.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,7 @@ class Builder;
 }
 
 class QsciScintilla;
+struct TextMatch;
 
 // Text moves between files and the editor as raw bytes: no conversion of any kind, so bytes
 // that are not valid UTF-8 (and NUL bytes) survive a load and a save unchanged.
@@ -33,10 +35,14 @@ inline LineEnd lineEndOf(const QByteArray &text) {
 
 // The editor's whole text.
 QByteArray bytes(QsciScintilla *editor);
+// The editor's whole text where it lies, without a copy: valid until the text next changes.
+QByteArrayView view(QsciScintilla *editor);
 // The style the editor ends lines with (typed, pasted and written): the loaded text's.
 LineEnd lineEnd(QsciScintilla *editor);
 // The editor's whole text as a file is written: every line ended in the editor's style,
-// whatever line ends it holds (CR LF, LF or a lone CR), the last line included.
+// whatever line ends it holds (CR LF, LF or a lone CR), the last line included. A text
+// already so (the usual case) is not copied: the result then lies in the editor's own buffer
+// and is valid only until the text next changes, so it is for writing at once.
 QByteArray bytesForFile(QsciScintilla *editor);
 // Replaces the whole text without making the replacement undoable or counting it as an
 // edit: the undo history is emptied and the save point set. The editor takes the text's
@@ -60,8 +66,16 @@ void replaceSelection(QsciScintilla *editor, const QByteArray &text);
 // the selection and the marks elsewhere stay.
 void applyReplacements(QsciScintilla *editor, const QList<LineDiff::Replacement> &changes);
 
+// Replaces matches (in order, none overlapping) by `replacement` as one undoable step: the
+// stretch from the first match to the end of the last is built once and handed to the editor
+// whole. The caret goes to the end of the text. Nothing happens without matches.
+void replaceMatches(QsciScintilla *editor, const QList<TextMatch> &matches,
+                    const QByteArray &replacement);
+
 // Every line of a byte text ended in one style, the last line included.
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style);
+// Whether every line of a byte text, the last included, already ends in that style.
+bool hasLineEnds(const char *data, qsizetype size, LineEnd style);
 inline QByteArray withCrLf(const char *data, qsizetype size) {
     return withLineEnds(data, size, LineEnd::CrLf);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/VersionInfo.h"
 #include "editor/ChangeMarks.h"
 #include "editor/EditorDocument.h"
+#include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
 #include "editor/FileFilters.h"
@@ -248,9 +249,17 @@ bool TfrmNotepad::SaveFile(const QString &name) {
         rememberBase(written, FileStamp, written.size());
     if (mode != DocumentMode::Sectioned)
         sections->clear();
+    // The look is applied again only when the highlighter or the document changed: applying
+    // it lays out every shown line anew, which for a very long line takes seconds.
+    const QsciLexer *lexerBefore = synNotepad->lexer();
+    const long documentBefore = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER);
     setDocumentMode(mode);
     watchFile();
-    applyEditorSettings();
+    if (synNotepad->lexer() != lexerBefore ||
+        synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER) != documentBefore)
+        applyEditorSettings();
+    else
+        EditorSetup::refreshLook(synNotepad);
     markUnmodified();
     m_changeMarks->markSaved();
     if (m_shell)

@@ -42,15 +42,6 @@ qsizetype selectionEnd(QsciScintilla *e) {
     return e->SendScintilla(Sci::SCI_GETSELECTIONEND);
 }
 
-// Replaces the bytes from `start` to `end` as one undoable step and puts the caret after the
-// new text.
-void replaceRange(QsciScintilla *e, qsizetype start, qsizetype end, const QByteArray &text) {
-    e->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), long(end));
-    e->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                     text.constData());
-    e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
-}
-
 void select(QsciScintilla *e, qsizetype start, qsizetype length) {
     e->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(start), long(start + length));
 }
@@ -477,8 +468,10 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     SearchState &state = search();
     state.matchPending = false;
     QsciScintilla *e = w->synNotepad;
-    const QByteArray text = EditorText::bytes(e);
-    const TextMatch match = FindText(text, term, qMin(state.position, text.size()), matchCase);
+    // Searched where it lies: nothing is copied or folded whole.
+    const QByteArrayView text = EditorText::view(e);
+    const TextMatch match =
+        FindText(text.data(), text.size(), term, qMin(state.position, text.size()), matchCase);
     if (!match.found()) {
         state.position = 0; // the next search starts from the top
         if (!quiet)
@@ -527,9 +520,10 @@ void NotepadTextCommands::replaceAll() {
     QsciScintilla *e = w->synNotepad;
     const QByteArray term = dialog->findText();
     const QByteArray replacement = dialog->replaceText();
-    const QByteArray text = EditorText::bytes(e);
+    const QByteArrayView text = EditorText::view(e);
     // A match a Find Next selected is replaced first; then every match after it, found in one
-    // pass over the text and replaced as one undoable step.
+    // pass over the text where it lies. The changed stretch (first match to last) is built
+    // once and handed to the editor as one undoable step.
     qsizetype rangeStart = qMin(state.position, text.size());
     QList<TextMatch> matches;
     if (state.matchPending && selectionEnd(e) > selectionStart(e)) {
@@ -537,22 +531,10 @@ void NotepadTextCommands::replaceAll() {
         matches.append({rangeStart, selectionEnd(e) - rangeStart});
     }
     const qsizetype searchFrom = matches.isEmpty() ? rangeStart : selectionEnd(e);
-    matches += FindAllText(text, term, searchFrom, dialog->matchCase());
+    matches += FindAllText(text.data(), text.size(), term, searchFrom, dialog->matchCase());
     state.matchPending = false;
     state.position = 0; // the last search of a Replace All finds nothing
-    if (!matches.isEmpty()) {
-        QByteArray changed;
-        changed.reserve(text.size() - rangeStart + matches.size() * replacement.size());
-        qsizetype at = rangeStart;
-        for (const TextMatch &m : matches) {
-            changed.append(text.constData() + at, m.start - at).append(replacement);
-            at = m.start + m.length;
-        }
-        changed.append(text.constData() + at, text.size() - at);
-        e->SendScintilla(Sci::SCI_BEGINUNDOACTION);
-        replaceRange(e, rangeStart, text.size(), changed);
-        e->SendScintilla(Sci::SCI_ENDUNDOACTION);
-    }
+    EditorText::replaceMatches(e, matches, replacement);
     select(e, selectionStart(e), 0);
     Modal().information(QStringLiteral("Replace"),
                         matches.isEmpty() ? QStringLiteral("No replacements made.")

@@ -10,6 +10,7 @@
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/QuietEdits.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
@@ -668,7 +669,10 @@ void TfrmNotepad::setHostIsModified(bool modified) {
 }
 
 void TfrmNotepad::actEditCutExecute() {
-    synNotepad->cut();
+    {
+        const QuietEdits::Scope quiet(synNotepad);
+        synNotepad->cut();
+    }
     updateModifiedAndFocus();
 }
 
@@ -678,17 +682,26 @@ void TfrmNotepad::actEditCopyExecute() {
 }
 
 void TfrmNotepad::actEditPasteExecute() {
-    synNotepad->paste();
+    {
+        const QuietEdits::Scope quiet(synNotepad);
+        synNotepad->paste();
+    }
     updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actEditUndoExecute() {
-    synNotepad->undo();
+    {
+        const QuietEdits::Scope quiet(synNotepad);
+        synNotepad->undo();
+    }
     updateModifiedAndFocus();
 }
 
 void TfrmNotepad::actEditRedoExecute() {
-    synNotepad->redo();
+    {
+        const QuietEdits::Scope quiet(synNotepad);
+        synNotepad->redo();
+    }
     updateModifiedAndFocus();
 }
 

@@ -32,6 +32,15 @@ private slots:
         QTest::newRow("mixed, CR LF first")
             << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
         QTest::newRow("mixed, CR first") << QByteArray("a\rb\nc\r\n") << QByteArray("a\rb\rc\r");
+        // One odd line end late in an otherwise uniform text.
+        QTest::newRow("CR LF, a lone LF late")
+            << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("CR LF, ending in a lone CR")
+            << QByteArray("a\r\nb\r") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR LF, a lone CR late")
+            << QByteArray("a\r\nb\rc\r\n") << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("LF, a CR late") << QByteArray("a\nb\rc\n") << QByteArray("a\nb\nc\n");
+        QTest::newRow("CR, an LF late") << QByteArray("a\rb\nc\r") << QByteArray("a\rb\rc\r");
         QTest::newRow("invalid UTF-8, LF")
             << QByteArray("caf\xc3\xa9 \xff\xfe\n\xc0\xaf \x80 \xed\xa0\x80\n") << same;
         QTest::newRow("invalid UTF-8, CR") << QByteArray("\xff\r\xc3\x28\r") << same;

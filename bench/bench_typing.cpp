@@ -1,0 +1,163 @@
+// Typing at the end of a big text, key by key, in a shown editor window: each key is sent to
+// the editor and the editor painted before the next one, and the time from the key to the
+// painted result is taken. Quillet's window with a 50 MB and a 200 MB file, beside a bare
+// QScintilla editor holding the same text, and the window with a ten-line note (the floor:
+// what a key costs when the text is small). Run it under X (DISPLAY set) or offscreen.
+//   bench_typing [--window-only] [megabytes...]      default: 50 200
+#include "editor/TfrmNotepad.h"
+#include "shell/TfrmMain.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int kKeys = qEnvironmentVariableIntValue("BENCH_KEYS") > 1
+                      ? qEnvironmentVariableIntValue("BENCH_KEYS")
+                      : 41; // the first one wakes things up and is not counted
+
+QByteArray makeText(qsizetype size) {
+    QByteArray text;
+    text.reserve(size + 256);
+    const QByteArray line = "2024-06-11 12:00:00 INFO caf\xc3\xa9 worker=7 request served in 12 ms "
+                            "\xe2\x82\xac path=/index.html\n";
+    while (text.size() < size)
+        text += line;
+    return text;
+}
+
+struct Figures {
+    double median = 0, p95 = 0;
+};
+
+Figures figuresOf(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    Figures f;
+    f.median = times[times.size() / 2];
+    f.p95 = times[std::min(times.size() - 1, size_t(times.size() * 95 / 100))];
+    return f;
+}
+
+// Types kKeys characters at the end of the editor's text, painting after each.
+Figures typeInto(QsciScintilla *editor) {
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    editor->setFocus();
+    QApplication::processEvents();
+    editor->viewport()->repaint();
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int k = 0; k < kKeys; ++k) {
+        const QChar c = QLatin1Char(char('a' + k % 26));
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + k % 26, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + k % 26, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &press);
+        QApplication::sendEvent(editor, &release);
+        QApplication::processEvents(); // the window's own after-key work (status, timers)
+        editor->viewport()->repaint();
+        if (k > 0)
+            times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return figuresOf(times);
+}
+
+Figures windowRun(const QString &path) {
+    TfrmNotepad window(frmMain);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    window.show();
+    if (!window.LoadFile(path))
+        std::fprintf(stderr, "LoadFile failed\n");
+    const Figures f = typeInto(window.synNotepad);
+    window.IsModified = false;
+    window.synNotepad->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    window.hide();
+    return f;
+}
+
+Figures bareRun(const QByteArray &text) {
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    editor.resize(1000, 700);
+    editor.show();
+    // Filled without change notices, as any program loading a file would.
+    const long events = editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
+                         text.constData());
+    editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
+                         static_cast<unsigned long>(events));
+    editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    return typeInto(&editor);
+}
+
+void print(const char *what, const Figures &f, const Figures &floor) {
+    std::printf("  %-34s median %8.2f ms  p95 %8.2f ms  (median %.1fx the floor)\n", what, f.median,
+                f.p95, f.median / floor.median);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    for (const char *dir : {"data", "home", "exe", "tmp", "work", "runtime"})
+        QDir().mkpath(root.filePath(QLatin1String(dir)));
+    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
+    qputenv("HOME", root.filePath("home").toUtf8());
+    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
+    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
+    QFile::setPermissions(root.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
+    QApplication app(argc, argv);
+    frmMain = new TfrmMain;
+
+    QList<int> sizes;
+    bool bare = true;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--window-only")
+            bare = false;
+        else
+            sizes.append(QByteArray(argv[i]).toInt());
+    }
+    if (sizes.isEmpty())
+        sizes = {50, 200};
+
+    auto write = [&](const QString &path, const QByteArray &text) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    const QString notePath = root.filePath("work/note.txt");
+    write(notePath, makeText(600));
+    const Figures floor = windowRun(notePath);
+    std::printf("bench_typing: %d keys at the end of the text, key to painted (%s)\n", kKeys - 1,
+                qPrintable(QApplication::platformName()));
+    print("floor: window, ten-line note", floor, floor);
+    for (int megabytes : sizes) {
+        const QString path = root.filePath("work/big.txt");
+        {
+            const QByteArray text = makeText(qsizetype(megabytes) << 20);
+            if (!write(path, text))
+                return 1;
+            if (bare)
+                print(qPrintable(QStringLiteral("bare QScintilla, %1 MB").arg(megabytes)),
+                      bareRun(text), floor);
+        }
+        const Figures window = windowRun(path);
+        print(qPrintable(QStringLiteral("Quillet window, %1 MB").arg(megabytes)), window, floor);
+        QFile::remove(path);
+    }
+    delete frmMain;
+    return 0;
+}
