@@ -28,6 +28,7 @@ class SectionImportCommands;
 class NotepadTextCommands;
 class NotepadMarkupCommands;
 class DocumentSearchCommands;
+class ExportCommand;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -87,6 +88,7 @@ public:
     NotepadMarkupCommands *markup;      // markup tags, field tags and the format toolbar
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
+    ExportCommand *exporter;            // Export: the window's text as a book file
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;

@@ -3,6 +3,7 @@
 // does. Reading never changes a document: a CTD is inflated into a private temporary copy
 // that is removed afterwards.
 
+#include "ExportCommand.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -53,6 +54,11 @@ const char kHelp[] =
     "                          (prints its name), appended lines of any other file;\n"
     "                          optional separator line, date/time stamp and title;\n"
     "                          the choices default to Quillet's settings\n"
+    "  export DOC OUT [--format F]\n"
+    "                          write DOC as a book: F is epub, html, md, odt or txt,\n"
+    "                          taken from OUT's extension when not given; a plain text\n"
+    "                          file becomes a book of one section; OUT is written\n"
+    "                          atomically and replaced if it exists\n"
     "\n"
     "Options:\n"
     "  -h, --help              show this help\n"
@@ -300,6 +306,8 @@ int run(const QByteArrayList &raw) {
                    ? addEntry(rest[0], raw.mid(2))
                    : usage(QStringLiteral(
                          "usage: add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]"));
+    if (command == QLatin1String("export"))
+        return ExportDocument(rest, usage);
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 
