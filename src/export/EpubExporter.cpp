@@ -12,7 +12,7 @@ namespace {
 
 QByteArray xhtmlHead(const QByteArray &language, const QByteArray &title,
                      const QByteArray &cssPath) {
-    const QByteArray lang = xml(language);
+    const QByteArray lang = MarkupEscape::xmlAttribute(language);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<!DOCTYPE html>\n"
            "<html xmlns=\"http://www.w3.org/1999/xhtml\" "
@@ -49,7 +49,7 @@ QByteArray package(const ExportBook &book, int chapters) {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
                      "unique-identifier=\"bookid\" xml:lang=\"" +
-                     xml(book.language) +
+                     MarkupEscape::xmlAttribute(book.language) +
                      "\">\n"
                      "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
                      "<dc:identifier id=\"bookid\">" +
@@ -135,6 +135,10 @@ QByteArray EpubExporter::render(const ExportBook &source) {
     // A book needs a chapter to be read: a document without sections gives one empty
     // chapter named after the title.
     ExportBook book = source;
+    // Readers and epubcheck require an identifier and a language.
+    book.language = CleanLanguageTag(book.language);
+    if (book.identifier.trimmed().isEmpty())
+        book.identifier = DerivedIdentifier(book);
     if (book.sections.isEmpty())
         book.sections.append({book.title, QByteArray()});
     if (book.title.trimmed().isEmpty())

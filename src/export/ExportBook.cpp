@@ -18,9 +18,13 @@ QByteArray joinLines(const QByteArrayList &lines) {
     return lines.join('\n');
 }
 
-// A book without an identifier of its own gets one derived from its content: the same text
-// exported twice is the same book to a reader's library.
-QByteArray derivedIdentifier(const ExportBook &book) {
+QByteArray fileTitle(const QString &path) {
+    return DefaultSectionNameFor(path);
+}
+
+} // namespace
+
+QByteArray DerivedIdentifier(const ExportBook &book) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(book.title);
     for (const ExportSection &section : book.sections) {
@@ -32,12 +36,6 @@ QByteArray derivedIdentifier(const ExportBook &book) {
     static const QUuid ns = QUuid::fromString(u"{6b1f3c2e-5d1a-4e39-9c6b-2a7f0e4d8b31}");
     return QUuid::createUuidV5(ns, hash.result()).toString(QUuid::WithBraces).toUpper().toLatin1();
 }
-
-QByteArray fileTitle(const QString &path) {
-    return DefaultSectionNameFor(path);
-}
-
-} // namespace
 
 QByteArray SystemLanguage() {
     const QLocale locale = QLocale::system();
@@ -80,7 +78,7 @@ ExportBook ReadBookFromDocument(const QString &path, const QByteArray &fallbackL
             book.sections.append({name, joinLines(ReadSectionText(ini, name))});
     }
     if (book.identifier.trimmed().isEmpty())
-        book.identifier = derivedIdentifier(book);
+        book.identifier = DerivedIdentifier(book);
     return book;
 }
 
@@ -91,6 +89,6 @@ ExportBook BookFromPlainText(const QString &path, const QByteArray &text,
     book.language = CleanLanguageTag(fallbackLanguage);
     book.modified = QDateTime::currentDateTimeUtc();
     book.sections.append({book.title, joinLines(SplitLines(text))});
-    book.identifier = derivedIdentifier(book);
+    book.identifier = DerivedIdentifier(book);
     return book;
 }

@@ -44,6 +44,10 @@ ExportBook ReadBookFromDocument(const QString &path, const QByteArray &fallbackL
 ExportBook BookFromPlainText(const QString &path, const QByteArray &text,
                              const QByteArray &fallbackLanguage);
 
+// An identifier derived from the title and the sections, for a book without one of its own:
+// the same text exported twice is the same book to a reader's library.
+QByteArray DerivedIdentifier(const ExportBook &book);
+
 // The language of the user's locale as a BCP 47 tag; "en" for the C locale.
 QByteArray SystemLanguage();
 

@@ -6,10 +6,11 @@
 using MarkupEscape::xml;
 
 QByteArray HtmlExporter::render(const ExportBook &book) {
-    QByteArray out = "<!DOCTYPE html>\n<html lang=\"" + xml(book.language) +
+    QByteArray out = "<!DOCTYPE html>\n<html lang=\"" + MarkupEscape::xmlAttribute(book.language) +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n";
     if (!book.author.trimmed().isEmpty())
-        out += "<meta name=\"author\" content=\"" + xml(book.author) + "\">\n";
+        out +=
+            "<meta name=\"author\" content=\"" + MarkupEscape::xmlAttribute(book.author) + "\">\n";
     out += "<title>" + xml(book.title) + "</title>\n<style>\n" + BookHtml::stylesheet() +
            "</style>\n</head>\n<body>\n<header>\n<p class=\"book-title\">" + xml(book.title) +
            "</p>\n";

@@ -26,7 +26,9 @@ QByteArray validXmlUtf8(const QByteArray &text) {
     return out;
 }
 
-QByteArray xml(const QByteArray &text) {
+namespace {
+
+QByteArray escapeXml(const QByteArray &text, bool attribute) {
     const QByteArray clean = validXmlUtf8(text);
     QByteArray out;
     out.reserve(clean.size() + clean.size() / 8);
@@ -42,16 +44,26 @@ QByteArray xml(const QByteArray &text) {
             out += "&gt;";
             break;
         case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
+            if (attribute)
+                out += "&quot;";
+            else
+                out += c;
             break;
         default:
             out += c;
         }
     }
     return out;
+}
+
+} // namespace
+
+QByteArray xml(const QByteArray &text) {
+    return escapeXml(text, false);
+}
+
+QByteArray xmlAttribute(const QByteArray &text) {
+    return escapeXml(text, true);
 }
 
 QByteArray markdown(const QByteArray &text, bool lineStart) {

@@ -11,9 +11,12 @@ namespace MarkupEscape {
 // non-characters U+FFFE and U+FFFF.
 QByteArray validXmlUtf8(const QByteArray &text);
 
-// Text for XML and HTML element content and attribute values: validXmlUtf8, then '&', '<',
-// '>', '"' and '\'' as entities.
+// Text for XML and HTML element content: validXmlUtf8, then '&', '<' and '>' as entities.
+// Quotes stay as they are, so a reader that decodes only a few entities still gets a
+// novel's apostrophes back.
 QByteArray xml(const QByteArray &text);
+// The same for an attribute value in double quotes: '"' as an entity too.
+QByteArray xmlAttribute(const QByteArray &text);
 
 // Text for a CommonMark paragraph: the characters that could start markup are escaped with
 // a backslash everywhere ('\\', '`', '*', '_', '[', ']', '<', '>', '&', '|', '~', '#'), and

@@ -37,7 +37,7 @@ namespace {
 ExportBook fixtureBook() {
     ExportBook book;
     book.title = "Les Misérables — Tome 1";
-    book.author = "Zoë Ørsted & <Co>";
+    book.author = "Zoë \"Z\" Ørsted & <Co>";
     book.language = "fr";
     book.identifier = "{6F9619FF-8B86-D011-B42D-00C04FC964FF}";
     book.modified = QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
@@ -406,10 +406,11 @@ void tst_Export::importedBack_data() {
 void tst_Export::importedBack() {
     QFETCH(ExportFormat, format);
     // Text the importer reads as it was written: no '&' (the importer keeps "&amp;") and no
-    // line breaks inside a paragraph (it reads "<br/>" as no break).
+    // line breaks inside a paragraph (it reads "<br/>" as no break); quotes and apostrophes
+    // are not escaped, so they come back.
     ExportBook book = fixtureBook();
     book.sections = {
-        {"Chapter One", "[H1]The Start[/H1]\nIt was [B]dark[/B] and [I]cold[/I].\n"
+        {"Chapter One", "[H1]The Start[/H1]\nIt wasn't [B]dark[/B] and [I]\"cold\"[/I].\n"
                         "[QUOTE]Never again.[/QUOTE]\n[BREAK]\nThe [U]end[/U] of it."},
         {"Chapter Two", "Morning came."},
     };
