@@ -1,6 +1,7 @@
 #include "editor/ExportCommand.h"
 
 #include "documents/DocumentLayout.h"
+#include "editor/BackgroundJob.h"
 #include "editor/EditorText.h"
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
@@ -11,8 +12,11 @@
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <memory>
 
 namespace {
 
@@ -60,15 +64,39 @@ void ExportCommand::actFileExportExecute() {
                               .arg(path));
         return;
     }
+    ExportBook exported;
     try {
-        const ExportBook exported = book();
-        if (*format == ExportFormat::Pdf)
-            PdfBookWriter::write(exported, path);
-        else
-            WriteBookExport(exported, path, *format);
+        exported = book();
     } catch (const IoError &e) {
         Warning(kCaption, e.message());
         return;
     }
-    w->ShowStatus(QStringLiteral("Exported to %1").arg(path));
+    w->ShowStatus(QStringLiteral("Exporting to %1 ...").arg(path));
+    auto *job = new BackgroundJob(QCoreApplication::instance());
+    auto error = std::make_shared<QString>();
+    job->start([exported, path, format = *format, error](const std::atomic<bool> &,
+                                                         const BackgroundJob::Progress &) {
+        try {
+            if (format == ExportFormat::Pdf)
+                PdfBookWriter::write(exported, path);
+            else
+                WriteBookExport(exported, path, format);
+        } catch (const IoError &e) {
+            *error = e.message();
+        } catch (const std::exception &e) {
+            *error = QStringLiteral("Cannot export to \"%1\": %2")
+                         .arg(path, QString::fromLocal8Bit(e.what()));
+        }
+    });
+    const QPointer<TfrmNotepad> window = w;
+    const QPointer<ExportCommand> self = this;
+    connect(job, &BackgroundJob::finished, job, [job, window, self, path, error] {
+        job->deleteLater();
+        if (!error->isEmpty())
+            Warning(kCaption, *error);
+        else if (window)
+            window->ShowStatus(QStringLiteral("Exported to %1").arg(path));
+        if (self)
+            emit self->exportFinished(path, *error);
+    });
 }

@@ -11,6 +11,11 @@ struct ExportBook;
 // when it has none). A sectioned window exports its document in the list's order with the
 // editor's unsaved text of the current section; a plain window its text as one section.
 // Nothing of the window or its document changes.
+//
+// The book is read when the command runs; rendering and writing (a long book as PDF takes a
+// while) run off the window's thread, and the window stays usable. The work belongs to the
+// application, not the window: closing the window meanwhile does not wait for it, and the
+// export still completes (or its failure is still reported).
 class ExportCommand : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +26,10 @@ public:
 
 public slots:
     void actFileExportExecute();
+
+signals:
+    // An export has ended: written to `path`, or failed with `error` (already reported).
+    void exportFinished(const QString &path, const QString &error);
 
 private:
     TfrmNotepad *w;

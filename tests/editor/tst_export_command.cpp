@@ -5,6 +5,8 @@
 #include "helpers/EditorFixture.h"
 
 #include "editor/EditorText.h"
+#include "editor/ExportCommand.h"
+#include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 
@@ -12,8 +14,20 @@
 
 #include <QAction>
 #include <QDir>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+
+namespace {
+
+// Runs Export and waits for the worker to finish writing, when it started one.
+bool exportAndWait(TfrmNotepad *w) {
+    QSignalSpy done(w->exporter, &ExportCommand::exportFinished);
+    w->actFileExport->trigger();
+    return done.count() > 0 || done.wait(120000);
+}
+
+} // namespace
 
 class TestExportCommand : public QObject {
     Q_OBJECT
@@ -49,7 +63,7 @@ private slots:
         const QByteArray before = fx.readFile(doc);
 
         fx.modal.queueFileName(fx.workPath(name));
-        w->actFileExport->trigger();
+        QVERIFY(exportAndWait(w));
         QVERIFY(fx.modal.allAnswered());
         QCOMPARE(fx.modal.last().kind, ScriptedModal::Kind::SaveFileName);
         QVERIFY(fx.modal.last().filter.startsWith("EPUB Book (*.epub)"));
@@ -71,8 +85,23 @@ private slots:
         fx.writeFile(file, "a [I]b[/I]\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.modal.queueFileName(fx.workPath("notes.md"));
-        fx.window->actFileExport->trigger();
+        QVERIFY(exportAndWait(fx.window));
         QCOMPARE(fx.readFile(fx.workPath("notes.md")), QByteArray("# notes\n\na *b*\n"));
+    }
+
+    // The window may close while the worker writes: the export still completes.
+    void windowClosedMeanwhile() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = new TfrmNotepad(&fx.shell);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        EditorText::load(w->synNotepad, QByteArray(200000, 'x') + "\n");
+        const QString out = fx.workPath("closed.pdf");
+        fx.modal.queueFileName(out);
+        w->actFileExport->trigger();
+        delete w;
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 120000);
+        QVERIFY(fx.readFile(out).startsWith("%PDF-"));
     }
 
     void refusals_data() {
@@ -83,6 +112,8 @@ private slots:
                                            << "cannot tell the format";
         QTest::newRow("its own file") << "notes.txt"
                                       << "is the file being exported";
+        QTest::newRow("a folder's name: the write fails") << "folder.md"
+                                                          << "folder.md";
     }
     void refusals() {
         QFETCH(QString, answer);
@@ -92,9 +123,13 @@ private slots:
         const QString file = fx.workPath("notes.txt");
         fx.writeFile(file, "keep me\r\n");
         QVERIFY(fx.window->LoadFile(file));
+        QVERIFY(QDir(fx.workPath(".")).mkpath("folder.md"));
         const QStringList before = QDir(fx.workPath(".")).entryList(QDir::Files | QDir::Hidden);
         fx.modal.queueFileName(answer.isEmpty() ? QString() : fx.workPath(answer));
+        QSignalSpy done(fx.window->exporter, &ExportCommand::exportFinished);
         fx.window->actFileExport->trigger();
+        if (answer.startsWith("folder"))
+            QVERIFY(done.wait(120000));
         if (warning.isEmpty()) {
             QCOMPARE(fx.modal.last().kind, ScriptedModal::Kind::SaveFileName);
         } else {
@@ -103,6 +138,24 @@ private slots:
         }
         QCOMPARE(QDir(fx.workPath(".")).entryList(QDir::Files | QDir::Hidden), before);
         QCOMPARE(fx.readFile(file), QByteArray("keep me\r\n"));
+    }
+
+    // The paper follows the locale; the page numbers are Qt's own for an unpaginated text.
+    void pdfPaper_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QByteArray>("mediaBox");
+        QTest::newRow("A4") << int(QPageSize::A4) << QByteArray("/MediaBox [0 0 595");
+        QTest::newRow("Letter") << int(QPageSize::Letter) << QByteArray("/MediaBox [0 0 612");
+    }
+    void pdfPaper() {
+        QFETCH(int, paper);
+        QFETCH(QByteArray, mediaBox);
+        ExportBook book;
+        book.title = "Tale";
+        book.sections = {{"<One>", "[B]x[/B]\n[BREAK]\ny"}, {"Two", "z"}};
+        const QByteArray pdf = PdfBookWriter::render(book, QPageSize::PageSizeId(paper));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY2(pdf.contains(mediaBox), pdf.left(400).constData());
     }
 
     void buttonOnBothFilePanes() {
