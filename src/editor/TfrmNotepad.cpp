@@ -7,6 +7,7 @@
 #include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
+#include "editor/ExportCommand.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
@@ -68,6 +69,7 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     addToCommand = new SectionAddToCommand(this, shell);
     addAction(addToCommand->actCTDAddTo);
     templates = new NotepadTemplateCommands(this);
+    exporter = new ExportCommand(this);
     imports = new SectionImportCommands(this, sections, this);
     // A close asked for during an import happens once the import has stopped.
     connect(imports, &SectionImportCommands::importFinished, this, [this] {
@@ -176,8 +178,8 @@ void TfrmNotepad::createActions() {
     actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
                          FileIcons::saveAsIcon(), &TfrmNotepad::actFileSaveAsExecute);
     actFileExport =
-        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12), {},
-             &TfrmNotepad::actFileExportExecute);
+        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+             s->standardIcon(QStyle::SP_ArrowRight), &TfrmNotepad::actFileExportExecute);
     actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
                       FileIcons::cutIcon(), &TfrmNotepad::actEditCutExecute);
     actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -297,6 +299,7 @@ void TfrmNotepad::createRibbon() {
     file->addLargeButton(actFileOpen, popMRU);
     file->addLargeButton(actFileSave);
     file->addLargeButton(actFileSaveAs, popSaveAs);
+    file->addLargeButton(actFileExport);
 
     RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
     edit->addSmallButton(actEditCut);
@@ -339,6 +342,7 @@ void TfrmNotepad::createRibbon() {
     RibbonPane *ctdFile = tabCTD->addPane(QStringLiteral("File"));
     ctdFile->addLargeButton(actFileSave);
     ctdFile->addLargeButton(actFileSaveAs);
+    ctdFile->addLargeButton(actFileExport);
     ctdFile->addLargeButton(sections->actCTDProperties);
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
     addImportButton(ctdFile);
@@ -711,7 +715,7 @@ void TfrmNotepad::actSelectAllExecute() {
 }
 
 void TfrmNotepad::actFileExportExecute() {
-    synNotepad->setFocus();
+    exporter->actFileExportExecute();
 }
 
 void TfrmNotepad::actHelpAboutExecute() {

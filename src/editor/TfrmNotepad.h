@@ -30,6 +30,7 @@ class SectionImportCommands;
 class NotepadTextCommands;
 class NotepadMarkupCommands;
 class DocumentSearchCommands;
+class ExportCommand;
 
 // The editor window: one file at a time in the editor synNotepad, its document mode chosen
 // by the extension, file commands, a ribbon, a status bar and a watch on the file.
@@ -90,6 +91,7 @@ public:
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
     HistoryCommand *history;            // History...: the kept versions of the file
+    ExportCommand *exporter;            // Export: the window's text as a book file
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
     RibbonPane *pnlCTDStuff;

@@ -4,6 +4,7 @@
 // that is removed afterwards.
 
 #include "HistoryCommands.h"
+#include "ExportCommand.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -55,6 +56,11 @@ const char kHelp[] =
     "                          (prints its name), appended lines of any other file;\n"
     "                          optional separator line, date/time stamp and title;\n"
     "                          the choices default to Quillet's settings\n"
+    "  export DOC OUT [--format F]\n"
+    "                          write DOC as a book: F is epub, html, md, odt or txt,\n"
+    "                          taken from OUT's extension when not given; a plain text\n"
+    "                          file becomes a book of one section; OUT is written\n"
+    "                          atomically and replaced if it exists\n"
     "\n"
     "Options:\n"
     "  -h, --help              show this help\n"
@@ -326,6 +332,8 @@ int run(const QByteArrayList &raw) {
                          "usage: add FILE [--title T] [--sep|--no-sep] [--stamp|--no-stamp]"));
     if (const int code = RunHistoryCommand(command, rest, raw.mid(1)); code >= 0)
         return code;
+    if (command == QLatin1String("export"))
+        return ExportDocument(rest, usage);
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 
