@@ -30,7 +30,9 @@ void TfrmNotepad::rememberBase(const QByteArray &text, qint64 stamp, qint64 size
     m_base.stamp = stamp;
     m_base.size = size;
     m_base.hasText = size <= kMergeBytes && text.size() == size;
-    m_base.text = m_base.hasText ? text : QByteArray();
+    // A copy of its own: the saved text may lie in the editor's buffer, which the next edit
+    // changes.
+    m_base.text = m_base.hasText ? QByteArray(text.constData(), text.size()) : QByteArray();
 }
 
 void TfrmNotepad::forgetBase() {

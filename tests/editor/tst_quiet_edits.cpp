@@ -3,6 +3,7 @@
 // of every change exactly as the component tells it; with a screen reader listening, the
 // component's events are sent as before.
 #include "editor/EditorSetup.h"
+#include "editor/EditorText.h"
 #include "editor/QuietEdits.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -124,7 +125,10 @@ private slots:
         const Run quiet = edit(false);
         const Run heard = edit(true);
         QCOMPARE(quiet.text, heard.text);
-        QCOMPARE(quiet.text, QByteArray("caf\xc3\xa9 onex\r\nab\r\ntwo"));
+        // Enter inserts the line end new text takes on this platform.
+        const QByteArray enter =
+            EditorText::platformLineEnd() == EditorText::LineEnd::CrLf ? "\r\n" : "\n";
+        QCOMPARE(quiet.text, QByteArray("caf\xc3\xa9 onex") + enter + "ab\r\ntwo");
         QVERIFY(heard.notices.size() >= 8);
         QCOMPARE(quiet.notices.size(), heard.notices.size());
         for (qsizetype i = 0; i < heard.notices.size(); ++i) {
