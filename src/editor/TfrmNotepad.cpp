@@ -346,8 +346,9 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(sections->actCTDProperties);
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
     ctdFile->addLargeButton(sections->actCTDBookmarkSection);
-    ctdFile->addLargeButton(nullptr, sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
-                            sections->actCTDBookmarkManager->icon())
+    ctdFile
+        ->addLargeButton(nullptr, sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
+                         sections->actCTDBookmarkManager->icon())
         ->setObjectName(QStringLiteral("btnCTDBookmarks"));
     addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));

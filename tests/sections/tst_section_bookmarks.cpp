@@ -38,7 +38,8 @@ private slots:
         const QList<SectionFixture::Section> sections{
             {"Alpha", {"a"}}, {"Beta", {"b"}}, {"Gamma", {"c"}}};
         const QString doc = fixture->writeDocument(
-            fileName, sections, "[Favorites]\r\nCount=1\r\n1=gamma\r\n\r\n[Favorite_gamma]\r\nx=1\r\n");
+            fileName, sections,
+            "[Favorites]\r\nCount=1\r\n1=gamma\r\n\r\n[Favorite_gamma]\r\nx=1\r\n");
         QVERIFY(host->open(doc));
         QAction *toggle = controller->actCTDBookmarkSection;
         QVERIFY(toggle->isEnabled());
@@ -51,7 +52,8 @@ private slots:
         host->type("unsaved");
         toggle->trigger();
         QVERIFY(toggle->isChecked());
-        QCOMPARE(SectionFixture::list(doc, "Favorites"), (QByteArrayList{"gamma", "Beta", "Alpha"}));
+        QCOMPARE(SectionFixture::list(doc, "Favorites"),
+                 (QByteArrayList{"gamma", "Beta", "Alpha"}));
         QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"a"}); // not saved
         QCOMPARE(host->text(), QByteArray("unsaved"));
         QVERIFY(host->modified);
@@ -97,9 +99,8 @@ private slots:
     }
 
     void offeredOnTheRibbonAndInTheListMenu() {
-        const QString doc =
-            fixture->writeDocument("book.stxt", {{"Alpha", {"a"}}, {"Beta", {"b"}}},
-                                   "[Favorites]\r\nCount=1\r\n1=Beta\r\n");
+        const QString doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}}, {"Beta", {"b"}}},
+                                                   "[Favorites]\r\nCount=1\r\n1=Beta\r\n");
         QVERIFY(host->open(doc));
         auto *button = host->window.findChild<QToolButton *>(QStringLiteral("btnCTDBookmarks"));
         QVERIFY(button);
