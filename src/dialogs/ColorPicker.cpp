@@ -128,13 +128,10 @@ TColor PickColor(TColor start, const QString &title, const QString &settingsFile
         dialog.tbAlpha->setValue(0);
         dialog.SettingsFile = settingsFile;
         dialog.setWindowTitle(title);
-        dialog.shpColor->setColor(start);
-        const QColor rgb = ResolveColor(start);
-        dialog.tbRED->setValue(rgb.red());
-        dialog.tbGreen->setValue(rgb.green());
-        dialog.tbBlue->setValue(rgb.blue());
         dialog.Updating = false;
     }
+    // The colour is shown at once: sliders, the swatch and both texts.
+    dialog.setCurrentColor(start);
     dialog.FormShow();
     if (Modal().execDialog(&dialog) == QDialog::Accepted)
         return dialog.currentColor();
@@ -300,8 +297,10 @@ void TfrmDLGColorPicker::setSliders(int red, int green, int blue, int alpha) {
 }
 
 void TfrmDLGColorPicker::showColorTexts(TColor color) {
-    txtColor->setText(QString::fromUtf8(ColorToText(color)));
-    txtHTML->setText(ColorToHTML(color));
+    // Both read as the user writes colours; the settings file keeps its own form.
+    const QString html = ColorToHTML(color);
+    txtColor->setText(html);
+    txtHTML->setText(html);
 }
 
 void TfrmDLGColorPicker::setCurrentColor(TColor color) {
@@ -392,6 +391,7 @@ void TfrmDLGColorPicker::shpCust01MouseUp(ColorShape *swatch, Qt::MouseButton bu
 void TfrmDLGColorPicker::btnNewClick() {
     setSliders(255, 255, 255, 0);
     shpColor->setColor(0xFFFFFF);
+    showColorTexts(0xFFFFFF);
     cboSavedColors->setCurrentIndex(-1);
 }
 

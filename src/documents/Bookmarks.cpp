@@ -2,6 +2,7 @@
 
 #include "documents/DocumentIni.h"
 #include "documents/DocumentLayout.h"
+#include "documents/DocumentSession.h"
 #include "storage/BigIniFile.h"
 
 using namespace DocumentLayout;
@@ -41,6 +42,39 @@ void ApplyBookmarkRemovals(TBigIniFile &ini, const QByteArrayList &removed, bool
     QByteArrayList list = ReadBookmarks(ini);
     list.removeIf([&](const QByteArray &name) { return removed.contains(name); });
     WriteBookmarks(ini, list);
+}
+
+bool IsBookmarked(const QByteArrayList &bookmarks, const QByteArray &name) {
+    return IndexOfSectionName(bookmarks, name) >= 0;
+}
+
+bool SetBookmark(TBigIniFile &ini, const QByteArray &name, bool on) {
+    QByteArrayList list = ReadBookmarks(ini);
+    int index = IndexOfSectionName(list, name);
+    if (on == (index >= 0))
+        return false;
+    if (on)
+        list.append(name);
+    // Every entry naming the section goes, so the section reads as not bookmarked after.
+    for (; index >= 0; index = IndexOfSectionName(list, name))
+        RemoveBookmark(ini, list, index);
+    WriteBookmarks(ini, list);
+    return true;
+}
+
+QByteArrayList SetDocumentBookmark(const QString &path, const QByteArray &name, bool on) {
+    QByteArrayList written;
+    UpdateDocument(path, [&](DocumentSession &session) {
+        const bool changed = SetBookmark(session.ini(), name, on);
+        written = ReadBookmarks(session.ini());
+        return changed;
+    });
+    return written;
+}
+
+QByteArrayList ReadDocumentBookmarks(const QString &path) {
+    DocumentSession session(path, DocumentSession::ReadOnly);
+    return ReadBookmarks(session.ini());
 }
 
 QString BookmarksRemovedMessage(int count) {

@@ -25,5 +25,19 @@ int CheckBookmarks(TBigIniFile &ini, QByteArrayList &bookmarks);
 // writer added meanwhile stay).
 void ApplyBookmarkRemovals(TBigIniFile &ini, const QByteArrayList &removed, bool writeList);
 
+// Whether `name` is bookmarked; names are compared without regard to letter case, as section
+// names are.
+bool IsBookmarked(const QByteArrayList &bookmarks, const QByteArray &name);
+
+// Bookmarks `name` (at the end of the list) when `on`, else removes its bookmark and erases
+// its data. False, and nothing changed, when the list already says so.
+bool SetBookmark(TBigIniFile &ini, const QByteArray &name, bool on);
+
+// The same on a document file, as one change that keeps what another writer did meanwhile.
+// Returns the list as the document holds it afterwards. Throws IoError, the file unchanged.
+QByteArrayList SetDocumentBookmark(const QString &path, const QByteArray &name, bool on);
+// The list "Favorites" of a document file. Throws IoError.
+QByteArrayList ReadDocumentBookmarks(const QString &path);
+
 // The message after Check when it removed something: count + " items removed!".
 QString BookmarksRemovedMessage(int count);

@@ -50,6 +50,7 @@ SectionController::SectionController(SectionHost *host, QObject *parent)
     // Text typed before the reload is the user's latest word: it is not replaced.
     connect(host->hostEditor(), &QsciScintilla::textChanged, tmrReload, &QTimer::stop);
     createActions();
+    createBookmarkCommands();
     connectList();
 }
 
@@ -223,6 +224,7 @@ bool SectionController::editorAcceptsText() const {
 
 void SectionController::updateEditable() {
     host->hostEditor()->setReadOnly(!editorAcceptsText());
+    updateBookmarkAction(); // follows the current section the same way
 }
 
 void SectionController::showOpened(const OpenedDocument &opened) {
@@ -231,6 +233,7 @@ void SectionController::showOpened(const OpenedDocument &opened) {
         opened.view.panelWidth > 0 ? opened.view.panelWidth : DocumentLayout::kDefaultPanelWidth;
     d->panel->resize(d->panelWidth, d->panel->height());
     showView(opened.view, true);
+    readBookmarks();
     if (opened.restoreCaret)
         SectionText::setCaretOffset(host->hostEditor(), opened.view.caretPos);
 }
@@ -299,6 +302,7 @@ void SectionController::clear() {
     d->currentSection = -1;
     d->hasDocument = false;
     d->loadedTextKnown = false;
+    d->bookmarks.clear();
     updateEditable();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QAction;
+class QMenu;
 class QTimer;
 class SectionHost;
 class SectionPanel;
@@ -72,6 +73,13 @@ public:
     // Commands.
     QAction *actCTDAddSection, *actCTDEditSection, *actCTDDeleteSection, *actCTDUp, *actCTDDown,
         *actCTDProperties, *actCTDBookmarkManager;
+    // "Bookmark This Section": checked while the current section is bookmarked.
+    QAction *actCTDBookmarkSection;
+    // The bookmarked sections, read from the document each time it opens; choosing one
+    // switches to it.
+    QMenu *popCTDBookmarks;
+    // The section list's context menu.
+    QMenu *popCTDList;
 
 public slots:
     void lbCTDClick();
@@ -82,6 +90,10 @@ public slots:
     void actCTDDownExecute();
     void actCTDPropertiesExecute();
     void actCTDBookmarkManagerExecute();
+    void actCTDBookmarkSectionExecute();
+    void popCTDBookmarksPopup();
+    // Switches to the bookmarked section of that name, as a click on it in the list would.
+    void goToBookmark(const QByteArray &name);
     void tmrDelayedWriteTimer();
     // The reload after the bookmarks manager, if the window still shows that document.
     void tmrReloadTimer();
@@ -108,6 +120,10 @@ private:
     void moveSelected(int delta);
     bool isSectioned() const;
     void createActions();
+    void createBookmarkCommands();
+    void updateBookmarkAction();
+    void readBookmarks();
+    void showListMenu(const QPoint &at);
     void connectList();
 
     struct Impl;

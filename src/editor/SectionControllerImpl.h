@@ -19,6 +19,8 @@ struct SectionController::Impl {
     // can tell when another writer changed the same section.
     QByteArrayList loadedText;
     bool loadedTextKnown = false;
+    // The document's bookmarks as last read or written, for the bookmark toggle's state.
+    QByteArrayList bookmarks;
     // Set while the controller itself changes the list, so that its own changes of the
     // focused entry are not taken for the user's.
     int updatingList = 0;

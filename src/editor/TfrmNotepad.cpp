@@ -345,6 +345,11 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(actFileExport);
     ctdFile->addLargeButton(sections->actCTDProperties);
     ctdFile->addLargeButton(sections->actCTDBookmarkManager);
+    ctdFile->addLargeButton(sections->actCTDBookmarkSection);
+    ctdFile
+        ->addLargeButton(nullptr, sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
+                         sections->actCTDBookmarkManager->icon())
+        ->setObjectName(QStringLiteral("btnCTDBookmarks"));
     addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
     ctdSection->addLargeButton(sections->actCTDAddSection);

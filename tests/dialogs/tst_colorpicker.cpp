@@ -87,6 +87,37 @@ private slots:
         QCOMPARE(chart.pixel(128, 0), qRgb(0, 255, 255));
     }
 
+    // The picker opens showing its start colour, both texts as "#RRGGBB".
+    void opensShowingTheStartColour_data() {
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("light yellow") << quint32(0xA8FCFF) << "#FFFCA8";
+        QTest::newRow("window text (system)")
+            << quint32(0xFF000008)
+            << QApplication::palette().color(QPalette::Text).name().toUpper();
+    }
+    void opensShowingTheStartColour() {
+        QFETCH(quint32, start);
+        QFETCH(QString, html);
+        QString text, htmlShown, afterNew;
+        QList<int> sliders;
+        const TColor result = pick(start, [&](TfrmDLGColorPicker *d) {
+            text = d->txtColor->text();
+            htmlShown = d->txtHTML->text();
+            sliders = {d->tbRED->value(), d->tbGreen->value(), d->tbBlue->value()};
+            d->btnNewClick();
+            afterNew = d->txtHTML->text();
+            d->setCurrentColor(start);
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(text, html);
+        QCOMPARE(htmlShown, html);
+        const QColor rgb(html);
+        QCOMPARE(sliders, (QList<int>{rgb.red(), rgb.green(), rgb.blue()}));
+        QCOMPARE(afterNew, QStringLiteral("#FFFFFF"));
+        QCOMPARE(result, TColor(start)); // a system colour stays one
+    }
+
     void slidersMakeTheColourUnlessTheCodeMovesThem() {
         TColor seen = 0;
         QString text, html;
@@ -103,7 +134,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         QCOMPARE(seen, TColor(1 + 2 * 256 + 3 * 65536));
-        QCOMPARE(text, QStringLiteral("$00030201"));
+        QCOMPARE(text, QStringLiteral("#010203"));
         QCOMPARE(html, QStringLiteral("#010203"));
     }
 
