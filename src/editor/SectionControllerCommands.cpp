@@ -44,7 +44,13 @@ void SectionController::actCTDAddSectionExecute() {
     // and the view options; a pending delayed write is part of it.
     SectionedView v = view();
     try {
-        AddSection(host->hostFileName(), v, name);
+        // The file may hold the name already (another writer added it): nothing is written
+        // then, and the window stays as it was.
+        const SectionNameCheck onDisk = AddSection(host->hostFileName(), v, name);
+        if (onDisk != SectionNameCheck::Ok) {
+            host->hostShowNotice(AddSectionMessage(onDisk));
+            return;
+        }
     } catch (const IoError &e) {
         SectionUi::reportError(e.message());
         return;
@@ -81,7 +87,11 @@ void SectionController::actCTDEditSectionExecute() {
         return;
     }
     try {
-        RenameSection(host->hostFileName(), v, newName);
+        const SectionNameCheck onDisk = RenameSection(host->hostFileName(), v, newName);
+        if (onDisk != SectionNameCheck::Ok) {
+            Warning(kRenameCaption, RenameSectionMessage(onDisk));
+            return;
+        }
     } catch (const IoError &e) {
         SectionUi::reportError(e.message());
         return;

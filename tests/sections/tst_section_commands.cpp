@@ -78,6 +78,42 @@ private slots:
         QCOMPARE(host->saves, 0);
     }
 
+    // Another writer gave the file a section of that name after the window read it: the
+    // clash is reported, nothing is written and the window keeps its unsaved text.
+    void clashFoundOnDiskIsReported_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("add") << false;
+        QTest::newRow("rename") << true;
+    }
+    void clashFoundOnDiskIsReported() {
+        QFETCH(bool, rename);
+        if (rename)
+            controller->selectSection(1);
+        host->type("edited");
+        host->modified = true;
+        fixture->writeDocument("book.stxt", {{"Alpha", {"a"}},
+                                             {"Beta", {"b"}},
+                                             {"Gamma", {"c"}},
+                                             {"Delta", {"d"}},
+                                             {"Epsilon", {"e"}},
+                                             {"Zeta", {"z"}}});
+        const QByteArray before = SectionFixture::fileBytes(doc);
+        modal->queueInput("zeta");
+        if (rename) {
+            controller->actCTDEditSectionExecute();
+            QCOMPARE(modal->warnings(), QStringList{"Section names must be unique!"});
+        } else {
+            controller->actCTDAddSectionExecute();
+            QCOMPARE(host->shell.LastBalloonText,
+                     QStringLiteral("Cannot have two section names with the same name!"));
+        }
+        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(controller->sections().value(1), QByteArray("Beta"));
+        QCOMPARE(host->text(), QByteArray("edited"));
+        QVERIFY(host->modified);
+        QCOMPARE(host->saves, 0);
+    }
+
     void editRefusals_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("answered");
