@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -161,17 +162,25 @@ private slots:
         while (big.size() < RecoveryWriter::kLargeTextBytes)
             big += "a line of a big text\r\n";
         EditorText::load(w->synNotepad, big);
+        const auto release = qScopeGuard([w] {
+            w->setHostIsModified(false);
+            delete w;
+        });
         QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
-        QElapsedTimer t;
+        QElapsedTimer t, sinceKey;
         t.start();
+        qint64 longestGap = 0;
         while (t.elapsed() < RecoveryWriter::DelayMs * 12) {
             type(w, "a");
+            sinceKey.start();
             QTest::qWait(RecoveryWriter::DelayMs / 3);
+            longestGap = qMax(longestGap, sinceKey.elapsed());
         }
+        // A machine too busy to type without a pause as long as the wait gives a pause.
+        if (!written.isEmpty() && longestGap >= RecoveryWriter::DelayMs)
+            QSKIP("the machine was too busy: typing paused for as long as the wait");
         QVERIFY(written.isEmpty());
         QVERIFY(waitForCopy(w));
-        w->setHostIsModified(false);
-        delete w;
     }
 
     // A copy being written while the text is saved does not come back afterwards.
