@@ -2,6 +2,7 @@
 // hands its files over and ends without loading any GUI library; otherwise it loads the
 // windowed part (GuiMain.cpp) and runs it in this same process.
 #include "app/GuiModule.h"
+#include "platform/core/StartActions.h"
 #include "platform/gui/SingleInstance.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quillet [FILE... | DESKTOP.qltop]\n"
+    "Usage: quillet [ACTION...] [FILE... | DESKTOP.qltop]\n"
     "\n"
     "A notepad that lives in the notification area.\n"
     "\n"
@@ -21,10 +22,17 @@ const char kUsage[] =
     "  FILE...           edit each FILE in a window of its own; Quillet ends when the\n"
     "                    last one closes\n"
     "  DESKTOP.qltop     start in the tray and open every file the desktop lists\n"
+    "  --new             open a new note\n"
+    "  --quick           open Quick File (a note saved into the quick-file folder)\n"
+    "  --add FILE        add text to FILE, as the tray's Add Text To File does\n"
+    "  --paste FILE      paste the clipboard into FILE, as the tray's Paste To does\n"
+    "  --urls            open the URL Tracker List\n"
     "  --help            show this text and exit\n"
     "  --version         show the version and exit\n"
     "\n"
-    "If Quillet is already running, the files named are opened there as new windows.\n";
+    "If Quillet is already running, the actions run and the files named open there\n"
+    "(so a desktop shortcut can be bound to, say, `quillet --new`); otherwise Quillet\n"
+    "starts in the tray and runs them.\n";
 
 // How long a running instance has to acknowledge the files; one that is there but does not
 // answer in this time is reported rather than started beside.
@@ -46,6 +54,15 @@ int main(int argc, char **argv) {
             return 0;
         }
         parameters.append(QString::fromLocal8Bit(arg));
+    }
+    {
+        QList<StartAction> actions;
+        QStringList files;
+        QString error;
+        if (!StartActions::parse(parameters, &actions, &files, &error)) {
+            std::fprintf(stderr, "quillet: %s\n%s", qPrintable(error), kUsage);
+            return 2;
+        }
     }
 
     {

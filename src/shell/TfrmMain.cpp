@@ -233,8 +233,24 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     return window;
 }
 
-bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
-    StartArgs = args;
+bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
+    StartArgs = words;
+    QList<StartAction> actions;
+    QStringList args;
+    if (!StartActions::parse(words, &actions, &args, failure))
+        return false;
+    if (!actions.isEmpty()) {
+        // Started for an action: Quillet lives in the tray as after a plain start, runs the
+        // actions, and opens the files named beside them in windows of their own.
+        showTray();
+        if (!hasTray())
+            QApplication::setQuitOnLastWindowClosed(true);
+        runStartActions(actions);
+        for (const QString &file : args)
+            if (QFileInfo(file).isFile())
+                openInNewWindow(file);
+        return true;
+    }
     if (args.isEmpty()) {
         showTray();
         if (!hasTray()) {
@@ -318,7 +334,12 @@ bool TfrmMain::handleCommandLine(const QStringList &args, QString *failure) {
     return true;
 }
 
-void TfrmMain::sysUniqueOtherInstance(const QStringList &params) {
+void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
+    QList<StartAction> actions;
+    QStringList params;
+    if (!StartActions::parse(words, &actions, &params, nullptr))
+        return; // the launcher checked the words; a malformed hand-over is ignored
+    runStartActions(actions);
     for (const QString &param : params) {
         if (!QFileInfo(param).isFile())
             continue;

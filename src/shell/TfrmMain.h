@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/StartActions.h"
+
 #include "editor/EditorShell.h"
 #include "editor/SearchState.h"
 #include "templates/TemplateOptions.h"
@@ -70,8 +72,12 @@ public:
     // Several files each open in a window; when some of them could not be opened and the
     // rest did, it returns true with `failure` naming those (also shown as a notice).
     bool handleCommandLine(const QStringList &args, QString *failure = nullptr);
-    // Files handed over by a later start.
+    // Files and actions (--new, --quick, --urls, --add FILE, --paste FILE) handed over by a
+    // later start.
     void sysUniqueOtherInstance(const QStringList &params);
+    // Runs the actions of a command line once the event loop runs (their dialogs are not
+    // opened inside the hand-over or before the start is complete).
+    void runStartActions(const QList<StartAction> &actions);
 
     // Tray commands.
     TfrmNotepad *actFileNewExecute();

@@ -49,15 +49,22 @@ QSet<QString> typesDefinedByPackage() {
 }
 
 // The keys of a desktop entry file's main group (one group, no localised keys here).
-QHash<QString, QString> desktopEntry(const QString &path) {
+// The keys of one group of a desktop entry ("Desktop Entry" by default).
+QHash<QString, QString> desktopEntry(const QString &path,
+                                     const QString &group = QStringLiteral("Desktop Entry")) {
     QFile file(path);
     QHash<QString, QString> keys;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return keys;
+    QString current;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            current = line.mid(1, line.size() - 2);
+            continue;
+        }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !line.startsWith(QLatin1Char('#')))
+        if (current == group && eq > 0 && !line.startsWith(QLatin1Char('#')))
             keys.insert(line.left(eq), line.mid(eq + 1));
     }
     return keys;
@@ -146,6 +153,13 @@ private slots:
             QVERIFY2(offered.contains(type), qPrintable(type));
         QVERIFY(offered.contains(QStringLiteral("text/plain")));
         QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("quillet %F"));
+        // The entry's actions start the command-line actions of the same names.
+        QCOMPARE(entry.value(QStringLiteral("Actions")),
+                 QStringLiteral("new-note;quick-file;url-list;"));
+        const QString file = kResources + QStringLiteral("io.github.quillet.Quillet.desktop");
+        QCOMPARE(desktopEntry(file, "Desktop Action new-note").value("Exec"), "quillet --new");
+        QCOMPARE(desktopEntry(file, "Desktop Action quick-file").value("Exec"), "quillet --quick");
+        QCOMPARE(desktopEntry(file, "Desktop Action url-list").value("Exec"), "quillet --urls");
     }
 };
 

@@ -1,4 +1,6 @@
 #include "editor/TfrmNotepad.h"
+#include "platform/core/StartActions.h"
+#include "platform/gui/SingleInstance.h"
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
@@ -210,6 +212,55 @@ private slots:
             QVERIFY(shell.LastBalloonText.contains(name));
         }
         QVERIFY(shell.LastBalloonWarning);
+    }
+
+    // The actions a desktop shortcut starts Quillet with: read from the command line, handed
+    // over as words (never made into paths), and run by the instance that gets them.
+    void startActionsAreReadFromTheCommandLine_data() {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("new") << QStringList{"--new"} << true << 1 << QStringList{};
+        QTest::newRow("add and a file")
+            << QStringList{"--add", "/n.txt", "/o.txt"} << true << 1 << QStringList{"/o.txt"};
+        QTest::newRow("several") << QStringList{"--quick", "--urls", "--paste", "/p.txt"} << true
+                                 << 3 << QStringList{};
+        QTest::newRow("add without its file")
+            << QStringList{"--add"} << false << 0 << QStringList{};
+        QTest::newRow("add followed by an action")
+            << QStringList{"--add", "--new"} << false << 0 << QStringList{};
+    }
+    void startActionsAreReadFromTheCommandLine() {
+        QFETCH(QStringList, words);
+        QFETCH(bool, ok);
+        QFETCH(int, actions);
+        QFETCH(QStringList, files);
+        QList<StartAction> parsed;
+        QStringList rest;
+        QString error;
+        QCOMPARE(StartActions::parse(words, &parsed, &rest, &error), ok);
+        if (!ok) {
+            QVERIFY(error.contains("--add"));
+            return;
+        }
+        QCOMPARE(parsed.size(), actions);
+        QCOMPARE(rest, files);
+        QCOMPARE(SingleInstance::absoluteParameters({"--new", "a.txt", "--add", "b.txt"}, "/base"),
+                 QStringList({"--new", "/base/a.txt", "--add", "/base/b.txt"}));
+    }
+    void actionsRunWhereTheyAreHandedOver() {
+        const QString missing = root->filePath("missing.txt");
+        TfrmMain shell;
+        shell.sysUniqueOtherInstance({"--new", "--add", missing});
+        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_VERIFY(shell.LastBalloonText.contains(missing));
+        QVERIFY(shell.LastBalloonWarning);
+        closeAllWindows();
+        // A first start for an action stays in the tray and runs it.
+        TfrmMain first;
+        QVERIFY(first.handleCommandLine({"--new"}));
+        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
     }
 
     void missingFileOrDesktopEndsTheProcess_data() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/InstanceMessage.h"
 #include "platform/core/PrivateFolder.h"
+#include "platform/core/StartActions.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -234,7 +235,9 @@ QStringList SingleInstance::absoluteParameters(const QStringList &parameters,
     QStringList result;
     result.reserve(parameters.size());
     for (const QString &parameter : parameters) {
-        if (parameter.isEmpty() || QDir::isAbsolutePath(parameter))
+        // Action words (--new, --add ...) go as they are; the file after --add is a path.
+        if (parameter.isEmpty() || QDir::isAbsolutePath(parameter) ||
+            StartActions::isActionWord(parameter))
             result.append(parameter);
         else
             result.append(base.absoluteFilePath(parameter));
