@@ -1,9 +1,11 @@
 #include "storage/FolderFiles.h"
 
+#include "storage/AtomicFile.h"
+#include "storage/IoError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace FolderFiles {
 
@@ -36,26 +38,16 @@ bool CopyInto(const QString &source, const QString &folder, const QString &name)
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir() && !targetInfo.isSymLink())
         return false;
-    QString temporary;
-    {
-        QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".copy-XXXXXX")));
-        if (!reserve.open())
-            return false;
-        temporary = reserve.fileName();
-    } // removed again: QFile::copy will not overwrite
-    if (!QFile::copy(source, temporary))
-        return false;
-    // The old file (or the link itself) goes; the new one takes its name by rename, which
-    // never follows a link.
-    if ((targetInfo.exists() || targetInfo.isSymLink()) && !QFile::remove(target)) {
-        QFile::remove(temporary);
+    QByteArray bytes;
+    try {
+        bytes = AtomicFile::read(source);
+    } catch (const IoError &) {
         return false;
     }
-    if (!QFile::rename(temporary, target)) {
-        QFile::remove(temporary);
+    // A link in the folder is replaced, never written through: only the link itself goes.
+    if (targetInfo.isSymLink() && !QFile::remove(target))
         return false;
-    }
-    return true;
+    return AtomicFile::tryWrite(target, bytes);
 }
 
 } // namespace FolderFiles

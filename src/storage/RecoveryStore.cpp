@@ -140,8 +140,16 @@ QList<RecoveryStore::Found> RecoveryStore::claimOrphans() {
 bool RecoveryStore::adopt(const Found &found, const QString &target) {
     if (target.isEmpty())
         return false;
-    QFile::remove(target);
-    return QFile::rename(found.file, target);
+    // Written through the one write path (synced, replacing atomically), and only then is the
+    // orphan removed: a failure at any point leaves the text in one of the two places.
+    try {
+        if (!AtomicFile::tryWrite(target, AtomicFile::read(found.file)))
+            return false;
+    } catch (const IoError &) {
+        return false;
+    }
+    removeCopy(found.file);
+    return true;
 }
 
 bool RecoveryStore::discard(const Found &found) {
