@@ -7,6 +7,7 @@
 //   Save (the window's Save, then a paint)  /  writing the same bytes to a new file with one
 //     fdatasync and renaming it over the old one.
 //   bench_findreplace [megabytes]   default 50
+#include "BenchHome.h"
 #include "editor/EditorText.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
@@ -71,18 +72,8 @@ bool writeSynced(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    for (const char *dir : {"data", "home", "exe", "tmp", "work", "runtime"})
-        QDir().mkpath(root.filePath(QLatin1String(dir)));
-    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    qputenv("HOME", root.filePath("home").toUtf8());
-    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
-    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
-    QFile::setPermissions(root.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
+    useBenchHome(root);
     QApplication app(argc, argv);
     frmMain = new TfrmMain;
     frmMain->BlackBox = false; // the save measured is the write, not the backup copy

@@ -2,6 +2,7 @@
 // to painted, a paint that changes nothing, and Save followed by a paint. The floor is the
 // same bytes cut into lines of about 100 bytes, measured the same way in this run.
 //   bench_longlines [megabytes per line] [lines]   default 5 4
+#include "BenchHome.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
@@ -95,18 +96,8 @@ void print(const char *what, const Times &t, const Times &floor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    for (const char *dir : {"data", "home", "exe", "tmp", "work", "runtime"})
-        QDir().mkpath(root.filePath(QLatin1String(dir)));
-    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    qputenv("HOME", root.filePath("home").toUtf8());
-    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
-    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
-    QFile::setPermissions(root.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
+    useBenchHome(root);
     QApplication app(argc, argv);
     frmMain = new TfrmMain;
     frmMain->BlackBox = false;

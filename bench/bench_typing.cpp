@@ -4,6 +4,7 @@
 // QScintilla editor holding the same text, and the window with a ten-line note (the floor:
 // what a key costs when the text is small). Run it under X (DISPLAY set) or offscreen.
 //   bench_typing [--window-only] [megabytes...]      default: 50 200
+#include "BenchHome.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
@@ -108,18 +109,8 @@ void print(const char *what, const Figures &f, const Figures &floor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    for (const char *dir : {"data", "home", "exe", "tmp", "work", "runtime"})
-        QDir().mkpath(root.filePath(QLatin1String(dir)));
-    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    qputenv("HOME", root.filePath("home").toUtf8());
-    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
-    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
-    QFile::setPermissions(root.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
+    useBenchHome(root);
     QApplication app(argc, argv);
     frmMain = new TfrmMain;
 
