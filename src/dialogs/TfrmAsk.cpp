@@ -1,16 +1,21 @@
 #include "dialogs/TfrmAsk.h"
 
+#include "dialogs/MessageLayout.h"
 #include "dialogs/MessageText.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Question"));
     setModal(true);
+
+    imgQuestion = MessageLayout::iconLabel(QStyle::SP_MessageBoxQuestion, this);
 
     memQuestion = new QTextEdit(this);
     memQuestion->setReadOnly(true);
@@ -23,36 +28,35 @@ TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent) {
     QPalette pal = memQuestion->palette();
     pal.setColor(QPalette::Base, palette().color(QPalette::Window));
     memQuestion->setPalette(pal);
-    QTextOption centred = memQuestion->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    memQuestion->document()->setDefaultTextOption(centred);
 
-    btnYes = new QPushButton(tr("Yes"), this);
-    btnYes->setDefault(true);
-    btnNo = new QPushButton(tr("No"), this);
-    connect(btnYes, &QPushButton::clicked, this, [this] { done(ResultYes); });
-    btnCancel = new QPushButton(tr("Cancel"), this);
+    // The buttons go where the desktop's own message boxes put them.
+    auto *buttons = new QDialogButtonBox(this);
+    btnYes = buttons->addButton(tr("&Yes"), QDialogButtonBox::YesRole);
+    btnNo = buttons->addButton(tr("&No"), QDialogButtonBox::NoRole);
+    btnCancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     btnCancel->hide();
+    btnYes->setDefault(true);
+    connect(btnYes, &QPushButton::clicked, this, [this] { done(ResultYes); });
     connect(btnNo, &QPushButton::clicked, this, [this] { done(ResultNo); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnYes);
-    buttons->addWidget(btnNo);
-    buttons->addWidget(btnCancel);
-    buttons->addStretch();
+    auto *body = new QHBoxLayout;
+    body->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    body->addWidget(imgQuestion, 0, Qt::AlignTop);
+    body->addWidget(memQuestion, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(memQuestion, 1);
-    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // as big as the question, no bigger
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
 
     btnYes->setFocus();
-    resize(380, 160);
+    MessageLayout::fitToText(memQuestion);
 }
 
 void TfrmAsk::setQuestion(const QString &question) {
     memQuestion->setPlainText(messageForDisplay(question));
+    MessageLayout::fitToText(memQuestion);
 }
 
 QString TfrmAsk::question() const {
@@ -75,4 +79,9 @@ void TfrmAsk::setDefaultNo(bool defaultNo) {
 
 void TfrmAsk::reject() {
     done(offersCancel() ? ResultCancel : ResultNo);
+}
+
+void TfrmAsk::keyPressEvent(QKeyEvent *event) {
+    if (!MessageLayout::clickByMnemonic(event, {btnYes, btnNo, btnCancel}))
+        QDialog::keyPressEvent(event);
 }

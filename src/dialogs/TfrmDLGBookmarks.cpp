@@ -73,7 +73,8 @@ void TfrmDLGBookmarks::removeAt(int index) {
 }
 
 void TfrmDLGBookmarks::btnDeleteClick() {
-    if (lbBookmarks->currentRow() < 0 || Ask(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (lbBookmarks->currentRow() < 0 ||
+        AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = lbBookmarks->count() - 1; i >= 0; --i) {
         if (lbBookmarks->item(i)->isSelected())
@@ -82,7 +83,7 @@ void TfrmDLGBookmarks::btnDeleteClick() {
 }
 
 void TfrmDLGBookmarks::ToolButton1Click() {
-    if (Ask(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = lbBookmarks->count() - 1; i >= 0; --i)
         removeAt(i);
@@ -90,7 +91,7 @@ void TfrmDLGBookmarks::ToolButton1Click() {
 
 void TfrmDLGBookmarks::btnCheckClick() {
     // Only an explicit No stops the check; closing the question goes on.
-    if (Ask(QStringLiteral("Are you sure?")) == ModalSeam::No)
+    if (AskDefaultNo(QStringLiteral("Are you sure?")) == ModalSeam::No)
         return;
     if (!Ini)
         return;

@@ -114,7 +114,8 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     // Wide enough for the whole identifier in the font in use, whatever the style.
     txtGUIID->setMinimumWidth(txtGUIID->fontMetrics().horizontalAdvance(
                                   QStringLiteral("{00000000-0000-0000-0000-000000000000}")) +
-                              txtGUIID->textMargins().left() + txtGUIID->textMargins().right() + 16);
+                              txtGUIID->textMargins().left() + txtGUIID->textMargins().right() +
+                              16);
     for (QLineEdit *field : {txtTitle, txtAuthor, txtWebsite, txtEmail, txtSubject, txtCategory,
                              txtSummary, txtTags, cboGenre->lineEdit(), cboRating->lineEdit()})
         keepSingleLine(field);

@@ -143,12 +143,12 @@ void TfrmDLGSettings::fillTemplates() {
 
 void TfrmDLGSettings::btnBBDelClick() {
     const QList<int> rows = selectedRows(lbBB);
-    if (Ask(itemsWillBeDeleted(int(rows.size()))) == ModalSeam::Yes)
+    if (AskDefaultNo(itemsWillBeDeleted(int(rows.size()))) == ModalSeam::Yes)
         deleteRows(lbBB, m_context.BlackboxDir, rows);
 }
 
 void TfrmDLGSettings::btnBBClearClick() {
-    if (Ask(itemsWillBeDeleted(lbBB->count())) == ModalSeam::Yes)
+    if (AskDefaultNo(itemsWillBeDeleted(lbBB->count())) == ModalSeam::Yes)
         deleteRows(lbBB, m_context.BlackboxDir, allRows(lbBB));
 }
 
@@ -195,7 +195,7 @@ void TfrmDLGSettings::btnTemplateEditClick() {
 }
 
 void TfrmDLGSettings::btnTemplateDeleteClick() {
-    if (Ask(QStringLiteral("Are you sure you want to do that?")) == ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure you want to do that?")) == ModalSeam::Yes)
         deleteRows(lbTemplates, m_context.TemplatesDir, selectedRows(lbTemplates));
 }
 
@@ -204,7 +204,7 @@ void TfrmDLGSettings::btnTemplateClearClick() {
         QStringLiteral("This will totally remove ALL templates\n\rAre you really sure you wish "
                        "to do that?\n\r%1 will be deleted!")
             .arg(CountText(lbTemplates->count(), QStringLiteral("item"), QStringLiteral("items")));
-    if (Ask(question) != ModalSeam::Yes)
+    if (AskDefaultNo(question) != ModalSeam::Yes)
         return;
     for (int i = 0; i < lbTemplates->count(); ++i)
         FolderFiles::DeleteIn(m_context.TemplatesDir, lbTemplates->item(i)->text());

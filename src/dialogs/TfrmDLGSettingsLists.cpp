@@ -102,14 +102,14 @@ QWidget *TfrmDLGSettings::buildDesktopsPage() {
 
 int TfrmDLGSettings::deleteSelected(QListWidget *list) {
     const QList<QListWidgetItem *> selected = list->selectedItems();
-    if (Ask(itemsWillBeDeleted(int(selected.size()))) != ModalSeam::Yes)
+    if (AskDefaultNo(itemsWillBeDeleted(int(selected.size()))) != ModalSeam::Yes)
         return 0;
     qDeleteAll(selected);
     return int(selected.size());
 }
 
 void TfrmDLGSettings::clearList(QListWidget *list) {
-    if (Ask(itemsWillBeDeleted(list->count())) == ModalSeam::Yes)
+    if (AskDefaultNo(itemsWillBeDeleted(list->count())) == ModalSeam::Yes)
         list->clear();
 }
 
@@ -130,14 +130,14 @@ void TfrmDLGSettings::trimList(QListWidget *list, const QString &caption) {
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
     const int removed = TrimCount(count, dialog.seLine->value());
-    if (removed <= 0 || Ask(itemsWillBeDeleted(removed)) != ModalSeam::Yes)
+    if (removed <= 0 || AskDefaultNo(itemsWillBeDeleted(removed)) != ModalSeam::Yes)
         return;
     for (int i = 0; i < removed; ++i)
         delete list->takeItem(list->count() - 1);
 }
 
 void TfrmDLGSettings::checkList(QListWidget *list) {
-    if (Ask(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = list->count() - 1; i >= 0; --i)
         if (!QFileInfo::exists(list->item(i)->text()))

@@ -125,16 +125,17 @@ void TfrmDLGURLTracker::btnDeleteClick() {
     if (!lbURLs->currentItem())
         return;
     const QList<QListWidgetItem *> selected = lbURLs->selectedItems();
-    if (Ask(QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-                .arg(CountText(selected.size(), QStringLiteral("item"),
-                               QStringLiteral("items")))) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure?\n\r%1 will be deleted!")
+                         .arg(CountText(selected.size(), QStringLiteral("item"),
+                                        QStringLiteral("items")))) != ModalSeam::Yes)
         return;
     for (QListWidgetItem *item : selected)
         delete item;
 }
 
 void TfrmDLGURLTracker::btnURLClearClick() {
-    if (Ask(QStringLiteral("Are you sure?\n\rThis will delete the entire list!")) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure?\n\rThis will delete the entire list!")) !=
+        ModalSeam::Yes)
         return;
     lbURLs->clear();
 }

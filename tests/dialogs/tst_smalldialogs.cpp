@@ -88,6 +88,7 @@ private slots:
     void askResult_data();
     void askResult();
     void askShowsQuestionWithOneBreakPerLine();
+    void askIsSizedToItsQuestion();
     void enterAnswersNoWhenNoIsTheDefault();
     void templateFieldsFitTheirRows();
     void realSeamAskReturnsTheDialogsResult_data();
@@ -142,6 +143,10 @@ void TestSmallDialogs::askResult_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("expected");
     QTest::newRow("Yes button") << "yes" << 6;
+    QTest::newRow("the letter Y") << "key y" << 6;
+    QTest::newRow("the letter N") << "key n" << 7;
+    QTest::newRow("Alt+N") << "alt n" << 7;
+    QTest::newRow("a letter of no button changes nothing, Esc then answers") << "key q" << 7;
     QTest::newRow("Enter takes the default Yes") << "enter" << 6;
     QTest::newRow("No button") << "no" << 7;
     QTest::newRow("Esc") << "escape" << 7;
@@ -165,11 +170,46 @@ void TestSmallDialogs::askResult() {
         dialog.btnNo->click();
     else if (action == "escape")
         QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (action.startsWith("key ")) {
+        QTest::keyClick(&dialog, action.back().toLatin1());
+        if (action == "key q") {
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+    } else if (action.startsWith("alt "))
+        QTest::keyClick(&dialog, action.back().toLatin1(), Qt::AltModifier);
     else
         QVERIFY(dialog.close());
 
-    QVERIFY(!dialog.isVisible());
+    QTRY_VERIFY(!dialog.isVisible()); // Alt+letter clicks the button the way a click looks
     QCOMPARE(dialog.result(), expected);
+}
+
+// A question is as big as its text: a short one makes a small box, a long one grows to a
+// bounded size and scrolls; with Cancel offered, C answers Cancel.
+void TestSmallDialogs::askIsSizedToItsQuestion() {
+    TfrmAsk shortOne;
+    shortOne.setOffersCancel(true);
+    shortOne.setQuestion(QStringLiteral("notes.txt\n\rSave changes?"));
+    shortOne.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shortOne));
+    QVERIFY2(shortOne.height() < 200 && shortOne.width() < 600,
+             qPrintable(QStringLiteral("%1x%2").arg(shortOne.width()).arg(shortOne.height())));
+    QVERIFY(!shortOne.imgQuestion->pixmap().isNull());
+    QTest::keyClick(&shortOne, 'c');
+    QCOMPARE(shortOne.result(), int(TfrmAsk::ResultCancel));
+
+    TfrmAsk longOne;
+    QStringList files;
+    for (int i = 0; i < 200; ++i)
+        files << QStringLiteral("/home/someone/a folder with a long name/file %1.txt").arg(i);
+    longOne.setQuestion(files.join(QLatin1Char('\n')) + QStringLiteral("\nDelete them all?"));
+    longOne.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&longOne));
+    QVERIFY(longOne.height() > shortOne.height());
+    QVERIFY2(longOne.height() < 700 && longOne.width() < 900,
+             qPrintable(QStringLiteral("%1x%2").arg(longOne.width()).arg(longOne.height())));
+    QVERIFY(longOne.memQuestion->verticalScrollBar()->maximum() > 0);
 }
 
 // Template Fields shows every label whole, scrolls nothing sideways and is as high as its

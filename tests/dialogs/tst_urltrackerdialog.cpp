@@ -122,6 +122,10 @@ private slots:
         QVERIFY(dialog->lines().isEmpty());
         QCOMPARE(modal->questions().last(),
                  QString("Are you sure?\n\rThis will delete the entire list!"));
+        // Deleting cannot be undone: Enter must not answer Yes.
+        for (const ScriptedModal::Interaction &asked :
+             modal->interactions(ScriptedModal::Kind::Ask))
+            QVERIFY(asked.noIsDefault);
     }
 
     void launchAndCopy() {

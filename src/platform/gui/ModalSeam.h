@@ -78,6 +78,11 @@ private:
 inline int Ask(const QString &question) {
     return Modal().ask(question);
 }
+// A question whose Yes deletes or overwrites something that cannot be brought back: No is
+// the default button, so Enter does no harm.
+inline int AskDefaultNo(const QString &question) {
+    return Modal().askDefaultNo(question);
+}
 inline int AskYesNoCancel(const QString &question) {
     return Modal().askYesNoCancel(question);
 }
