@@ -1,11 +1,11 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/CtdCodec.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

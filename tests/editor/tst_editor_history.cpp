@@ -1,13 +1,13 @@
 // "History..." in the editor window and its dialog, through the scripted modal seam.
 
 #include "dialogs/TfrmDLGHistory.h"
-#include "editor/EditorText.h"
 #include "editor/HistoryCommand.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
 #include "history/BlobStore.h"
 #include "history/VersionKeeping.h"
 #include "history/VersionStore.h"
+#include "widgets/EditorText.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -5,8 +5,6 @@
 #include "documents/AddToFile.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
-#include "editor/ChangeMarks.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
@@ -15,6 +13,8 @@
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BlackboxCopy.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>

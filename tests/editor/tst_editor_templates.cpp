@@ -5,11 +5,11 @@
 #include "dialogs/TfrmDLGTemplates.h"
 #include "documents/CtdCodec.h"
 #include "documents/DocumentProperties.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,14 +1,14 @@
 #include "helpers/EditorFixture.h"
 
-#include "editor/ChangeMarks.h"
-#include "editor/EditorDocument.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileWatch.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorDocument.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -4,11 +4,11 @@
 
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/ExportCommand.h"
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -3,10 +3,10 @@
 // the window keeps, and whether the command went on.
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGBookmarks.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,10 +2,10 @@
 // document only.
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

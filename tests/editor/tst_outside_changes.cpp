@@ -4,10 +4,10 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/AddToFile.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/RecoveryStore.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

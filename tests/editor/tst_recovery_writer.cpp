@@ -1,4 +1,3 @@
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
@@ -6,6 +5,7 @@
 #include "support/FakeEditorShell.h"
 #include "support/ScriptedModal.h"
 #include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

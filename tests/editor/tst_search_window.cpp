@@ -4,9 +4,9 @@
 
 #include "dialogs/TfrmDLGSearchEntireFile.h"
 #include "editor/DocumentSearchCommands.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,9 +6,9 @@
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmFindReplace.h"
 #include "dialogs/WholeNumberBox.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,7 +6,6 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Clock.h"
@@ -17,6 +16,7 @@
 #include "support/ThrowAwayHome.h"
 #include "support/core/FileBytes.h"
 #include "support/core/TestDocuments.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,5 +1,4 @@
 #include "documents/CtdCodec.h"
-#include "editor/EditorText.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
@@ -7,6 +6,7 @@
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
 #include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,4 @@
 #include "dialogs/TfrmDLGRecovery.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -8,6 +7,7 @@
 #include "storage/RecoveryStore.h"
 #include "support/ScriptedModal.h"
 #include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
