@@ -8,11 +8,11 @@
 //     fdatasync and renaming it over the old one.
 //   bench_findreplace [megabytes]   default 50
 #include "BenchHome.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "storage/TextSearch.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

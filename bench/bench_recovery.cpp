@@ -1,11 +1,11 @@
 // The recovery copy of a 50 MB unsaved text: how long it takes to be on disk, and how long the
 // window's event loop stalls meanwhile (the longest gap between ticks of a 1 ms timer), against
 // the floor of writing the same bytes atomically in one call on the window's thread.
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/RecoveryStore.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

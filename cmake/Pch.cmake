@@ -20,7 +20,8 @@ function(quillet_skip_pch_for_moc target)
 endfunction()
 
 # quillet_use_pch(<target> <core|gui|test-core|test-gui>): gives the target a precompiled
-# header of its own (core, gui) or the one shared by the tests of that kind.
+# header of its own (core), the one the GUI libraries share (gui) or the one shared by the tests
+# of that kind.
 function(quillet_use_pch target kind)
   if(NOT QUILLET_PCH)
     return()
@@ -28,7 +29,14 @@ function(quillet_use_pch target kind)
   if(kind STREQUAL "core")
     target_precompile_headers(${target} PRIVATE ${QUILLET_PCH_CORE})
   elseif(kind STREQUAL "gui")
-    target_precompile_headers(${target} PRIVATE ${QUILLET_PCH_GUI})
+    # The GUI libraries share one: the first (the lowest layer) builds it.
+    get_property(owner GLOBAL PROPERTY QUILLET_GUI_PCH_OWNER)
+    if(owner)
+      target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+      set_property(GLOBAL PROPERTY QUILLET_GUI_PCH_OWNER ${target})
+      target_precompile_headers(${target} PRIVATE ${QUILLET_PCH_GUI})
+    endif()
   elseif(kind STREQUAL "test-core")
     if(NOT TARGET quillet_test_pch_core)
       # A tiny library whose only job is to own the core tests' precompiled header.

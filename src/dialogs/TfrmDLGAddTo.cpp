@@ -3,25 +3,16 @@
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/TemplateMenu.h"
 #include "documents/DocumentLayout.h"
-#include "editor/EditorSetup.h"
-#include "editor/EditorText.h"
-#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/AtomicFile.h"
-#include "storage/IoError.h"
 #include "templates/TemplateOptions.h"
-
-#include <Qsci/qsciscintilla.h>
+#include "widgets/EditorText.h"
+#include "widgets/NoteEditor.h"
 
 #include <QCheckBox>
-#include <QCursor>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,40 +59,10 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     txtTitle->setVisible(false);
     connect(chkTitle, &QCheckBox::toggled, this, &TfrmDLGAddTo::chkTitleChange);
 
-    QStyle *s = style();
-    tbTools = new QToolBar(this);
-    tbTools->setObjectName(QStringLiteral("tbTools"));
-    tbTools->setIconSize(QSize(22, 22));
-    auto tool = [this](const char *name, const QString &caption, const QIcon &icon,
-                       void (TfrmDLGAddTo::*handler)()) {
-        QAction *action = tbTools->addAction(icon, caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    btnClear = tool("btnClear", QStringLiteral("Clear"), s->standardIcon(QStyle::SP_FileIcon),
-                    &TfrmDLGAddTo::btnClearClick);
-    btnCut =
-        tool("btnCut", QStringLiteral("Cut"), FileIcons::cutIcon(), &TfrmDLGAddTo::btnCutClick);
-    btnCopy =
-        tool("btnCopy", QStringLiteral("Copy"), FileIcons::copyIcon(), &TfrmDLGAddTo::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"), FileIcons::pasteIcon(),
-                    &TfrmDLGAddTo::btnPasteClick);
-    btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"), FileIcons::saveAsIcon(),
-                     &TfrmDLGAddTo::btnSaveAsClick);
-    btnLoadText =
-        tool("btnLoadText", QStringLiteral("Load"), s->standardIcon(QStyle::SP_DialogOpenButton),
-             &TfrmDLGAddTo::btnLoadTextClick);
-    btnNewTemplate =
-        tool("btnNewTemplate", QStringLiteral("Templates"),
-             s->standardIcon(QStyle::SP_FileDialogListView), &TfrmDLGAddTo::btnNewTemplateClick);
-    popTemplate = new QMenu(this);
-    popTemplate->setObjectName(QStringLiteral("popTemplate"));
+    editor = new NoteEditor({"btnClear", QStringLiteral("Clear"), true, true}, this);
+    synEdit = editor->synEdit;
+    popTemplate = editor->popTemplate;
     connect(popTemplate, &QMenu::aboutToShow, this, &TfrmDLGAddTo::popTemplatePopup);
-
-    synEdit = new QsciScintilla(this);
-    synEdit->setObjectName(QStringLiteral("synEdit"));
-    EditorSetup::configure(synEdit);
 
     pnlButtons = makeOkCancelButtons(this, &btnOK, &btnCancel);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
@@ -110,8 +71,7 @@ TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     layout->addWidget(pnlAddSep);
     layout->addWidget(pnlTimeStamp);
     layout->addWidget(pnlTitle);
-    layout->addWidget(tbTools);
-    layout->addWidget(synEdit, 1);
+    layout->addWidget(editor, 1);
     layout->addWidget(pnlButtons);
     resize(640, 480);
     // Typing goes into the text at once, as in Quick File; a stray space never flips a
@@ -169,62 +129,12 @@ void TfrmDLGAddTo::chkTitleChange() {
     txtTitle->setVisible(chkTitle->isChecked());
 }
 
-void TfrmDLGAddTo::btnClearClick() {
-    if (synEdit->isModified() && Ask(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
-        return;
-    synEdit->clear();
-    synEdit->setFocus();
-}
-
-void TfrmDLGAddTo::btnCutClick() {
-    synEdit->cut();
-}
-
-void TfrmDLGAddTo::btnCopyClick() {
-    synEdit->copy();
-}
-
-void TfrmDLGAddTo::btnPasteClick() {
-    synEdit->paste();
-}
-
-void TfrmDLGAddTo::btnLoadTextClick() {
-    const QString name = Modal().openFileName(this, QStringLiteral("Open"), QString(),
-                                              QStringLiteral("Text Files (*.txt);;Any File (*)"));
-    if (name.isEmpty())
-        return;
-    try {
-        EditorText::load(synEdit, AtomicFile::read(name));
-    } catch (const IoError &e) {
-        Warning(QStringLiteral("Open"), e.message());
-    }
-}
-
-void TfrmDLGAddTo::btnSaveAsClick() {
-    QString name = Modal().saveFileName(this, QStringLiteral("Save text to file"), QString(),
-                                        QStringLiteral("Text Files (*.txt)"));
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".txt");
-    QString error;
-    if (!AtomicFile::tryWrite(name, EditorText::bytesForFile(synEdit), &error)) {
-        Warning(QStringLiteral("Save"), error);
-        return;
-    }
-    synEdit->setModified(false);
-}
-
-void TfrmDLGAddTo::btnNewTemplateClick() {
-    popTemplate->popup(QCursor::pos());
-}
-
 void TfrmDLGAddTo::popTemplatePopup() {
     if (!expandTemplate) {
         popTemplate->clear();
         return;
     }
-    FillTemplateMenu(popTemplate, TemplatesDir, btnNewTemplate->icon(),
+    FillTemplateMenu(popTemplate, TemplatesDir, editor->btnNewTemplate->icon(),
                      [this](const QString &path) { mnuTemplateItemClick(path); });
 }
 
@@ -233,9 +143,7 @@ void TfrmDLGAddTo::mnuTemplateItemClick(const QString &path) {
     if (expandTemplate && ReadTemplateLines(path, &lines)) {
         const TemplateOptionState &options = expandTemplate(lines);
         applyTemplateOptions(options, true);
-        // An edit of its own, so Clear asks before it throws the text away.
-        const QByteArray text = lines.join("\r\n");
-        synEdit->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0ul, text.constData());
+        editor->setTemplateText(lines.join("\r\n"));
     }
     btnOK->setFocus();
 }

@@ -4,12 +4,11 @@
 #include <QDialog>
 #include <functional>
 
-class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QToolBar;
+class NoteEditor;
 class QsciScintilla;
 struct TemplateOptionState;
 
@@ -26,11 +25,10 @@ public:
     QWidget *pnlAddSep, *pnlTimeStamp, *pnlTitle;
     QCheckBox *chkAddSep, *chkTimeStamp, *chkTitle;
     QLineEdit *txtTitle;
-    // Toolbar and editor.
-    QToolBar *tbTools;
-    QAction *btnClear, *btnCut, *btnCopy, *btnPaste, *btnSaveAs, *btnLoadText, *btnNewTemplate;
-    QMenu *popTemplate;
+    // The editor with its toolbar; its text and template menu at hand.
+    NoteEditor *editor;
     QsciScintilla *synEdit;
+    QMenu *popTemplate;
     QWidget *pnlButtons;
     QPushButton *btnOK, *btnCancel;
 
@@ -56,14 +54,7 @@ public:
 
 public slots:
     void accept() override;
-    void btnClearClick();
-    void btnCutClick();
-    void btnCopyClick();
-    void btnPasteClick();
-    void btnLoadTextClick();
-    void btnSaveAsClick();
     void chkTitleChange();
-    void btnNewTemplateClick();
     void popTemplatePopup();
     void mnuTemplateItemClick(const QString &path);
 

@@ -2,20 +2,14 @@
 
 #include "dialogs/OkCancelButtons.h"
 #include "dialogs/TemplateMenu.h"
-#include "editor/EditorSetup.h"
-#include "editor/EditorText.h"
-#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
+#include "widgets/EditorText.h"
+#include "widgets/NoteEditor.h"
 
-#include <Qsci/qsciscintilla.h>
-
-#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,43 +39,17 @@ TfrmDLGQuick::TfrmDLGQuick(QWidget *parent) : QDialog(parent) {
     fields->addWidget(deOutput, 3, 0);
     fields->addWidget(btnBrowse, 3, 1);
 
-    QStyle *s = style();
-    tbTools = new QToolBar(this);
-    tbTools->setObjectName(QStringLiteral("tbTools"));
-    tbTools->setIconSize(QSize(22, 22));
-    auto tool = [this](const char *name, const QString &caption, const QIcon &icon,
-                       void (TfrmDLGQuick::*handler)()) {
-        QAction *action = tbTools->addAction(icon, caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    btnNewDocument = tool("btnNewDocument", QStringLiteral("New"),
-                          s->standardIcon(QStyle::SP_FileIcon), &TfrmDLGQuick::btnNewDocumentClick);
-    btnCut =
-        tool("btnCut", QStringLiteral("Cut"), FileIcons::cutIcon(), &TfrmDLGQuick::btnCutClick);
-    btnCopy =
-        tool("btnCopy", QStringLiteral("Copy"), FileIcons::copyIcon(), &TfrmDLGQuick::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"), FileIcons::pasteIcon(),
-                    &TfrmDLGQuick::btnPasteClick);
-    btnNewTemplate =
-        tool("btnNewTemplate", QStringLiteral("Templates"),
-             s->standardIcon(QStyle::SP_FileDialogListView), &TfrmDLGQuick::btnNewTemplateClick);
-    popTemplate = new QMenu(this);
-    popTemplate->setObjectName(QStringLiteral("popTemplate"));
+    editor = new NoteEditor({"btnNewDocument", QStringLiteral("New")}, this);
+    synEdit = editor->synEdit;
+    popTemplate = editor->popTemplate;
     connect(popTemplate, &QMenu::aboutToShow, this, &TfrmDLGQuick::popTemplatePopup);
-
-    synEdit = new QsciScintilla(this);
-    synEdit->setObjectName(QStringLiteral("synEdit"));
-    EditorSetup::configure(synEdit);
 
     pnlButtons = makeOkCancelButtons(this, &btnOK, &btnCancel);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(tbTools);
-    layout->addWidget(synEdit, 1);
+    layout->addWidget(editor, 1);
     layout->addWidget(pnlButtons);
     resize(640, 480);
 }
@@ -105,33 +73,12 @@ void TfrmDLGQuick::btnBrowseClick() {
         deOutput->setText(folder);
 }
 
-void TfrmDLGQuick::btnNewDocumentClick() {
-    synEdit->clear();
-    synEdit->setFocus();
-}
-
-void TfrmDLGQuick::btnCutClick() {
-    synEdit->cut();
-}
-
-void TfrmDLGQuick::btnCopyClick() {
-    synEdit->copy();
-}
-
-void TfrmDLGQuick::btnPasteClick() {
-    synEdit->paste();
-}
-
-void TfrmDLGQuick::btnNewTemplateClick() {
-    popTemplate->popup(QCursor::pos());
-}
-
 void TfrmDLGQuick::popTemplatePopup() {
     if (!expandTemplate) {
         popTemplate->clear();
         return;
     }
-    FillTemplateMenu(popTemplate, TemplatesDir, btnNewTemplate->icon(),
+    FillTemplateMenu(popTemplate, TemplatesDir, editor->btnNewTemplate->icon(),
                      [this](const QString &path) { mnuTemplateItemClick(path); });
 }
 
@@ -139,8 +86,7 @@ void TfrmDLGQuick::mnuTemplateItemClick(const QString &path) {
     QByteArrayList lines;
     if (expandTemplate && ReadTemplateLines(path, &lines)) {
         expandTemplate(lines);
-        const QByteArray text = lines.join("\r\n");
-        synEdit->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0ul, text.constData());
+        editor->setTemplateText(lines.join("\r\n"));
     }
     btnOK->setFocus();
 }

@@ -4,11 +4,10 @@
 #include <QDialog>
 #include <functional>
 
-class QAction;
 class QLineEdit;
+class NoteEditor;
 class QMenu;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 class QsciScintilla;
 
@@ -23,10 +22,10 @@ public:
     QLineEdit *txtTitle;
     QLineEdit *deOutput; // the folder; the browse button beside it picks one
     QToolButton *btnBrowse;
-    QToolBar *tbTools;
-    QAction *btnNewDocument, *btnCut, *btnCopy, *btnPaste, *btnNewTemplate;
-    QMenu *popTemplate;
+    // The editor with its toolbar; its text and template menu at hand.
+    NoteEditor *editor;
     QsciScintilla *synEdit;
+    QMenu *popTemplate;
     QWidget *pnlButtons;
     QPushButton *btnOK, *btnCancel;
 
@@ -41,11 +40,6 @@ public:
 public slots:
     void accept() override;
     void btnBrowseClick();
-    void btnNewDocumentClick();
-    void btnCutClick();
-    void btnCopyClick();
-    void btnPasteClick();
-    void btnNewTemplateClick();
     void popTemplatePopup();
     void mnuTemplateItemClick(const QString &path);
 };

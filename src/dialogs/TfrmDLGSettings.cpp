@@ -3,8 +3,8 @@
 #include "dialogs/ColorPicker.h"
 #include "dialogs/FolderEdit.h"
 #include "dialogs/OkCancelButtons.h"
-#include "platform/core/Autostart.h"
 #include "platform/gui/ModalSeam.h"
+#include "storage/Autostart.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
 

@@ -2,7 +2,6 @@
 
 #include "documents/DocumentLayout.h"
 #include "editor/BackgroundJob.h"
-#include "editor/EditorText.h"
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -11,6 +10,7 @@
 #include "export/ExportFormat.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
+#include "widgets/EditorText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,6 @@
 #include "editor/TfrmNotepad.h"
 
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "history/LineDiff.h"
 #include "history/LineMerge.h"
@@ -12,6 +11,7 @@
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

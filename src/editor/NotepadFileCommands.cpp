@@ -3,11 +3,7 @@
 #include "editor/TfrmNotepad.h"
 
 #include "dialogs/VersionInfo.h"
-#include "editor/ChangeMarks.h"
-#include "editor/EditorDocument.h"
-#include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/FileFilters.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
@@ -22,6 +18,10 @@
 #include "storage/BlackboxCopy.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorDocument.h"
+#include "widgets/EditorSetup.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

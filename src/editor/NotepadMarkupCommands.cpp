@@ -1,10 +1,10 @@
 #include "editor/NotepadMarkupCommands.h"
 
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/FileIcons.h"
 #include "storage/MarkupTags.h"
+#include "widgets/EditorText.h"
 
 #include <QAction>
 #include <QMenu>

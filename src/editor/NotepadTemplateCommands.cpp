@@ -3,7 +3,6 @@
 #include "dialogs/TemplateExpansion.h"
 #include "dialogs/TfrmDLGTemplates.h"
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
@@ -15,6 +14,7 @@
 #include "storage/IoError.h"
 #include "storage/StrUtils.h"
 #include "templates/TemplateFiles.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -4,7 +4,6 @@
 #include "dialogs/TfrmFindReplace.h"
 #include "dialogs/WholeNumberBox.h"
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/SearchState.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Clock.h"
@@ -17,6 +16,7 @@
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
 #include "storage/TextSearch.h"
+#include "widgets/EditorText.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,10 +2,10 @@
 
 #include "editor/BackgroundJob.h"
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/RecoveryStore.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,6 +1,6 @@
 #include "editor/SectionControllerText.h"
 
-#include "editor/EditorText.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,17 +1,12 @@
 #include "editor/TfrmNotepad.h"
 #include "editor/HistoryCommand.h"
 
-#include "editor/ChangeMarks.h"
 #include "editor/DocumentSearchCommands.h"
-#include "editor/EditorDocument.h"
-#include "editor/EditorSetup.h"
 #include "editor/EditorShell.h"
-#include "editor/EditorText.h"
 #include "editor/ExportCommand.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
-#include "editor/QuietEdits.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
@@ -25,6 +20,11 @@
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorDocument.h"
+#include "widgets/EditorSetup.h"
+#include "widgets/EditorText.h"
+#include "widgets/QuietEdits.h"
 
 #include <Qsci/qscilexerproperties.h>
 #include <Qsci/qsciscintilla.h>

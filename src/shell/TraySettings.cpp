@@ -2,9 +2,9 @@
 // back on OK, the run-time copies updated and the editor look applied to every window.
 #include "dialogs/TfrmDLGSettings.h"
 #include "editor/TfrmNotepad.h"
-#include "platform/core/Autostart.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/TfrmMain.h"
+#include "storage/Autostart.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 

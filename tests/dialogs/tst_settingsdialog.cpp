@@ -3,12 +3,13 @@
 #include "dialogs/TfrmDLGSettings.h"
 #include "dialogs/WholeNumberBox.h"
 #include "editor/TfrmNotepad.h"
-#include "platform/core/Autostart.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
+#include "storage/Autostart.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/core/FileBytes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,17 +26,6 @@
 #include <functional>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QStringList texts(QListWidget *list) {
     QStringList out;
@@ -70,7 +60,7 @@ class TestSettingsDialog : public QObject {
     }
     QString makeFile(const QString &name, const QByteArray &content = "text\r\n") {
         const QString path = root->filePath(name);
-        writeFile(path, content);
+        writeBytes(path, content);
         return path;
     }
     QByteArray setting(const char *section, const char *key) {
@@ -295,12 +285,10 @@ private slots:
         QCOMPARE(dialogs[1].caption, QStringLiteral("Trim to count?"));
         QCOMPARE(after, items.mid(0, count - removed));
         if (removed > 0)
-            QCOMPARE(
-                modal.questions(),
-                QStringList{
-                    QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
-                        .arg(removed)
-                        .arg(removed == 1 ? "item" : "items")});
+            QCOMPARE(modal.questions(),
+                     QStringList{QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
+                                     .arg(removed)
+                                     .arg(removed == 1 ? "item" : "items")});
         else
             QVERIFY(modal.questions().isEmpty());
         QVERIFY(modal.allAnswered());
@@ -329,7 +317,7 @@ private slots:
     }
 
     void templatesAddOverAnExistingNameOverwritesAndListsItTwice() {
-        writeFile(shell->TemplatesDir + "note.template", "old");
+        writeBytes(shell->TemplatesDir + "note.template", "old");
         const QString source = makeFile("note.template", "new");
         modal.queueFileNames({source});
         QStringList after;
@@ -339,15 +327,15 @@ private slots:
             return int(QDialog::Rejected);
         });
         QCOMPARE(after, (QStringList{"note.template", "note.template"}));
-        QCOMPARE(readFile(shell->TemplatesDir + "note.template"), QByteArray("new"));
+        QCOMPARE(readBytes(shell->TemplatesDir + "note.template"), QByteArray("new"));
         QCOMPARE(modal.interactions(ScriptedModal::Kind::OpenFileNames)[0].filter,
                  QStringLiteral("Quillet Template (*.template)"));
     }
 
     void templatesDeleteAndClearStayInsideTheFolder() {
         const QString outside = makeFile("precious.template", "keep");
-        writeFile(shell->TemplatesDir + "a.template", "a");
-        writeFile(shell->TemplatesDir + "b.template", "b");
+        writeBytes(shell->TemplatesDir + "a.template", "a");
+        writeBytes(shell->TemplatesDir + "b.template", "b");
         QVERIFY(QFile::link(outside, shell->TemplatesDir + "link.template"));
         modal.queueYes();
         modal.queueYes();
@@ -367,12 +355,12 @@ private slots:
         QCOMPARE(modal.questions()[1],
                  QStringLiteral("This will totally remove ALL templates\n\rAre you really sure "
                                 "you wish to do that?\n\r1 item will be deleted!"));
-        QCOMPARE(readFile(outside), QByteArray("keep"));
+        QCOMPARE(readBytes(outside), QByteArray("keep"));
         QVERIFY(QDir(shell->TemplatesDir).entryList(QDir::Files | QDir::System).isEmpty());
     }
 
     void templateEditOpensAWindowThatOutlivesTheDialog() {
-        writeFile(shell->TemplatesDir + "a.template", "Hello @USER");
+        writeBytes(shell->TemplatesDir + "a.template", "Hello @USER");
         runSettings([](TfrmDLGSettings *d) {
             d->lbTemplates->setCurrentRow(0);
             d->btnTemplateEdit->click();
@@ -387,11 +375,11 @@ private slots:
 
     void blackboxPageDeletesAndCopiesOutAtOnce() {
         const QString outside = makeFile("precious.txt", "keep");
-        writeFile(shell->BlackboxDir + "one.txt", "1");
-        writeFile(shell->BlackboxDir + "two.txt", "2");
+        writeBytes(shell->BlackboxDir + "one.txt", "1");
+        writeBytes(shell->BlackboxDir + "two.txt", "2");
         QVERIFY(QFile::link(outside, shell->BlackboxDir + "link.txt"));
         const QString target = root->filePath("out.txt");
-        writeFile(target, "old content at the target");
+        writeBytes(target, "old content at the target");
         modal.queueFileName(target);
         modal.queueYes(); // Delete with nothing selected
         modal.queueYes(); // Delete link.txt and one.txt
@@ -411,13 +399,13 @@ private slots:
             return int(QDialog::Rejected); // does not undo what the page did
         });
         QCOMPARE(listed, (QStringList{"link.txt", "one.txt", "two.txt"}));
-        QCOMPARE(readFile(target), QByteArray("2"));
+        QCOMPARE(readBytes(target), QByteArray("2"));
         QCOMPARE(shell->LastBalloonText, QStringLiteral("two.txt - Extracted from Blackbox"));
         QCOMPARE(afterNothing.size(), 3);
         QCOMPARE(afterDelete, QStringList{"two.txt"});
         QCOMPARE(modal.questions()[0], QStringLiteral("Are you sure?\n\r0 items will be deleted!"));
         QCOMPARE(modal.questions()[1], QStringLiteral("Are you sure?\n\r2 items will be deleted!"));
-        QCOMPARE(readFile(outside), QByteArray("keep"));
+        QCOMPARE(readBytes(outside), QByteArray("keep"));
         QVERIFY(!QFileInfo::exists(shell->BlackboxDir + "one.txt"));
     }
 

@@ -1,11 +1,11 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/CtdCodec.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -47,7 +47,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
-        fx.writeFile(source, content);
+        writeBytes(source, content);
         QVERIFY(fx.window->LoadFile(source));
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
         QVERIFY(!fx.window->IsModified);
@@ -55,12 +55,12 @@ private slots:
         QCOMPARE(fx.window->synNotepad->isUndoAvailable(), false);
 
         QVERIFY(fx.window->SaveFile(target));
-        QCOMPARE(fx.readFile(target), saved);
+        QCOMPARE(readBytes(target), saved);
         QCOMPARE(fx.window->FileName, target);
         // Saving what was loaded changes nothing more: the saved file loads and saves alike.
         QVERIFY(fx.window->LoadFile(target));
         QVERIFY(fx.window->SaveFile(target));
-        QCOMPARE(fx.readFile(target), saved);
+        QCOMPARE(readBytes(target), saved);
         QVERIFY(fx.modal.warnings().isEmpty());
     }
 
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(fx.isValid());
         const QString file = fx.workPath(name);
         QDir().mkpath(QFileInfo(file).absolutePath());
-        fx.writeFile(file, "[Section]\r\nkey=value\r\n");
+        writeBytes(file, "[Section]\r\nkey=value\r\n");
         QVERIFY(fx.window->LoadFile(file));
         QCOMPARE(fx.window->documentMode(), mode);
         QVERIFY(!fx.window->IsCTD);
@@ -129,7 +129,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString current = fx.workPath("current.ini");
-        fx.writeFile(current, "[a]\r\n");
+        writeBytes(current, "[a]\r\n");
         QVERIFY(fx.window->LoadFile(current));
         fx.window->synNotepad->append("edited");
         fx.window->IsModified = true;
@@ -139,7 +139,7 @@ private slots:
         if (name.startsWith("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(fx.workPath(name)).constData(), 0600), 0);
         if (create)
-            fx.writeFile(fx.workPath(name), content);
+            writeBytes(fx.workPath(name), content);
         if (name == "huge.txt") {
             QFile huge(fx.workPath(name));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(3) << 30));
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(fx.window->sections->sections().isEmpty());
         QVERIFY(fx.window->pnlCTD->isHidden());
         if (create) // the document on disk is untouched, and no working copy is left
-            QCOMPARE(fx.readFile(fx.workPath(name)), content);
+            QCOMPARE(readBytes(fx.workPath(name)), content);
         QCOMPARE(QDir(fx.path("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -184,7 +184,7 @@ private slots:
         fx.window->actFileSaveAsExecute();
         QCOMPARE(fx.window->FileName, fx.workPath(saved));
         // A new text: the platform's line end (LF here).
-        QCOMPARE(fx.readFile(fx.workPath(saved)), QByteArray("hello\n"));
+        QCOMPARE(readBytes(fx.workPath(saved)), QByteArray("hello\n"));
         QCOMPARE(fx.window->documentMode(), mode);
         QCOMPARE(fx.modal.last().filter,
                  QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template "
@@ -224,7 +224,7 @@ private slots:
         fx.shell.BlackBox = false;
         const QString file = fx.workPath("keep.txt");
         const QByteArray old("old content\r\n");
-        fx.writeFile(file, old);
+        writeBytes(file, old);
         QVERIFY(fx.window->LoadFile(file));
         fx.window->synNotepad->append("new words");
         QVERIFY(fx.window->IsModified);
@@ -253,7 +253,7 @@ private slots:
 
         QVERIFY(!saved);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
-        QCOMPARE(fx.readFile(file), old);
+        QCOMPARE(readBytes(file), old);
         QVERIFY(!QFile::exists(fx.workPath("other.txt")));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
         QCOMPARE(fx.window->FileName, file);
@@ -279,21 +279,21 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.BlackBox = blackBox;
         const QString box = fx.shell.BlackboxDir;
-        fx.writeFile(box + "fresh.txt", "older copy of another fresh.txt");
+        writeBytes(box + "fresh.txt", "older copy of another fresh.txt");
         const QString file = fx.workPath("notes.txt");
-        fx.writeFile(file, "before\r\n");
+        writeBytes(file, "before\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.window->synNotepad->append("after");
         QVERIFY(fx.window->SaveFile(file));
         QVERIFY(fx.window->SaveFile(fx.workPath("fresh.txt")));
         if (blackBox) {
-            QCOMPARE(fx.readFile(box + "notes.txt"), QByteArray("before\r\n"));
+            QCOMPARE(readBytes(box + "notes.txt"), QByteArray("before\r\n"));
             QVERIFY(!QFile::exists(box + "fresh.txt")); // a new file keeps no copy
         } else {
             QCOMPARE(QDir(box).entryList(QDir::Files | QDir::Hidden), QStringList{"fresh.txt"});
-            QCOMPARE(fx.readFile(box + "fresh.txt"), QByteArray("older copy of another fresh.txt"));
+            QCOMPARE(readBytes(box + "fresh.txt"), QByteArray("older copy of another fresh.txt"));
         }
-        QCOMPARE(fx.readFile(file), QByteArray("before\r\nafter\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("before\r\nafter\r\n"));
     }
 
     // Opening and saving report in the status bar and put the file on the recent list.
@@ -301,7 +301,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("r.txt");
-        fx.writeFile(file, "x\r\n");
+        writeBytes(file, "x\r\n");
         QVERIFY(fx.window->LoadFile(file));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Opened (r.txt)"));
         QCOMPARE(QDir(fx.shell.CurrentDir).absolutePath(), QDir(fx.workPath(".")).absolutePath());

@@ -47,7 +47,7 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("f.txt");
-        fx.writeFile(file, "text\r\n");
+        writeBytes(file, "text\r\n");
         const auto before = TfrmMain::editorWindows();
         switch (how) {
         case 0:
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("a.txt");
-        fx.writeFile(file, "a\r\n");
+        writeBytes(file, "a\r\n");
         TfrmNotepad *a = shell.openInNewWindow(file);
         QVERIFY(a);
         QVERIFY(QTest::qWaitForWindowActive(a));

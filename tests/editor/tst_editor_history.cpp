@@ -1,13 +1,13 @@
 // "History..." in the editor window and its dialog, through the scripted modal seam.
 
 #include "dialogs/TfrmDLGHistory.h"
-#include "editor/EditorText.h"
 #include "editor/HistoryCommand.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
 #include "history/BlobStore.h"
 #include "history/VersionKeeping.h"
 #include "history/VersionStore.h"
+#include "widgets/EditorText.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -46,7 +46,7 @@ void TestEditorHistory::cleanup() {
 
 void TestEditorHistory::restoreWholeFileFromWindow() {
     const QString file = fx->workPath("notes.txt");
-    EditorFixture::writeFile(file, "one\ntwo\n");
+    writeBytes(file, "one\ntwo\n");
     QVERIFY(fx->window->LoadFile(file));
     EditorText::load(fx->window->synNotepad, "one\nTWO\n");
     fx->window->IsModified = true; // unsaved text is saved first, keeping what it replaces
@@ -63,7 +63,7 @@ void TestEditorHistory::restoreWholeFileFromWindow() {
     fx->window->history->actFileHistory->trigger();
     QVERIFY(fx->modal.allAnswered());
     QCOMPARE(shown, QStringLiteral("@@ line 1\n  one\n- two\n+ TWO\n"));
-    QCOMPARE(EditorFixture::readFile(file), QByteArray("one\ntwo\n"));
+    QCOMPARE(readBytes(file), QByteArray("one\ntwo\n"));
     QCOMPARE(EditorText::bytes(fx->window->synNotepad), QByteArray("one\ntwo\n")); // reloaded
     QVERIFY(!fx->window->IsModified);
     QCOMPARE(store->history(file).size(), 2); // the saved text is kept too
@@ -72,7 +72,7 @@ void TestEditorHistory::restoreWholeFileFromWindow() {
 void TestEditorHistory::dialogShowsSectionChangesAndRestoresOne() {
     const QString file = fx->workPath("book.stxt");
     EditorFixture::writeDocument(file, {{"One", {"old one"}}, {"Two", {"old two"}}});
-    store->keep(file, EditorFixture::readFile(file));
+    store->keep(file, readBytes(file));
     EditorFixture::writeDocument(file, {{"One", {"new one"}}, {"Three", {"three"}}});
 
     TfrmDLGHistory dialog(*store, file);
@@ -86,14 +86,14 @@ void TestEditorHistory::dialogShowsSectionChangesAndRestoresOne() {
     dialog.cbSection->setCurrentIndex(1); // "Two", gone from the document: added back
     dialog.btnRestoreSection->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(EditorFixture::documentSections(file), (QByteArrayList{"One", "Three", "Two"}));
-    QCOMPARE(EditorFixture::documentText(file, "Two"), QByteArrayList{"old two"});
-    QCOMPARE(EditorFixture::documentText(file, "One"), QByteArrayList{"new one"});
+    QCOMPARE(sectionNamesOf(file), (QByteArrayList{"One", "Three", "Two"}));
+    QCOMPARE(sectionTextOf(file, "Two"), QByteArrayList{"old two"});
+    QCOMPARE(sectionTextOf(file, "One"), QByteArrayList{"new one"});
 }
 
 void TestEditorHistory::damagedVersionCannotBeRestored() {
     const QString file = fx->workPath("notes.txt");
-    EditorFixture::writeFile(file, "now\n");
+    writeBytes(file, "now\n");
     store->keep(file, "kept\n");
     const VersionEntry v = store->history(file).first();
     QVERIFY(QFile::remove(
@@ -102,7 +102,7 @@ void TestEditorHistory::damagedVersionCannotBeRestored() {
     QVERIFY(dialog.changesText().contains("damaged"));
     QVERIFY(!dialog.btnRestoreFile->isEnabled());
     dialog.btnRestoreFileClick();
-    QCOMPARE(EditorFixture::readFile(file), QByteArray("now\n"));
+    QCOMPARE(readBytes(file), QByteArray("now\n"));
 }
 
 void TestEditorHistory::untitledTextHasNoHistory() {

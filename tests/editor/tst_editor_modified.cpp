@@ -1,8 +1,8 @@
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -82,12 +82,12 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
         const QString file = fx.workPath("m.txt");
-        fx.writeFile(file, "saved\r\n");
+        writeBytes(file, "saved\r\n");
         QVERIFY(w->LoadFile(file));
         QApplication::clipboard()->setText("pasted");
         showAndFocus(w);
         run(w, steps);
-        const QByteArray onDisk = fx.readFile(file);
+        const QByteArray onDisk = readBytes(file);
 
         QCOMPARE(w->IsModified, modified);
         QCOMPARE(w->windowTitle(),
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(fx.modal.questions(),
                  modified ? QStringList{"m.txt\n\rSave file first?"} : QStringList{});
         QVERIFY(!w->isVisible());
-        QCOMPARE(fx.readFile(file), onDisk);
+        QCOMPARE(readBytes(file), onDisk);
     }
 
     // An untitled window with typed text says MODIFIED, and Ctrl+S asks for a name (Save As)
@@ -120,7 +120,7 @@ private slots:
         fx.modal.queueFileName(file);
         QTest::keyClick(w->synNotepad, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
-        QCOMPARE(fx.readFile(file), QByteArray("typed\n"));
+        QCOMPARE(readBytes(file), QByteArray("typed\n"));
         QVERIFY(!w->IsModified);
         QCOMPARE(w->windowTitle(), QString("Quillet [named.txt]"));
     }
@@ -160,7 +160,7 @@ private slots:
         TfrmNotepad *w = fx.window;
         fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("gone.txt");
-        fx.writeFile(file, "only copy\n");
+        writeBytes(file, "only copy\n");
         QVERIFY(w->LoadFile(file));
         showAndFocus(w);
         QVERIFY(QFile::remove(file));
@@ -184,7 +184,7 @@ private slots:
             w->close();
         QCOMPARE(fx.modal.questions(), QStringList{byCloseCommand ? "gone.txt\n\rSave file first?"
                                                                   : "gone.txt\n\rSave first?"});
-        QCOMPARE(fx.readFile(file), QByteArray("only copy\n"));
+        QCOMPARE(readBytes(file), QByteArray("only copy\n"));
         QVERIFY(!w->isVisible());
     }
 
@@ -202,11 +202,11 @@ private slots:
         TfrmNotepad *w = fx.window;
         fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("w.txt");
-        fx.writeFile(file, "mine\r\n");
+        writeBytes(file, "mine\r\n");
         QVERIFY(w->LoadFile(file));
         QVERIFY(QFile::remove(file));
         w->checkFileOnDisk();
-        fx.writeFile(file, "theirs\r\n");
+        writeBytes(file, "theirs\r\n");
         fx.modal.queueAsk(reload ? ModalSeam::Yes : ModalSeam::No);
         w->checkFileOnDisk();
         w->checkFileOnDisk();

@@ -5,8 +5,6 @@
 #include "documents/AddToFile.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
-#include "editor/ChangeMarks.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
@@ -15,6 +13,8 @@
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BlackboxCopy.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -73,7 +73,7 @@ private slots:
         const QString file = fx.workPath(name);
         fx.writeDocument(file, {{"One", {"first"}}, {"Two & more", {"second", ""}}, {"Three", {}}},
                          options);
-        const QByteArray before = fx.readFile(file);
+        const QByteArray before = readBytes(file);
 
         QVERIFY(w->LoadFile(file));
         QVERIFY(w->IsCTD);
@@ -95,11 +95,11 @@ private slots:
         QVERIFY(w->sections->actCTDProperties->isEnabled());
         QCOMPARE(w->FileName, file);
         QVERIFY(fx.modal.interactions().isEmpty());
-        QCOMPARE(fx.readFile(file), before); // opening an unchanged document writes nothing
+        QCOMPARE(readBytes(file), before); // opening an unchanged document writes nothing
 
         // Back to a plain file: every sectioned part goes away, the list is emptied.
         const QString plain = fx.workPath("plain.txt");
-        fx.writeFile(plain, "p\r\n");
+        writeBytes(plain, "p\r\n");
         QVERIFY(w->LoadFile(plain));
         QVERIFY(!w->IsCTD);
         QVERIFY(w->sections->sections().isEmpty());
@@ -164,7 +164,7 @@ private slots:
         w->actFileSaveExecute();
         QVERIFY(!w->IsModified);
         QVERIFY(fx.modal.interactions().isEmpty());
-        QVERIFY(fx.readFile(file).startsWith("\x78\xda"));
+        QVERIFY(readBytes(file).startsWith("\x78\xda"));
 
         TfrmNotepad other(&fx.shell);
         QVERIFY(other.LoadFile(file));
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(text(&other), QByteArray("beta\r\nmore"));
         other.sections->selectSection(0);
         QCOMPARE(text(&other), "alpha\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
-        QCOMPARE(fx.documentText(file, "A"), (QByteArrayList{"alpha", kInvalidUtf8, "= [tag] "}));
+        QCOMPARE(sectionTextOf(file, "A"), (QByteArrayList{"alpha", kInvalidUtf8, "= [tag] "}));
         other.IsModified = false;
     }
 
@@ -209,12 +209,12 @@ private slots:
         w->actFileSaveExecute();
         QVERIFY(!w->IsModified);
         QVERIFY(fx.modal.interactions().isEmpty());
-        QCOMPARE(fx.documentText(file, "A"), QByteArrayList{"alpha typed"});
-        QCOMPARE(fx.documentText(file, "Outside").last(), QByteArray("from the tray"));
+        QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"alpha typed"});
+        QCOMPARE(sectionTextOf(file, "Outside").last(), QByteArray("from the tray"));
         QByteArrayList expected{"A", "B", "Outside"};
         if (sameSection) {
             expected << "A (other copy)";
-            QCOMPARE(fx.documentText(file, "A (other copy)"),
+            QCOMPARE(sectionTextOf(file, "A (other copy)"),
                      QByteArrayList{"alpha changed outside"});
             QVERIFY2(fx.shell.LastBalloonText.contains("A (other copy)"),
                      qPrintable(fx.shell.LastBalloonText));
@@ -243,15 +243,15 @@ private slots:
         w->actFileSaveAsExecute();
         QCOMPARE(fx.shell.LastBalloonText,
                  QString("Switching from CTD/STXT mode, so editor is being cleared!"));
-        QCOMPARE(fx.readFile(fx.workPath("out.txt")), QByteArray());
+        QCOMPARE(readBytes(fx.workPath("out.txt")), QByteArray());
         QCOMPARE(w->FileName, fx.workPath("out.txt"));
         QVERIFY(!w->IsCTD);
         QCOMPARE(w->documentMode(), DocumentMode::PlainText);
         QCOMPARE(text(w), QByteArray());
         QVERIFY(w->sections->sections().isEmpty());
         QVERIFY(w->pnlCTD->isHidden() && w->stCTDSection->isHidden());
-        QCOMPARE(fx.documentText(file, "A"), QByteArrayList{"alpha edited"});
-        QCOMPARE(fx.documentSections(file), (QByteArrayList{"A", "B"}));
+        QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"alpha edited"});
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"A", "B"}));
         QVERIFY(fx.modal.allAnswered());
     }
 
@@ -297,12 +297,12 @@ private slots:
         QCOMPARE(w->FileName, target);
         QVERIFY(w->IsCTD);
         QVERIFY(fx.shell.LastBalloonText.isEmpty());
-        const QByteArray bytes = fx.readFile(target);
+        const QByteArray bytes = readBytes(target);
         QCOMPARE(bytes.startsWith("\x78\xda"), to.endsWith(".ctd"));
-        QCOMPARE(fx.documentSections(target), (QByteArrayList{"A", "B"}));
-        QCOMPARE(fx.documentText(target, "A"), QByteArrayList{"alpha!"});
-        QCOMPARE(fx.documentText(target, "B"), (QByteArrayList{"beta", kInvalidUtf8}));
-        QCOMPARE(fx.documentText(fx.workPath(from), "A"), QByteArrayList{"alpha"});
+        QCOMPARE(sectionNamesOf(target), (QByteArrayList{"A", "B"}));
+        QCOMPARE(sectionTextOf(target, "A"), QByteArrayList{"alpha!"});
+        QCOMPARE(sectionTextOf(target, "B"), (QByteArrayList{"beta", kInvalidUtf8}));
+        QCOMPARE(sectionTextOf(fx.workPath(from), "A"), QByteArrayList{"alpha"});
         QVERIFY(fx.modal.allAnswered());
     }
 
@@ -315,13 +315,13 @@ private slots:
         const QString file = fx.workPath("keep.stxt");
         fx.writeDocument(file, {{"A", {"alpha"}}});
         QVERIFY(w->LoadFile(file));
-        const QByteArray before = fx.readFile(file);
+        const QByteArray before = readBytes(file);
         type(w->synNotepad, " typed");
         AtomicFile::setFailAfterBytesForTests(4);
         QVERIFY(!w->SaveFile(file));
         AtomicFile::setFailAfterBytesForTests(-1);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
-        QCOMPARE(fx.readFile(file), before);
+        QCOMPARE(readBytes(file), before);
         QCOMPARE(w->FileName, file);
         QVERIFY(w->IsModified);
         QCOMPARE(text(w), QByteArray("alpha typed"));
@@ -354,7 +354,7 @@ private slots:
         const QString file = fx.workPath(created);
         if (existing)
             fx.writeDocument(file, {{"Old", {"old text"}}});
-        const QByteArray old = fx.readFile(file);
+        const QByteArray old = readBytes(file);
         type(w->synNotepad, "scratch");
         w->IsModified = false; // nothing to ask about
 
@@ -373,12 +373,12 @@ private slots:
         QCOMPARE(w->sections->CurrentSection(), 0);
         QCOMPARE(text(w), QByteArray());
         QVERIFY(!w->IsModified);
-        QCOMPARE(fx.readFile(file).startsWith("\x78\xda"), compressed);
-        QCOMPARE(fx.documentSections(file), QByteArrayList{"Chapter 1"});
-        QCOMPARE(fx.documentText(file, "Chapter 1"), QByteArrayList{});
+        QCOMPARE(readBytes(file).startsWith("\x78\xda"), compressed);
+        QCOMPARE(sectionNamesOf(file), QByteArrayList{"Chapter 1"});
+        QCOMPARE(sectionTextOf(file, "Chapter 1"), QByteArrayList{});
         if (existing) {
-            QVERIFY(!fx.readFile(file).contains("Section_Old"));
-            QCOMPARE(fx.readFile(BlackboxCopyPath(file, fx.shell.BlackboxDir)), old);
+            QVERIFY(!readBytes(file).contains("Section_Old"));
+            QCOMPARE(readBytes(BlackboxCopyPath(file, fx.shell.BlackboxDir)), old);
         }
     }
 
@@ -392,9 +392,9 @@ private slots:
         const QString file = fx.workPath("old.stxt");
         const QByteArray content = "stray line\r\n[Sections]\r\nCount=1\r\n1=A\r\n"
                                    "[Section_A]\r\nCount=1\r\n1=text\r\n";
-        fx.writeFile(file, content);
+        writeBytes(file, content);
         QVERIFY(fx.window->LoadFile(file));
-        QCOMPARE(fx.readFile(file), content);
+        QCOMPARE(readBytes(file), content);
         const QStringList warnings = fx.modal.warnings();
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains("old.stxt") &&
@@ -408,7 +408,7 @@ private slots:
         TfrmNotepad *w = fx.window;
         const QString doc = fx.workPath("bare.stxt"), plain = fx.workPath("p.txt");
         fx.writeDocument(doc, {});
-        fx.writeFile(plain, "p");
+        writeBytes(plain, "p");
         QVERIFY(w->LoadFile(doc));
         QCOMPARE(w->sections->CurrentSection(), -1);
         type(w->synNotepad, "stray");
@@ -418,7 +418,7 @@ private slots:
         w->sections->actCTDAddSectionExecute();
         type(w->synNotepad, "kept");
         w->actFileSaveExecute();
-        QCOMPARE(fx.documentText(doc, "First"), QByteArrayList{"kept"});
+        QCOMPARE(sectionTextOf(doc, "First"), QByteArrayList{"kept"});
 
         QVERIFY(w->LoadFile(plain));
         type(w->synNotepad, "+");
@@ -456,7 +456,7 @@ private slots:
         QListWidget *list = w->sections->panel()->lbCTD;
         fx.modal.queueYes();
         w->sections->actCTDDeleteSectionExecute();
-        QCOMPARE(fx.documentSections(doc), (QByteArrayList{"A", "C"}));
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"A", "C"}));
         QCOMPARE(w->sections->CurrentSection(), -1);
         QCOMPARE(w->sections->selectedIndex(), -1);
         QVERIFY(list->selectedItems().isEmpty());
@@ -489,9 +489,9 @@ private slots:
         w->sections->selectSection(1);
         type(w->synNotepad, "two");
         w->actFileSaveExecute();
-        QCOMPARE(fx.documentSections(doc), (QByteArrayList{first, second}));
-        QCOMPARE(fx.documentText(doc, second), QByteArrayList{"2two"});
-        QCOMPARE(fx.documentText(doc, first), QByteArrayList{"1"});
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{first, second}));
+        QCOMPARE(sectionTextOf(doc, second), QByteArrayList{"2two"});
+        QCOMPARE(sectionTextOf(doc, first), QByteArrayList{"1"});
     }
 
     // A section moved just before the window closes keeps its new place.
@@ -505,7 +505,7 @@ private slots:
         w->sections->actCTDDownExecute();
         QVERIFY(w->sections->tmrDelayedWrite->isActive());
         QVERIFY(w->close());
-        QCOMPARE(fx.documentSections(file), (QByteArrayList{"B", "A", "C"}));
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A", "C"}));
         QVERIFY(fx.modal.interactions().isEmpty());
     }
 

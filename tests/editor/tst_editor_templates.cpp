@@ -5,11 +5,11 @@
 #include "dialogs/TfrmDLGTemplates.h"
 #include "documents/CtdCodec.h"
 #include "documents/DocumentProperties.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -90,11 +90,11 @@ void TestEditorTemplates::newFromTemplateReplacesTheText() {
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
     const QString old = fx.workPath("old.txt");
-    fx.writeFile(old, "kept on disk\r\n");
+    writeBytes(old, "kept on disk\r\n");
     QVERIFY(w->LoadFile(old));
     type(w->synNotepad, "unsaved ");
-    fx.writeFile(fx.shell.TemplatesDir + "Letter.template",
-                 "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
+    writeBytes(fx.shell.TemplatesDir + "Letter.template",
+               "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
 
     fx.modal.queueNo(); // do not save the old text
     fx.modal.queueDialog(choose("Letter.template"));
@@ -111,7 +111,7 @@ void TestEditorTemplates::newFromTemplateReplacesTheText() {
     QVERIFY(w->IsModified);
     QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
     QVERIFY(w->statusText(3).endsWith(" - File Created from (Letter.template)"));
-    QCOMPARE(fx.readFile(old), QByteArray("kept on disk\r\n"));
+    QCOMPARE(readBytes(old), QByteArray("kept on disk\r\n"));
     // The options went to the shell, for the next add-to dialog.
     QVERIFY(fx.shell.TemplateOptions.TemplateOptionsFound);
     QVERIFY(!fx.shell.TemplateOptions.TemplateUseTitle);
@@ -129,8 +129,8 @@ void TestEditorTemplates::newFromTemplateCancelledFieldsKeepMarkers() {
     const QString doc = fx.workPath("doc.ctd");
     fx.writeDocument(doc, {{"A", {"alpha"}}});
     QVERIFY(w->LoadFile(doc));
-    const QByteArray before = fx.readFile(doc);
-    fx.writeFile(fx.shell.TemplatesDir + "T.template", "@PROMPT[x] on @DATE@@");
+    const QByteArray before = readBytes(doc);
+    writeBytes(fx.shell.TemplatesDir + "T.template", "@PROMPT[x] on @DATE@@");
 
     fx.modal.queueDialog(choose("T.template"));
     QByteArrayList labels;
@@ -144,7 +144,7 @@ void TestEditorTemplates::newFromTemplateCancelledFieldsKeepMarkers() {
     QVERIFY(!w->IsCTD);
     QVERIFY(w->sections->sections().isEmpty());
     QVERIFY(w->FileName.isEmpty());
-    QCOMPARE(fx.readFile(doc), before);
+    QCOMPARE(readBytes(doc), before);
 }
 
 void TestEditorTemplates::newFromTemplateMissingFile() {
@@ -153,7 +153,7 @@ void TestEditorTemplates::newFromTemplateMissingFile() {
     TfrmNotepad *w = fx.window;
     type(w->synNotepad, "mine");
     const QString path = fx.shell.TemplatesDir + "Gone.template";
-    fx.writeFile(path, "x");
+    writeBytes(path, "x");
     fx.modal.queueNo();
     fx.modal.queueDialog([&](QDialog *dialog) {
         QFile::remove(path); // deleted while the dialog was open
@@ -171,9 +171,9 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
     w->Defaults.Author = "Writer";
     w->Defaults.Genre = "Diary";
     // A template saved from an STXT document holds the plain text.
-    fx.writeFile(fx.shell.TemplatesDir + "Journal.CTDtemplate", kStxt);
+    writeBytes(fx.shell.TemplatesDir + "Journal.CTDtemplate", kStxt);
     const QString existing = fx.workPath("journal.ctd");
-    fx.writeFile(existing, "an older file of that name");
+    writeBytes(existing, "an older file of that name");
 
     fx.modal.queueFileName(fx.workPath("journal.txt")); // another extension becomes .ctd
     fx.modal.queueDialog(choose("Journal.CTDtemplate"));
@@ -184,13 +184,13 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
     QCOMPARE(fx.modal.interactions(ScriptedModal::Kind::SaveFileName).first().caption,
              QString("Create new CTD File"));
     QVERIFY(!QFileInfo::exists(fx.workPath("journal.txt")));
-    const QByteArray written = fx.readFile(existing);
+    const QByteArray written = readBytes(existing);
     QVERIFY(CtdCodec::hasZlibHeader(written)); // a real CTD now
     QCOMPARE(w->FileName, existing);
     QVERIFY(w->IsCTD);
     QVERIFY(!w->IsModified);
     QCOMPARE(w->sections->sections(), QByteArrayList{"Day 1"});
-    QCOMPARE(fx.documentText(existing, "Day 1"), QByteArrayList{"Dear diary \xFF"});
+    QCOMPARE(sectionTextOf(existing, "Day 1"), QByteArrayList{"Dear diary \xFF"});
     const DocumentProperties props = ReadProperties(existing, QByteArray());
     QCOMPARE(props.title, QByteArray("journal"));
     QCOMPARE(props.author, QByteArray("Writer"));
@@ -199,7 +199,7 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
     QVERIFY(props.identifier != "{TEMPLATE-ID}");
     QVERIFY(w->statusText(3).endsWith(" - New file created from template!"));
     // The replaced file's last content is in the backup folder.
-    QCOMPARE(fx.readFile(fx.shell.BlackboxDir + "journal.ctd"),
+    QCOMPARE(readBytes(fx.shell.BlackboxDir + "journal.ctd"),
              QByteArray("an older file of that name"));
 }
 
@@ -207,15 +207,15 @@ void TestEditorTemplates::newCtdFromTemplateWithoutSections() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    fx.writeFile(fx.shell.TemplatesDir + "Empty.CTDtemplate",
-                 CtdCodec::deflateDocument("[Properties]\r\nTitle=x\r\n"));
+    writeBytes(fx.shell.TemplatesDir + "Empty.CTDtemplate",
+               CtdCodec::deflateDocument("[Properties]\r\nTitle=x\r\n"));
     fx.modal.queueFileName(fx.workPath("fresh"));
     fx.modal.queueDialog(choose("Empty.CTDtemplate"));
     fx.modal.queueInput("First"); // the user names a first section
     w->templates->actFileNewCTDFromTemplateExecute();
     QVERIFY(fx.modal.allAnswered());
     QCOMPARE(w->FileName, fx.workPath("fresh.ctd"));
-    QCOMPARE(fx.documentSections(fx.workPath("fresh.ctd")), QByteArrayList{"First"});
+    QCOMPARE(sectionNamesOf(fx.workPath("fresh.ctd")), QByteArrayList{"First"});
 }
 
 void TestEditorTemplates::newCtdFromTemplateFailures() {
@@ -223,11 +223,11 @@ void TestEditorTemplates::newCtdFromTemplateFailures() {
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
     const QString old = fx.workPath("old.txt");
-    fx.writeFile(old, "old\r\n");
+    writeBytes(old, "old\r\n");
     QVERIFY(w->LoadFile(old));
-    fx.writeFile(fx.shell.TemplatesDir + "Journal.CTDtemplate", kStxt);
-    fx.writeFile(fx.shell.TemplatesDir + "Broken.CTDtemplate",
-                 CtdCodec::deflateDocument(kStxt).left(30));
+    writeBytes(fx.shell.TemplatesDir + "Journal.CTDtemplate", kStxt);
+    writeBytes(fx.shell.TemplatesDir + "Broken.CTDtemplate",
+               CtdCodec::deflateDocument(kStxt).left(30));
 
     // No name.
     fx.modal.queueFileName(QString());
@@ -263,8 +263,8 @@ void TestEditorTemplates::sectionFromTemplate() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    fx.writeFile(fx.shell.TemplatesDir + "Entry.template",
-                 "@OPTION:USESEP-FALSE\r\nTo: @PROMPT[Who]");
+    writeBytes(fx.shell.TemplatesDir + "Entry.template",
+               "@OPTION:USESEP-FALSE\r\nTo: @PROMPT[Who]");
 
     // Not in sectioned mode: nothing happens.
     w->templates->popCTDTemplatesPopup();
@@ -287,7 +287,7 @@ void TestEditorTemplates::sectionFromTemplate() {
     QVERIFY(!fx.shell.TemplateOptions.TemplateUseSep);
     // Leaving the section writes its new text into the document.
     w->sections->selectSection(0);
-    QCOMPARE(fx.documentText(doc, "B"), QByteArrayList{"To: Bob"});
+    QCOMPARE(sectionTextOf(doc, "B"), QByteArrayList{"To: Bob"});
 
     // A template gone since the menu opened.
     w->templates->popCTDTemplatesPopup();
@@ -305,7 +305,7 @@ void TestEditorTemplates::saveAsTemplate() {
     fx.modal.queueInput("My/Note:");
     w->templates->actFileSaveAsTemplate->trigger();
     QCOMPARE(fx.modal.last().text, QString("Enter Name"));
-    QCOMPARE(fx.readFile(fx.shell.TemplatesDir + "MyNote.template"),
+    QCOMPARE(readBytes(fx.shell.TemplatesDir + "MyNote.template"),
              QByteArray("Hello @DATE\n\xFF\n")); // a new text's line ends (LF here)
     QCOMPARE(fx.shell.LastBalloonText, QString("Template Saved to (MyNote.template)"));
     QVERIFY(w->IsModified); // the text itself is still unsaved
@@ -325,13 +325,13 @@ void TestEditorTemplates::saveCtdAsTemplate() {
     const QString doc = fx.workPath("doc.ctd");
     fx.writeDocument(doc, {{"A", {"alpha"}}});
     QVERIFY(w->LoadFile(doc));
-    const QByteArray onDisk = fx.readFile(doc);
+    const QByteArray onDisk = readBytes(doc);
     type(w->synNotepad, " unsaved");
 
     fx.modal.queueInput("Book");
     w->templates->actCTDSaveAsTemplate->trigger();
     QCOMPARE(fx.modal.last().text, QString("Enter Template Name (No extension)"));
-    QCOMPARE(fx.readFile(fx.shell.TemplatesDir + "Book.CTDtemplate"), onDisk);
+    QCOMPARE(readBytes(fx.shell.TemplatesDir + "Book.CTDtemplate"), onDisk);
     QCOMPARE(fx.shell.LastBalloonText, QString("Template Saved to (Book.CTDtemplate)"));
 
     // The template folder is gone: the copy fails and says so.
@@ -432,8 +432,8 @@ void TestEditorTemplates::fieldsDialog() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    fx.writeFile(fx.shell.TemplatesDir + "Two.template", "@PROMPT[First] @PROMPT[Second]");
-    fx.writeFile(fx.shell.TemplatesDir + "None.template", "no prompts");
+    writeBytes(fx.shell.TemplatesDir + "Two.template", "@PROMPT[First] @PROMPT[Second]");
+    writeBytes(fx.shell.TemplatesDir + "None.template", "no prompts");
     QStringList seen;
     auto inspect = [&](TfrmDLGFieldEditor *d) -> int {
         seen << d->windowTitle();

@@ -1,14 +1,14 @@
 #include "helpers/EditorFixture.h"
 
-#include "editor/ChangeMarks.h"
-#include "editor/EditorDocument.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileWatch.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorDocument.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -109,7 +109,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("t.txt");
-        fx.writeFile(file, "some text\r\n");
+        writeBytes(file, "some text\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.window->synNotepad->selectAll();
         QApplication::clipboard()->setText("pasted");
@@ -128,7 +128,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("k.txt");
-        fx.writeFile(file, "line one\r\nline two\r\n");
+        writeBytes(file, "line one\r\nline two\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.window->synNotepad->setCursorPosition(1, 0);
         QTest::keyClicks(fx.window->synNotepad, "new ");
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(!fx.window->IsModified);
         QVERIFY(fx.window->changeMarks()->isSavedLine(1));
         QVERIFY(!fx.window->changeMarks()->isModifiedLine(1));
-        QCOMPARE(fx.readFile(file), QByteArray("line one\r\nnew line two\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("line one\r\nnew line two\r\n"));
     }
 
     // The window asks once per outside change, never while nothing changed; a file that
@@ -150,14 +150,14 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("w.txt");
-        fx.writeFile(file, "mine\r\n");
+        writeBytes(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
         const QString question = QStringLiteral("w.txt\n\rFile has changed, reload?");
 
         fx.window->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 0);
 
-        fx.writeFile(file, "theirs\r\n");
+        writeBytes(file, "theirs\r\n");
         fx.touch(file, 10);
         fx.modal.queueNo();
         fx.window->checkFileOnDisk();
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(fx.window->statusText(3).endsWith(" - File Missing (w.txt)"));
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
 
-        fx.writeFile(file, "back\r\n");
+        writeBytes(file, "back\r\n");
         fx.modal.queueNo();
         fx.window->checkFileOnDisk();
         fx.window->checkFileOnDisk();
@@ -197,18 +197,18 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.MonitorFiles = true;
         const QString file = fx.workPath("w.txt");
-        fx.writeFile(file, "mine\r\n");
+        writeBytes(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
         QSignalSpy reports(fx.window->fileWatch, &FileWatch::mayHaveChanged);
 
-        fx.writeFile(file + ".new", "theirs\r\n");
+        writeBytes(file + ".new", "theirs\r\n");
         fx.touch(file + ".new", 10);
         QVERIFY(QFile::remove(file));
         QVERIFY(QFile::rename(file + ".new", file));
         fx.modal.queueNo();
         QTRY_COMPARE_WITH_TIMEOUT(fx.modal.count(ScriptedModal::Kind::Ask), 1, 5000);
 
-        fx.writeFile(file, "theirs again\r\n");
+        writeBytes(file, "theirs again\r\n");
         fx.touch(file, 20);
         fx.modal.queueNo();
         QTRY_COMPARE_WITH_TIMEOUT(fx.modal.count(ScriptedModal::Kind::Ask), 2, 5000);
@@ -230,9 +230,9 @@ private slots:
         QByteArray bytes;
         while (bytes.size() < TfrmNotepad::kSlowOpenBytes)
             bytes += "caf\xc3\xa9 \xff line\r\n";
-        fx.writeFile(big, bytes);
-        fx.writeFile(fx.workPath("small.txt"), "small\r\n");
-        fx.writeFile(fx.workPath("big.ctd"), bytes);
+        writeBytes(big, bytes);
+        writeBytes(fx.workPath("small.txt"), "small\r\n");
+        writeBytes(fx.workPath("big.ctd"), bytes);
         QVERIFY(TfrmNotepad::opensSlowly(big));
         QVERIFY(!TfrmNotepad::opensSlowly(fx.workPath("small.txt")));
         QVERIFY(!TfrmNotepad::opensSlowly(fx.workPath("big.ctd"))); // opened by sections
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(w->tmrOpen->isActive());
         QVERIFY(w->FileName.isEmpty());
         QVERIFY(!w->stCTDSection->isVisibleTo(w)); // no empty section caption meanwhile
-        w->tmrUpdateTimer(); // a refresh keeps saying that it is opening
+        w->tmrUpdateTimer();                       // a refresh keeps saying that it is opening
         QCOMPARE(w->windowTitle(), QString("Quillet [big.txt] - opening"));
         w->tmrOpenTimer();
         QVERIFY(w->isEnabled());
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(EditorDocument::hasStyles(ed));
         QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_GETLEXER),
                  long(QsciScintillaBase::SCLEX_PROPERTIES));
-        QCOMPARE(EditorText::bytes(ed), fx.readFile(ini));
+        QCOMPARE(EditorText::bytes(ed), readBytes(ini));
         QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 5UL) & 2, 2L);
         QVERIFY(!w->IsModified);
         QVERIFY(w->LoadFile(big)); // read again: no style bytes, nothing of the .ini left
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.MonitorFiles = false;
         const QString file = fx.workPath("w.txt");
-        fx.writeFile(file, "mine\r\n");
+        writeBytes(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.touch(file, 10);
         fx.window->checkFileOnDisk();
@@ -326,8 +326,8 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("q.txt"), other = fx.workPath("o.txt");
-        fx.writeFile(file, "saved\r\n");
-        fx.writeFile(other, "other\r\n");
+        writeBytes(file, "saved\r\n");
+        writeBytes(other, "other\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.window->synNotepad->append("unsaved");
         fx.modal.queueNo();
@@ -355,7 +355,7 @@ private slots:
             break;
         }
         QCOMPARE(fx.modal.questions(), QStringList{"q.txt\n\r" + question});
-        QCOMPARE(fx.readFile(file), QByteArray("saved\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("saved\r\n"));
     }
 
     // Yes saves first; a save that fails keeps the window and its text.

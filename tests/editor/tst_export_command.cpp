@@ -4,11 +4,11 @@
 
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/ExportCommand.h"
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -60,20 +60,20 @@ private slots:
         w->sections->selectSection(1);
         w->synNotepad->selectAll();
         w->synNotepad->replaceSelectedText("[B]edited[/B] now");
-        const QByteArray before = fx.readFile(doc);
+        const QByteArray before = readBytes(doc);
 
         fx.modal.queueFileName(fx.workPath(name));
         QVERIFY(exportAndWait(w));
         QVERIFY(fx.modal.allAnswered());
         QCOMPARE(fx.modal.last().kind, ScriptedModal::Kind::SaveFileName);
         QVERIFY(fx.modal.last().filter.startsWith("EPUB Book (*.epub)"));
-        const QByteArray out = fx.readFile(fx.workPath(written));
+        const QByteArray out = readBytes(fx.workPath(written));
         if (expected.startsWith("# ") || expected.startsWith("first"))
             QCOMPARE(out, expected);
         else
             QVERIFY2(out.contains(expected), out.left(80).constData());
-        QCOMPARE(fx.readFile(doc), before); // the document is not written
-        QVERIFY(w->IsModified);             // and the unsaved text is still unsaved
+        QCOMPARE(readBytes(doc), before); // the document is not written
+        QVERIFY(w->IsModified);           // and the unsaved text is still unsaved
         QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("[B]edited[/B] now"));
         QVERIFY(w->statusText(3).contains(written));
     }
@@ -82,11 +82,11 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("notes.txt");
-        fx.writeFile(file, "a [I]b[/I]\r\n");
+        writeBytes(file, "a [I]b[/I]\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.modal.queueFileName(fx.workPath("notes.md"));
         QVERIFY(exportAndWait(fx.window));
-        QCOMPARE(fx.readFile(fx.workPath("notes.md")), QByteArray("# notes\n\na *b*\n"));
+        QCOMPARE(readBytes(fx.workPath("notes.md")), QByteArray("# notes\n\na *b*\n"));
     }
 
     // The window may close while the worker writes: the export still completes.
@@ -101,7 +101,7 @@ private slots:
         w->actFileExport->trigger();
         delete w;
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 120000);
-        QVERIFY(fx.readFile(out).startsWith("%PDF-"));
+        QVERIFY(readBytes(out).startsWith("%PDF-"));
     }
 
     void refusals_data() {
@@ -121,7 +121,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("notes.txt");
-        fx.writeFile(file, "keep me\r\n");
+        writeBytes(file, "keep me\r\n");
         QVERIFY(fx.window->LoadFile(file));
         QVERIFY(QDir(fx.workPath(".")).mkpath("folder.md"));
         const QStringList before = QDir(fx.workPath(".")).entryList(QDir::Files | QDir::Hidden);
@@ -137,7 +137,7 @@ private slots:
             QVERIFY2(fx.modal.last().text.contains(warning), qPrintable(fx.modal.last().text));
         }
         QCOMPARE(QDir(fx.workPath(".")).entryList(QDir::Files | QDir::Hidden), before);
-        QCOMPARE(fx.readFile(file), QByteArray("keep me\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("keep me\r\n"));
     }
 
     // The paper follows the locale; the page numbers are Qt's own for an unpaginated text.

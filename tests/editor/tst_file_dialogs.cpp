@@ -1,8 +1,8 @@
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -26,7 +26,7 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("README.md");
-        fx.writeFile(file, "# notes\n");
+        writeBytes(file, "# notes\n");
         TfrmNotepad *w = fx.window;
         fx.modal.queueFileName(file);
         switch (dialog) {
@@ -48,8 +48,8 @@ private slots:
         QVERIFY2(filter.split(";;").contains("All Files (*)"), qPrintable(filter));
         QVERIFY(filter.startsWith("Quillet Files (*.txt "));
         QCOMPARE(w->FileName, file);
-        QCOMPARE(fx.readFile(file), dialog == 1 ? QByteArray("# saved\n") : "# notes\n");
-        QCOMPARE(EditorText::bytes(w->synNotepad), fx.readFile(file));
+        QCOMPARE(readBytes(file), dialog == 1 ? QByteArray("# saved\n") : "# notes\n");
+        QCOMPARE(EditorText::bytes(w->synNotepad), readBytes(file));
         if (w != fx.window)
             delete w;
     }

@@ -3,10 +3,10 @@
 // the window keeps, and whether the command went on.
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGBookmarks.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -98,11 +98,11 @@ private slots:
         QDir(fx.workPath(".")).mkpath("folder");
         const QString file = fx.workPath(sectioned ? "folder/doc.stxt" : "folder/doc.txt");
         const QString other = fx.workPath("other.txt");
-        fx.writeFile(other, "other\r\n");
+        writeBytes(other, "other\r\n");
         if (sectioned)
             fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}});
         else
-            fx.writeFile(file, "saved\r\n");
+            writeBytes(file, "saved\r\n");
         TfrmNotepad *w = fx.window;
         w->show();
         QVERIFY(w->LoadFile(file));
@@ -112,7 +112,7 @@ private slots:
             w->sections->actCTDDownExecute(); // A moves below B; written later
             QVERIFY(w->sections->tmrDelayedWrite->isActive());
         }
-        const QByteArray before = fx.readFile(file);
+        const QByteArray before = readBytes(file);
         if (answer == YesButSaveFails)
             QVERIFY(QDir(fx.workPath("folder")).removeRecursively());
         if (answer == Yes || answer == YesButSaveFails)
@@ -183,21 +183,20 @@ private slots:
                 QVERIFY(!QFileInfo::exists(file));
                 QCOMPARE(modal.warnings().size(), 1);
             } else {
-                QCOMPARE(fx.readFile(file), before);
+                QCOMPARE(readBytes(file), before);
             }
             return;
         }
         if (!sectioned) {
             if (saved)
-                QVERIFY(fx.readFile(file).startsWith("typed"));
+                QVERIFY(readBytes(file).startsWith("typed"));
             else
-                QCOMPARE(fx.readFile(file), before);
+                QCOMPARE(readBytes(file), before);
             return;
         }
         // The move is kept whatever the answer; the typed text only when saved.
-        QCOMPARE(EditorFixture::documentSections(file), (QByteArrayList{"B", "A", "C"}));
-        QCOMPARE(EditorFixture::documentText(file, "A"),
-                 saved ? QByteArrayList{"typed"} : QByteArrayList{"a"});
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A", "C"}));
+        QCOMPARE(sectionTextOf(file, "A"), saved ? QByteArrayList{"typed"} : QByteArrayList{"a"});
         if (command == BookmarksManager) {
             // Reopened: the window shows what the document holds.
             QCOMPARE(EditorText::bytes(w->synNotepad), saved ? QByteArray("typed") : "a");
@@ -219,7 +218,7 @@ private slots:
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("doc.ctd"), other = fx.workPath("other.txt");
         fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}});
-        fx.writeFile(other, "other\r\n");
+        writeBytes(other, "other\r\n");
         TfrmNotepad *w = fx.window;
         w->show();
         QVERIFY(w->LoadFile(file));
@@ -240,7 +239,7 @@ private slots:
             break;
         }
         QCOMPARE(fx.modal.interactions().size(), 0);
-        QCOMPARE(EditorFixture::documentSections(file), (QByteArrayList{"B", "A"}));
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A"}));
     }
 
     // The delayed write after moves writes the order, not the editor's text: the text stays
@@ -255,14 +254,14 @@ private slots:
         typeText(w->synNotepad, "not for keeping");
         w->sections->actCTDDownExecute();
         w->sections->tmrDelayedWriteTimer();
-        QCOMPARE(EditorFixture::documentSections(file), (QByteArrayList{"B", "A"}));
-        QCOMPARE(EditorFixture::documentText(file, "A"), QByteArrayList{"a"});
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A"}));
+        QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"a"});
         QVERIFY(w->IsModified);
         QVERIFY(w->windowTitle().endsWith(" - MODIFIED"));
 
         fx.modal.queueNo();
         QVERIFY(w->close());
-        QCOMPARE(EditorFixture::documentText(file, "A"), QByteArrayList{"a"});
+        QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"a"});
     }
 
     // Save As from a document to a plain name writes a move still waiting first.
@@ -277,7 +276,7 @@ private slots:
         fx.modal.queueFileName(plain);
         w->actFileSaveAsExecute();
         QCOMPARE(w->FileName, plain);
-        QCOMPARE(EditorFixture::documentSections(file), (QByteArrayList{"B", "A"}));
+        QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A"}));
     }
 
     // The reload after the bookmarks manager is the window's timer: closing the window

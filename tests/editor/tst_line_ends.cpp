@@ -1,7 +1,7 @@
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -54,17 +54,17 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
-        fx.writeFile(source, content);
+        writeBytes(source, content);
         QVERIFY(fx.window->LoadFile(source));
         QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
         QVERIFY(fx.window->SaveFile(source));
-        QCOMPARE(fx.readFile(source), saved);
+        QCOMPARE(readBytes(source), saved);
         // Save As to another plain name keeps the style too, and so does a second round.
         QVERIFY(fx.window->SaveFile(target));
-        QCOMPARE(fx.readFile(target), saved);
+        QCOMPARE(readBytes(target), saved);
         QVERIFY(fx.window->LoadFile(target));
         QVERIFY(fx.window->SaveFile(target));
-        QCOMPARE(fx.readFile(target), saved);
+        QCOMPARE(readBytes(target), saved);
         QVERIFY(fx.modal.warnings().isEmpty());
     }
 
@@ -82,7 +82,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("t.txt");
-        fx.writeFile(file, content);
+        writeBytes(file, content);
         QVERIFY(fx.window->LoadFile(file));
         QsciScintilla *ed = fx.window->synNotepad;
         ed->setCursorPosition(1, 0);
@@ -90,7 +90,7 @@ private slots:
         QTest::keyClick(ed, Qt::Key_Return);
         QCOMPARE(EditorText::bytes(ed), saved);
         QVERIFY(fx.window->SaveFile(file));
-        QCOMPARE(fx.readFile(file), saved);
+        QCOMPARE(readBytes(file), saved);
     }
 
     // After a CR LF file, New starts over with the platform's line end (LF here); a new
@@ -105,7 +105,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString crlfFile = fx.workPath("crlfFile.txt");
-        fx.writeFile(crlfFile, "crlf\r\n");
+        writeBytes(crlfFile, "crlf\r\n");
         QVERIFY(fx.window->LoadFile(crlfFile));
         fx.window->actFileNewExecute();
         QsciScintilla *ed = fx.window->synNotepad;
@@ -115,7 +115,7 @@ private slots:
         fx.modal.queueFileName(fx.workPath(name));
         fx.window->actFileSaveAsExecute();
         QCOMPARE(fx.window->FileName, fx.workPath(name));
-        const QByteArray bytes = fx.readFile(fx.workPath(name));
+        const QByteArray bytes = readBytes(fx.workPath(name));
         if (name.endsWith(".txt")) {
             QCOMPARE(bytes, QByteArray("one\ntwo\n"));
         } else {
@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
             QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
         }
-        QCOMPARE(fx.readFile(crlfFile), QByteArray("crlf\r\n"));
+        QCOMPARE(readBytes(crlfFile), QByteArray("crlf\r\n"));
     }
 };
 

@@ -2,10 +2,10 @@
 // document only.
 #include "helpers/EditorFixture.h"
 
-#include "editor/EditorText.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -44,7 +44,7 @@ private slots:
         fx.window->markup->zestTags.first()->trigger();
         QCOMPARE(EditorText::bytes(e), QByteArray("[B]word[/B]#TITLE#"));
         QVERIFY(fx.window->SaveFile(doc));
-        QCOMPARE(EditorFixture::documentText(doc, "One"), QByteArrayList{"[B]word[/B]#TITLE#"});
+        QCOMPARE(sectionTextOf(doc, "One"), QByteArrayList{"[B]word[/B]#TITLE#"});
     }
 
     void nothingOutsideASection_data() {
@@ -58,7 +58,7 @@ private slots:
         TfrmNotepad *w = fx.window;
         if (where == "plain") {
             const QString file = fx.workPath("a.txt");
-            EditorFixture::writeFile(file, "text");
+            writeBytes(file, "text");
             QVERIFY(w->LoadFile(file));
         } else {
             const QString doc = fx.workPath("book.stxt");

@@ -4,10 +4,10 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/AddToFile.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/RecoveryStore.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.MonitorFiles = watched;
         const QString notes = fx.workPath("notes.txt");
-        fx.writeFile(notes, lines({"one", "two", "three"}, eol));
+        writeBytes(notes, lines({"one", "two", "three"}, eol));
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(notes));
         typeOnSecondLine(w, "typed ");
@@ -104,7 +104,7 @@ private slots:
             w->checkFileOnDisk(); // the same change is not taken twice
         }
         QVERIFY(w->SaveFile(notes));
-        QCOMPARE(fx.readFile(notes), lines({"one", "typed two", "three", "entry"}, eol));
+        QCOMPARE(readBytes(notes), lines({"one", "typed two", "three", "entry"}, eol));
         QVERIFY(!w->IsModified);
         QVERIFY(fx.modal.interactions().isEmpty());
         QCOMPARE(OtherWindows(fx).list().size(), 0);
@@ -116,7 +116,7 @@ private slots:
         fx.touch(notes, 20);
         typeOnSecondLine(w, "again ");
         QVERIFY(w->SaveFile(notes));
-        QCOMPARE(fx.readFile(notes),
+        QCOMPARE(readBytes(notes),
                  lines({"one", "again typed two", "three", "entry", "second entry"}, eol));
         QVERIFY(fx.modal.interactions().isEmpty());
     }
@@ -126,12 +126,12 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString notes = fx.workPath("notes.txt");
-        fx.writeFile(notes, "one\ntwo\nthree\n");
+        writeBytes(notes, "one\ntwo\nthree\n");
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(notes));
         typeOnSecondLine(w, "typed ");
         const QByteArray typed = EditorText::bytes(w->synNotepad);
-        fx.writeFile(notes, "zero\none\ntwo\nthree\nfour\n");
+        writeBytes(notes, "zero\none\ntwo\nthree\nfour\n");
         fx.touch(notes, 10);
         w->checkFileOnDisk();
         const QByteArray merged = "zero\none\ntyped two\nthree\nfour\n";
@@ -168,13 +168,13 @@ private slots:
         QVERIFY(fx.isValid());
         OtherWindows others(fx);
         const QString notes = fx.workPath("notes.txt");
-        fx.writeFile(notes, "one\r\ntwo\r\nthree\r\n");
+        writeBytes(notes, "one\r\ntwo\r\nthree\r\n");
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(notes));
         typeOnSecondLine(w, "mine ");
         const QByteArray mine = "one\r\nmine two\r\nthree\r\n";
         const QByteArray theirs = "one\r\ntheir two\r\nthree\r\n";
-        fx.writeFile(notes, theirs);
+        writeBytes(notes, theirs);
         fx.touch(notes, 10);
 
         fx.modal.queueAsk(answer);
@@ -200,7 +200,7 @@ private slots:
                 QVERIFY(w->IsModified);
                 QVERIFY(w->SaveFile(notes));
             }
-            QCOMPARE(fx.readFile(notes), mine);
+            QCOMPARE(readBytes(notes), mine);
             break;
         case ModalSeam::No:
             QVERIFY(!saved);
@@ -209,19 +209,19 @@ private slots:
             QCOMPARE(opened.size(), 1);
             QCOMPARE(EditorText::bytes(opened[0]->synNotepad), mine);
             QVERIFY(opened[0]->IsModified);
-            QCOMPARE(fx.readFile(notes), theirs);
+            QCOMPARE(readBytes(notes), theirs);
             break;
         default:
             QVERIFY(!saved);
             QCOMPARE(EditorText::bytes(w->synNotepad), mine);
             QVERIFY(w->IsModified);
             QCOMPARE(opened.size(), 0);
-            QCOMPARE(fx.readFile(notes), theirs);
+            QCOMPARE(readBytes(notes), theirs);
             // Not merged, not overwritten: Save asks again.
             fx.modal.queueCancel();
             QVERIFY(!w->SaveFile(notes));
             QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 2);
-            QCOMPARE(fx.readFile(notes), theirs);
+            QCOMPARE(readBytes(notes), theirs);
             break;
         }
         QVERIFY(fx.modal.allAnswered());
@@ -232,7 +232,7 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString notes = fx.workPath("notes.txt");
-        fx.writeFile(notes, "one\r\n");
+        writeBytes(notes, "one\r\n");
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(notes));
         AppendLinesToTextFile(notes, {"entry"}, QString());
@@ -257,7 +257,7 @@ private slots:
         const int delay = std::exchange(RecoveryWriter::DelayMs, 30);
         const auto restore = qScopeGuard([delay] { RecoveryWriter::DelayMs = delay; });
         const QString notes = root.filePath("notes.txt");
-        EditorFixture::writeFile(notes, "one\ntwo\n");
+        writeBytes(notes, "one\ntwo\n");
 
         auto *w = new TfrmNotepad(&shell);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(written.wait(5000));
         QVERIFY(w->recovery->hasCopy());
 
-        EditorFixture::writeFile(notes, "one\ntwo\nthree\n");
+        writeBytes(notes, "one\ntwo\nthree\n");
         EditorFixture::touch(notes, 10);
         w->checkFileOnDisk();
         QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("one\ntyped two\nthree\n"));
@@ -278,7 +278,7 @@ private slots:
         // Overlap, No: this window reloads (its copy goes), the typed text moves to a new
         // window, which keeps a copy of it.
         typeOnSecondLine(w, "more ");
-        EditorFixture::writeFile(notes, "one\nother two\nthree\n");
+        writeBytes(notes, "one\nother two\nthree\n");
         EditorFixture::touch(notes, 20);
         modal.queueNo();
         w->checkFileOnDisk();

@@ -2,9 +2,9 @@
 // count characters from the start of the text on every key), yet every listener still hears
 // of every change exactly as the component tells it; with a screen reader listening, the
 // component's events are sent as before.
-#include "editor/EditorSetup.h"
-#include "editor/EditorText.h"
-#include "editor/QuietEdits.h"
+#include "widgets/EditorSetup.h"
+#include "widgets/EditorText.h"
+#include "widgets/QuietEdits.h"
 
 #include <Qsci/qsciscintilla.h>
 

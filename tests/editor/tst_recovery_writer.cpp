@@ -1,10 +1,11 @@
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/RecoveryStore.h"
 #include "support/FakeEditorShell.h"
 #include "support/ScriptedModal.h"
+#include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -43,11 +44,6 @@ class TestRecoveryWriter : public QObject {
     std::unique_ptr<ModalSeamGuard> guard;
 
     QString file(const QString &name) const { return root->filePath(name); }
-    static void writeFile(const QString &path, const QByteArray &bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     // Types as a user does: key events into the editor.
     static void type(TfrmNotepad *w, const QString &text) {
         w->synNotepad->setFocus();
@@ -77,7 +73,7 @@ private slots:
 
     void aCopyHoldsTheExactBytesOnceTypingPauses() {
         const QByteArray original("caf\xe9 \xff\r\nsecond\r\n", 17);
-        writeFile(file("notes.txt"), original);
+        writeBytes(file("notes.txt"), original);
         auto *w = new TfrmNotepad(shell.get());
         QVERIFY(w->LoadFile(file("notes.txt")));
         // Loading is no change: nothing waits, nothing is written.
@@ -114,7 +110,7 @@ private slots:
     }
     void theCopyGoesWhenTheTextIsSavedReplacedOrClosed() {
         QFETCH(QString, how);
-        writeFile(file("a.txt"), "text\r\n");
+        writeBytes(file("a.txt"), "text\r\n");
         QPointer<TfrmNotepad> w = new TfrmNotepad(shell.get());
         QVERIFY(w->LoadFile(file("a.txt")));
         type(w, "more ");

@@ -4,9 +4,9 @@
 
 #include "dialogs/TfrmDLGSearchEntireFile.h"
 #include "editor/DocumentSearchCommands.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -62,13 +62,13 @@ class TestDocumentSearch : public QObject {
 private slots:
     void searchListsSectionsAndOpensOne() {
         Book b;
-        const QByteArray before = EditorFixture::readFile(b.doc);
+        const QByteArray before = readBytes(b.doc);
         b.queueSearch("cat");
         b.s->actSearchCTDSearchEntireFileExecute();
         QCOMPARE(b.rows(), (QStringList{"cat|Zebra", "cat|Apple"}));
         QCOMPARE(b.fx.modal.messages(), QStringList{"2 results found"});
         QVERIFY(b.w->pnlSearchResults->isVisibleTo(b.w));
-        QCOMPARE(EditorFixture::readFile(b.doc), before);
+        QCOMPARE(readBytes(b.doc), before);
 
         // A double-click opens the section and selects the term's first place in it.
         QTreeWidgetItem *apple = b.s->lvSearchResults->topLevelItem(1);
@@ -115,11 +115,11 @@ private slots:
         Book b;
         b.w->synNotepad->SendScintilla(Sci::SCI_APPENDTEXT, 4UL, " cat");
         QVERIFY(b.w->IsModified);
-        const QByteArray before = EditorFixture::readFile(b.doc);
+        const QByteArray before = readBytes(b.doc);
         const QByteArray typed = EditorText::bytes(b.w->synNotepad);
         b.fx.modal.queueNo(); // "File is modified, save first?"
         b.s->actSearchCTDSearchandReplaceEntireFileExecute();
-        QCOMPARE(EditorFixture::readFile(b.doc), before);
+        QCOMPARE(readBytes(b.doc), before);
         QCOMPARE(EditorText::bytes(b.w->synNotepad), typed);
         QCOMPARE(b.fx.modal.warnings().size(), 1);
         QVERIFY(b.fx.modal.warnings().first().startsWith("Nothing was replaced"));
@@ -134,19 +134,19 @@ private slots:
         b.s->actSearchCTDSearchandReplaceEntireFileExecute();
         QCOMPARE(b.fx.modal.messages(),
                  QStringList{"cat was found and replaced with (dog) in 2 sections."});
-        QCOMPARE(EditorFixture::documentText(b.doc, "Apple"), QByteArrayList{"dog and dog"});
-        QCOMPARE(EditorFixture::documentText(b.doc, "Zebra"), QByteArrayList{"a dog here dog"});
+        QCOMPARE(sectionTextOf(b.doc, "Apple"), QByteArrayList{"dog and dog"});
+        QCOMPARE(sectionTextOf(b.doc, "Zebra"), QByteArrayList{"a dog here dog"});
         QCOMPARE(EditorText::bytes(b.w->synNotepad), QByteArray("a dog here dog"));
         QVERIFY(!b.w->IsModified);
     }
 
     void replaceNotConfirmedChangesNothing() {
         Book b;
-        const QByteArray before = EditorFixture::readFile(b.doc);
+        const QByteArray before = readBytes(b.doc);
         b.queueReplace("cat", "dog");
         b.fx.modal.queueNo();
         b.s->actSearchCTDSearchandReplaceEntireFileExecute();
-        QCOMPARE(EditorFixture::readFile(b.doc), before);
+        QCOMPARE(readBytes(b.doc), before);
         QVERIFY(b.fx.modal.warnings().isEmpty());
     }
 };

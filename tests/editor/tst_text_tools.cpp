@@ -6,9 +6,9 @@
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmFindReplace.h"
 #include "dialogs/WholeNumberBox.h"
-#include "editor/EditorText.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -31,7 +31,7 @@ struct Window {
     // Opens a file holding the text, as the user would, so line ends are the file's.
     void load(const QByteArray &text) {
         const QString path = fx.workPath("text.txt");
-        EditorFixture::writeFile(path, text);
+        writeBytes(path, text);
         QVERIFY(w->LoadFile(path));
     }
     QByteArray text() const { return EditorText::bytes(e); }

@@ -7,6 +7,7 @@
 #include "history/VersionKeeping.h"
 #include "history/VersionRestore.h"
 #include "history/VersionStore.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,17 +42,6 @@ QByteArray noise(int bytes, quint32 seed) {
     while (text.size() < bytes)
         text += QByteArray::number(random.generate64(), 36) + (random.bounded(8) ? ' ' : '\n');
     return text.left(bytes);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -96,7 +86,7 @@ void TestVersionStore::init() {
 
 void TestVersionStore::unchangedVersionCostsNothing() {
     const QString file = path("notes.txt");
-    writeFile(file, "x");
+    writeBytes(file, "x");
     QVERIFY(m_store->keep(file, "first\n").added);
     const qint64 used = m_store->diskUsage();
     m_now = m_now.addSecs(60);
@@ -207,18 +197,18 @@ void TestVersionStore::renamedDocumentKeepsHistory() {
     QVERIFY(QDir().mkpath(path("moved")));
     m_store->keep(a, book(id, {"One"}, {"draft 1"}));
     m_store->keep(a, book(id, {"One"}, {"draft 2"}));
-    writeFile(a, book(id, {"One"}, {"draft 3"}));
+    writeBytes(a, book(id, {"One"}, {"draft 3"}));
     QVERIFY(QFile::rename(a, b));
 
     QCOMPARE(m_store->history(b).size(), 2);
-    m_store->keep(b, readFile(b));
+    m_store->keep(b, readBytes(b));
     const QList<VersionEntry> h = m_store->history(b);
     QCOMPARE(h.size(), 3);
     QCOMPARE(h[0].path, VersionStore::canonicalPath(b));
     QCOMPARE(h[2].path, VersionStore::canonicalPath(a));
     // The old name still lists what was kept there; another book has its own history.
     QCOMPARE(m_store->history(a).size(), 2);
-    writeFile(path("other.stxt"), book("{00000000-0000-0000-0000-000000000001}", {"X"}, {"x"}));
+    writeBytes(path("other.stxt"), book("{00000000-0000-0000-0000-000000000001}", {"X"}, {"x"}));
     QCOMPARE(m_store->history(path("other.stxt")).size(), 0);
 }
 
@@ -250,22 +240,22 @@ void TestVersionStore::damagedEntriesRefused_data() {
 void TestVersionStore::damagedEntriesRefused() {
     QFETCH(QString, damage);
     const QString file = path("notes.txt");
-    writeFile(file, "current\n");
+    writeBytes(file, "current\n");
     m_store->keep(file, "kept text\n");
     const VersionEntry v = m_store->history(file).first();
     BlobStore blobs(m_store->folder() + "/blobs");
     const QString piece = blobs.pathOf(BlobStore::hashOf("kept text\n"));
     QVERIFY(QFileInfo::exists(piece));
-    QByteArray bytes = readFile(piece);
+    QByteArray bytes = readBytes(piece);
     if (damage == "flip") {
         bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x55);
-        writeFile(piece, bytes);
+        writeBytes(piece, bytes);
     } else if (damage == "remove") {
         QVERIFY(QFile::remove(piece));
     } else if (damage == "truncate") {
-        writeFile(piece, bytes.left(6));
+        writeBytes(piece, bytes.left(6));
     } else {
-        writeFile(piece, readFile(blobs.pathOf(QByteArray::fromHex(v.manifest))));
+        writeBytes(piece, readBytes(blobs.pathOf(QByteArray::fromHex(v.manifest))));
     }
     try {
         m_store->text(v);
@@ -276,7 +266,7 @@ void TestVersionStore::damagedEntriesRefused() {
     }
     // Restoring it writes nothing.
     QVERIFY_THROWS_EXCEPTION(DamagedVersion, RestoreVersion(*m_store, file, v));
-    QCOMPARE(readFile(file), QByteArray("current\n"));
+    QCOMPARE(readBytes(file), QByteArray("current\n"));
 }
 
 void TestVersionStore::findById_data() {
@@ -307,7 +297,7 @@ void TestVersionStore::findById() {
     // A line of the index that cannot be read is skipped and reported, not taken for one.
     const QDir index(m_store->folder() + "/index");
     const QString idx = index.filePath(index.entryList({"*.idx"}).first());
-    writeFile(idx, readFile(idx) + "not\ta version line\n");
+    writeBytes(idx, readBytes(idx) + "not\ta version line\n");
     QStringList problems;
     QCOMPARE(m_store->history(file, &problems).size(), 1);
     QCOMPARE(problems.size(), 1);
@@ -316,10 +306,10 @@ void TestVersionStore::findById() {
 void TestVersionStore::restoreKeepsCurrentFirst() {
     const QString file = path("notes.txt");
     m_store->keep(file, "old\n");
-    writeFile(file, "current\n");
+    writeBytes(file, "current\n");
     m_now = m_now.addSecs(60);
     RestoreVersion(*m_store, file, m_store->history(file).first());
-    QCOMPARE(readFile(file), QByteArray("old\n"));
+    QCOMPARE(readBytes(file), QByteArray("old\n"));
     const QList<VersionEntry> h = m_store->history(file);
     QCOMPARE(h.size(), 2);
     QCOMPARE(m_store->text(h[0]), QByteArray("current\n")); // nothing was lost
@@ -329,13 +319,13 @@ void TestVersionStore::restoreOneSection() {
     const QByteArray id = "{AAAAAAAA-0000-0000-0000-000000000000}";
     const QString file = path("book.stxt");
     m_store->keep(file, book(id, {"One", "Two"}, {"first one", "first two"}));
-    writeFile(file, book(id, {"One", "Two", "Three"}, {"new one", "new two", "three"}));
+    writeBytes(file, book(id, {"One", "Two", "Three"}, {"new one", "new two", "three"}));
     const VersionEntry v = m_store->history(file).first();
     RestoreSection(*m_store, file, v, "two"); // names match in any letter case
-    QCOMPARE(readFile(file), book(id, {"One", "Two", "Three"}, {"new one", "first two", "three"}));
+    QCOMPARE(readBytes(file), book(id, {"One", "Two", "Three"}, {"new one", "first two", "three"}));
     QCOMPARE(m_store->history(file).size(), 2);
     QVERIFY_THROWS_EXCEPTION(IoError, RestoreSection(*m_store, file, v, "Three"));
-    QCOMPARE(readFile(file), book(id, {"One", "Two", "Three"}, {"new one", "first two", "three"}));
+    QCOMPARE(readBytes(file), book(id, {"One", "Two", "Three"}, {"new one", "first two", "three"}));
 }
 
 void TestVersionStore::changesDescribed_data() {
@@ -391,7 +381,7 @@ void TestVersionStore::keepingSkipsTheProgramsOwnFiles() {
     QFETCH(bool, kept);
     VersionKeeping::install(m_store.get(), path("data"));
     QVERIFY(QDir().mkpath(QFileInfo(path(name)).path()));
-    writeFile(path(name), "before");
+    writeBytes(path(name), "before");
     QString error;
     QVERIFY(VersionKeeping::keepFile(path(name), &error));
     VersionKeeping::install(nullptr, QString());

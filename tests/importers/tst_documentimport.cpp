@@ -9,6 +9,8 @@
 #include "helpers/ZipBuilder.h"
 #include "importers/DocumentImport.h"
 #include "importers/ImportError.h"
+#include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,27 +29,6 @@ QByteArray documentWith(const QByteArrayList &sections) {
     for (const QByteArray &name : sections)
         doc += "\r\n[Section_" + name + "]\r\nCount=1\r\n1=old " + name + "\r\n";
     return doc;
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArrayList sectionsOf(const QString &doc) {
-    DocumentSession s(doc, DocumentSession::ReadOnly);
-    return ReadSectionNames(s.ini());
-}
-
-QByteArrayList textOf(const QString &doc, const QByteArray &section) {
-    DocumentSession s(doc, DocumentSession::ReadOnly);
-    return ReadSectionText(s.ini(), section);
 }
 
 } // namespace
@@ -101,7 +82,7 @@ void TestDocumentImport::init() {
 
 QString TestDocumentImport::makeDocument(const QString &name, const QByteArray &stxt) {
     const QString p = path(name);
-    writeFile(p, name.endsWith(QLatin1String(".ctd")) ? CtdCodec::deflateDocument(stxt) : stxt);
+    writeBytes(p, name.endsWith(QLatin1String(".ctd")) ? CtdCodec::deflateDocument(stxt) : stxt);
     return p;
 }
 
@@ -144,25 +125,25 @@ void TestDocumentImport::uniqueName() {
 void TestDocumentImport::txtExamples() {
     const QString doc = makeDocument("d.ctd", documentWith({"notes", "a", "b"}));
     const QString txt = path("notes.txt");
-    writeFile(txt, "first\n* * *\r\nlast");
+    writeBytes(txt, "first\n* * *\r\nlast");
     ImportRequest request;
     request.document = doc;
     request.files = {txt, txt};
     const ImportResult result = ImportFiles(request);
     QVERIFY(result.failedFile.isEmpty());
     QCOMPARE(result.added, (QByteArrayList{"notes - 3", "notes - 4"}));
-    QCOMPARE(sectionsOf(doc), (QByteArrayList{"notes", "a", "b", "notes - 3", "notes - 4"}));
-    QCOMPARE(textOf(doc, "notes - 3"),
+    QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"notes", "a", "b", "notes - 3", "notes - 4"}));
+    QCOMPARE(sectionTextOf(doc, "notes - 3"),
              (QByteArrayList{"[TITLE]notes - 3[/TITLE]", "", "first", "[BREAK]", "last"}));
-    QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
+    QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList{"old notes"});
 
     // A window whose list misses "notes" (added by another program since): the import names
     // against the document's list too, so that section keeps its text and its place.
     request.sections = QByteArrayList{"a", "b"};
     request.files = {txt};
     QCOMPARE(ImportFiles(request).added, QByteArrayList{"notes - 5"});
-    QCOMPARE(textOf(doc, "notes"), QByteArrayList{"old notes"});
-    QCOMPARE(sectionsOf(doc),
+    QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList{"old notes"});
+    QCOMPARE(sectionNamesOf(doc),
              (QByteArrayList{"a", "b", "notes", "notes - 3", "notes - 4", "notes - 5"}));
     verifyTempFolderEmpty();
 }
@@ -170,12 +151,12 @@ void TestDocumentImport::txtExamples() {
 void TestDocumentImport::htmlExample() {
     const QString doc = makeDocument("d.stxt", kEmptyDocument);
     const QString html = path("page.HTM");
-    writeFile(html, "<p>One</p><p>Two</p>");
+    writeBytes(html, "<p>One</p><p>Two</p>");
     ImportRequest request;
     request.document = doc;
     request.files = {html};
     QCOMPARE(ImportFiles(request).added, QByteArrayList{"page"});
-    QCOMPARE(textOf(doc, "page").mid(0, 8),
+    QCOMPARE(sectionTextOf(doc, "page").mid(0, 8),
              (QByteArrayList{"One[BR]", "", "[BR]", "", "Two[BR]", "", "[BR]", ""}));
 }
 
@@ -200,10 +181,10 @@ void TestDocumentImport::epubChaptersInOrderTwice() {
     QCOMPARE(progress, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
     const ImportResult second = ImportFiles(request);
     QCOMPARE(second.added, (QByteArrayList{"Chapter 1 - 2", "Chapter 2 - 3"}));
-    QCOMPARE(sectionsOf(doc),
+    QCOMPARE(sectionNamesOf(doc),
              (QByteArrayList{"Chapter 1", "Chapter 2", "Chapter 1 - 2", "Chapter 2 - 3"}));
-    QCOMPARE(textOf(doc, "Chapter 1"), QByteArrayList{"[B]One[/B]"});
-    QCOMPARE(textOf(doc, "Chapter 2 - 3").first(), QByteArray("Two[BR]"));
+    QCOMPARE(sectionTextOf(doc, "Chapter 1"), QByteArrayList{"[B]One[/B]"});
+    QCOMPARE(sectionTextOf(doc, "Chapter 2 - 3").first(), QByteArray("Two[BR]"));
     verifyTempFolderEmpty();
 }
 
@@ -240,16 +221,16 @@ void TestDocumentImport::refusedArchives() {
     QFETCH(int, cutTo);
     QFETCH(QString, reason);
     const QString doc = makeDocument("d.ctd", documentWith({"keep"}));
-    const QByteArray before = readAll(doc);
+    const QByteArray before = readBytes(doc);
     const bool outsideBefore = QFileInfo::exists(path("../x"));
     QString epub = path("x.epub");
     if (cutTo < 0) {
-        writeFile(epub, "PK\x03\x04 this is no archive at all");
+        writeBytes(epub, "PK\x03\x04 this is no archive at all");
     } else {
         makeEpub("x.epub", members);
         QVERIFY(QFileInfo(epub).size() > 0);
         if (cutTo > 0)
-            writeFile(epub, readAll(epub).left(cutTo));
+            writeBytes(epub, readBytes(epub).left(cutTo));
     }
     ImportRequest request;
     request.document = doc;
@@ -262,7 +243,7 @@ void TestDocumentImport::refusedArchives() {
     QVERIFY(result.error.contains(epub));
     QVERIFY(result.added.isEmpty());
     QVERIFY(!result.written);
-    QCOMPARE(readAll(doc), before);
+    QCOMPARE(readBytes(doc), before);
     QVERIFY(!QFileInfo::exists(m_dir.filePath("x")));
     QCOMPARE(QFileInfo::exists(path("../x")), outsideBefore); // another program's may be there
     verifyTempFolderEmpty();
@@ -279,7 +260,7 @@ void TestDocumentImport::encryptedArchive() {
     request.files = {epub};
     const ImportResult result = ImportFiles(request);
     QVERIFY2(result.error.contains(QLatin1String("encrypted")), qPrintable(result.error));
-    QCOMPARE(readAll(doc), kEmptyDocument);
+    QCOMPARE(readBytes(doc), kEmptyDocument);
     verifyTempFolderEmpty();
 }
 
@@ -296,10 +277,10 @@ void TestDocumentImport::failurePartWay() {
     QFETCH(QString, document);
     QFETCH(bool, keep);
     const QString doc = makeDocument(document, documentWith({"s"}));
-    const QByteArray before = readAll(doc);
-    writeFile(path("a.txt"), "A");
-    writeFile(path("bad.rtf"), "not rtf");
-    writeFile(path("c.txt"), "C");
+    const QByteArray before = readBytes(doc);
+    writeBytes(path("a.txt"), "A");
+    writeBytes(path("bad.rtf"), "not rtf");
+    writeBytes(path("c.txt"), "C");
     ImportRequest request;
     request.document = doc;
     request.files = {path("a.txt"), path("bad.rtf"), path("c.txt")};
@@ -309,11 +290,11 @@ void TestDocumentImport::failurePartWay() {
     QVERIFY(result.error.contains(path("bad.rtf")) && result.error.contains(QLatin1String("RTF")));
     if (keep) {
         QCOMPARE(result.added, QByteArrayList{"a"});
-        QCOMPARE(sectionsOf(doc), (QByteArrayList{"s", "a"}));
-        QCOMPARE(textOf(doc, "a").last(), QByteArray("A"));
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"s", "a"}));
+        QCOMPARE(sectionTextOf(doc, "a").last(), QByteArray("A"));
     } else {
         QVERIFY(result.added.isEmpty());
-        QCOMPARE(readAll(doc), before);
+        QCOMPARE(readBytes(doc), before);
     }
     verifyTempFolderEmpty();
 }
@@ -322,7 +303,7 @@ void TestDocumentImport::windowHooks() {
     // The window hands in its section list (a pending move not yet saved) and the text of
     // the section it shows; both reach the document with the new sections, in one write.
     const QString doc = makeDocument("d.ctd", documentWith({"one", "two"}));
-    writeFile(path("new.txt"), "N");
+    writeBytes(path("new.txt"), "N");
     ImportRequest request;
     request.document = doc;
     request.files = {path("new.txt")};
@@ -330,15 +311,15 @@ void TestDocumentImport::windowHooks() {
     request.currentSection = PendingSection{"one", {"edited", "text"}};
     const ImportResult result = ImportFiles(request);
     QCOMPARE(result.sections, (QByteArrayList{"two", "one", "new"}));
-    QCOMPARE(sectionsOf(doc), (QByteArrayList{"two", "one", "new"}));
-    QCOMPARE(textOf(doc, "one"), (QByteArrayList{"edited", "text"}));
+    QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"two", "one", "new"}));
+    QCOMPARE(sectionTextOf(doc, "one"), (QByteArrayList{"edited", "text"}));
     QVERIFY(result.written);
 }
 
 void TestDocumentImport::cancelBetweenFiles() {
     const QString doc = makeDocument("d.stxt", kEmptyDocument);
-    writeFile(path("a.txt"), "A");
-    writeFile(path("b.txt"), "B");
+    writeBytes(path("a.txt"), "A");
+    writeBytes(path("b.txt"), "B");
     std::atomic<bool> cancel = false;
     ImportRequest request;
     request.document = doc;
@@ -348,26 +329,26 @@ void TestDocumentImport::cancelBetweenFiles() {
     const ImportResult result = ImportFiles(request);
     QVERIFY(result.cancelled);
     QCOMPARE(result.added, QByteArrayList{"a"});
-    QCOMPARE(sectionsOf(doc), QByteArrayList{"a"});
+    QCOMPARE(sectionNamesOf(doc), QByteArrayList{"a"});
 }
 
 void TestDocumentImport::importIntoSection() {
     const QString doc = makeDocument("d.ctd", documentWith({"one", "two"}));
-    writeFile(path("x.html"), "OoOoO<b>b</b>");
-    writeFile(path("y.txt"), "line");
+    writeBytes(path("x.html"), "OoOoO<b>b</b>");
+    writeBytes(path("y.txt"), "line");
     SectionImportRequest request;
     request.document = doc;
     request.section = "two";
     request.file = path("x.html");
     // The short HTML variant leaves "OoOoO" alone.
     QCOMPARE(ImportIntoSection(request), QByteArrayList{"OoOoO[B]b[/B]"});
-    QCOMPARE(textOf(doc, "two"), QByteArrayList{"OoOoO[B]b[/B]"});
+    QCOMPARE(sectionTextOf(doc, "two"), QByteArrayList{"OoOoO[B]b[/B]"});
     request.file = path("y.txt");
     QCOMPARE(ImportIntoSection(request), (QByteArrayList{"[TITLE]two[/TITLE]", "", "line"}));
-    QCOMPARE(textOf(doc, "one"), QByteArrayList{"old one"});
-    QCOMPARE(sectionsOf(doc), (QByteArrayList{"one", "two"}));
+    QCOMPARE(sectionTextOf(doc, "one"), QByteArrayList{"old one"});
+    QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"one", "two"}));
 
-    const QByteArray before = readAll(doc);
+    const QByteArray before = readBytes(doc);
     request.file = path("missing.txt");
     QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
     request.file = makeEpub("b.epub", {{"a.html", "x"}});
@@ -375,7 +356,7 @@ void TestDocumentImport::importIntoSection() {
     request.file = path("y.txt");
     request.section = "gone";
     QVERIFY_THROWS_EXCEPTION(ImportError, ImportIntoSection(request));
-    QCOMPARE(readAll(doc), before);
+    QCOMPARE(readBytes(doc), before);
 }
 
 void TestDocumentImport::realPrograms() {
@@ -391,7 +372,7 @@ void TestDocumentImport::realPrograms() {
     // of contents); the navigation document is left out.
     QCOMPARE(result.added, (QByteArrayList{"pandoc", "Sample", "Caf\xc3\xa9"}));
     for (const QByteArray &section : {QByteArray("pandoc"), QByteArray("Caf\xc3\xa9")}) {
-        const QByteArray text = textOf(doc, section).join('\n');
+        const QByteArray text = sectionTextOf(doc, section).join('\n');
         for (const char *expected :
              {"[H1]Caf\xc3\xa9[/H1]",
               "\xe2\x80\x9c"
@@ -429,16 +410,18 @@ void TestDocumentImport::bookFromPandoc() {
                                            "The Second Chapter", "Chapter Ten Comes Third"}));
     const QList<QByteArrayList> book = BookWords();
     for (int i = 0; i < result.added.size(); ++i) {
-        const QByteArrayList lines = textOf(doc, result.added[i]);
+        const QByteArrayList lines = sectionTextOf(doc, result.added[i]);
         const QByteArray text = lines.join('\n');
         QCOMPARE(WordsOf(text), book[i]);
         QVERIFY2(CrossedTags(text).isEmpty(), qPrintable(CrossedTags(text)));
         QVERIFY(!lines.first().trimmed().isEmpty() && !lines.last().trimmed().isEmpty());
         QVERIFY(!text.contains("xhtml") && !text.contains("[TITLE]") && !text.contains("&amp;"));
     }
-    QCOMPARE(textOf(doc, "The First Chapter").first(), QByteArray("[H1]The First Chapter[/H1]"));
-    QVERIFY(
-        textOf(doc, "The Second Chapter").join(' ').contains("Tom & Jerry\xe2\x80\x99s AT&T bill"));
+    QCOMPARE(sectionTextOf(doc, "The First Chapter").first(),
+             QByteArray("[H1]The First Chapter[/H1]"));
+    QVERIFY(sectionTextOf(doc, "The Second Chapter")
+                .join(' ')
+                .contains("Tom & Jerry\xe2\x80\x99s AT&T bill"));
     verifyTempFolderEmpty();
 }
 
@@ -499,10 +482,10 @@ void TestDocumentImport::readingOrderAndNames() {
     // numbered); ch 3 by its title; ch4's title is only its file name: "Chapter N".
     QCOMPARE(result.added,
              (QByteArrayList{"Two & a Half", "Ten it is - 2", "Three & More", "Chapter 4"}));
-    QCOMPARE(textOf(doc, "Two & a Half"),
+    QCOMPARE(sectionTextOf(doc, "Two & a Half"),
              (QByteArrayList{"[H1]Heading Two[/H1]two[BR]", "", "[BR]"}));
-    QCOMPARE(textOf(doc, "Ten it is - 2").first(), QByteArray("x[BR]"));
-    QCOMPARE(textOf(doc, "Chapter 4"), (QByteArrayList{"four[BR]", "", "[BR]"}));
+    QCOMPARE(sectionTextOf(doc, "Ten it is - 2").first(), QByteArray("x[BR]"));
+    QCOMPARE(sectionTextOf(doc, "Chapter 4"), (QByteArrayList{"four[BR]", "", "[BR]"}));
     verifyTempFolderEmpty();
 }
 
@@ -513,7 +496,7 @@ void TestDocumentImport::htmlBookFromPandoc() {
     request.document = doc;
     request.files = {QStringLiteral(QUILLET_TEST_DATA "/importers/pandoc-book.html")};
     QCOMPARE(ImportFiles(request).added, QByteArrayList{"pandoc-book"});
-    const QByteArray text = textOf(doc, "pandoc-book").join('\n');
+    const QByteArray text = sectionTextOf(doc, "pandoc-book").join('\n');
     // The <title> and the title block both name the book.
     QByteArrayList expected = BookWords().first();
     for (const QByteArrayList &part : BookWords())
@@ -525,7 +508,7 @@ void TestDocumentImport::htmlBookFromPandoc() {
 }
 
 void TestDocumentImport::badDocument() {
-    writeFile(path("a.txt"), "A");
+    writeBytes(path("a.txt"), "A");
     ImportRequest request;
     request.files = {path("a.txt")};
     request.document = path("missing.ctd");
@@ -533,9 +516,9 @@ void TestDocumentImport::badDocument() {
     request.document = path("a.txt");
     QVERIFY_THROWS_EXCEPTION(IoError, ImportFiles(request));
     request.document = makeDocument("broken.ctd", QByteArray());
-    writeFile(request.document, "not zlib");
+    writeBytes(request.document, "not zlib");
     QVERIFY_THROWS_EXCEPTION(IoError, ImportFiles(request));
-    QCOMPARE(readAll(request.document), QByteArray("not zlib"));
+    QCOMPARE(readBytes(request.document), QByteArray("not zlib"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentImport)

@@ -1,4 +1,5 @@
 #include "platform/core/FileWatch.h"
+#include "support/core/FileBytes.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,16 +11,10 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // How careful programs save: a new file renamed over the old one.
 void replaceFile(const QString &path, const QByteArray &bytes) {
     const QString temporary = path + QStringLiteral(".new");
-    writeFile(temporary, bytes);
+    writeBytes(temporary, bytes);
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::rename(temporary, path));
 }
@@ -42,11 +37,11 @@ void perform(const QString &path, const Step &step) {
         QVERIFY(QFile::remove(path));
         break;
     case Step::Create:
-        writeFile(path, "created");
+        writeBytes(path, "created");
         break;
     case Step::RenameIn: { // a new copy renamed into place (over the old one, if any)
         const QString temporary = path + QStringLiteral(".part");
-        writeFile(temporary, "renamed in");
+        writeBytes(temporary, "renamed in");
         QVERIFY(::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0);
         break;
     }
@@ -57,8 +52,8 @@ void perform(const QString &path, const Step &step) {
         QVERIFY(QFile::rename(aside, path));
         break;
     case Step::Neighbour:
-        writeFile(path + QStringLiteral(".log"),
-                  QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+        writeBytes(path + QStringLiteral(".log"),
+                   QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
         break;
     }
     QTest::qWait(step.pauseMs);
@@ -106,7 +101,7 @@ private slots:
         QFETCH(bool, goneAtTheEnd);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
-        writeFile(path, "one");
+        writeBytes(path, "one");
         FileWatch watch;
         watch.setPath(path);
         // What the window would find on disk at each report.
@@ -125,38 +120,38 @@ private slots:
     void everyKindOfOutsideChangeIsReported() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
-        writeFile(path, "one");
+        writeBytes(path, "one");
         FileWatch watch;
         watch.setPath(path);
         QVERIFY(!watch.isPolling()); // a local disk gives events
         QSignalSpy spy(&watch, &FileWatch::mayHaveChanged);
 
-        writeFile(path, "two"); // written in place
+        writeBytes(path, "two"); // written in place
         QVERIFY(reported(spy));
         spy.clear();
         replaceFile(path, "three"); // replaced: the old file's watch is gone with it
         QVERIFY(reported(spy));
         spy.clear();
-        writeFile(path, "four"); // so the new file must be watched in its turn
+        writeBytes(path, "four"); // so the new file must be watched in its turn
         QVERIFY(reported(spy));
         spy.clear();
         QVERIFY(QFile::remove(path));
         QVERIFY(reported(spy));
         spy.clear();
-        writeFile(path, "five"); // back under the same name
+        writeBytes(path, "five"); // back under the same name
         QVERIFY(reported(spy));
     }
 
     void aSuspendedWatchReportsOnceWhenResumed() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
-        writeFile(path, "one");
+        writeBytes(path, "one");
         FileWatch watch;
         watch.setPath(path);
         QSignalSpy spy(&watch, &FileWatch::mayHaveChanged);
         watch.suspend();
         watch.suspend();
-        writeFile(path, "two");
+        writeBytes(path, "two");
         QVERIFY(!spy.wait(FileWatch::kSettleMs * 4)); // the change is held back...
         watch.resume();
         QCOMPARE(spy.count(), 0); // ...until the outermost resume
@@ -170,18 +165,18 @@ private slots:
         QTemporaryDir dir;
         const QString mine = dir.filePath(QStringLiteral("mine.txt"));
         const QString other = dir.filePath(QStringLiteral("other.txt"));
-        writeFile(mine, "one");
-        writeFile(other, "one");
+        writeBytes(mine, "one");
+        writeBytes(other, "one");
         FileWatch watch;
         watch.setPath(mine);
         watch.setPath(QString());
         QSignalSpy spy(&watch, &FileWatch::mayHaveChanged);
-        writeFile(mine, "two");
+        writeBytes(mine, "two");
         QVERIFY(!spy.wait(FileWatch::kSettleMs * 4));
         QVERIFY(!watch.isPolling());
 
         watch.setPath(mine);
-        writeFile(other, "two"); // a neighbour's change is no news while the file exists
+        writeBytes(other, "two"); // a neighbour's change is no news while the file exists
         QVERIFY(!spy.wait(FileWatch::kSettleMs * 4));
     }
 };

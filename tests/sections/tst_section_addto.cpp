@@ -4,6 +4,7 @@
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "platform/core/Clock.h"
 #include "storage/BigIniFile.h"
@@ -15,12 +16,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-class TestSectionAddTo : public QObject {
+class TestSectionAddTo : public SectionSuite {
     Q_OBJECT
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
     QString doc;
     QByteArray stamp;
 
@@ -28,20 +25,14 @@ class TestSectionAddTo : public QObject {
 
 private slots:
     void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        SectionSuite::init();
         Clock::setNowForTests(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3)));
         stamp = Clock::dateTimeText().toUtf8();
         doc = fixture->writeDocument("book.ctd", {{"notes", {"a"}}, {"Beta", {"b"}}});
         QVERIFY(host->open(doc));
     }
     void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
+        SectionSuite::cleanup();
         Clock::setNowForTests(QDateTime());
     }
 
@@ -65,7 +56,7 @@ private slots:
         host->shell.TemplateOptions.TemplateUseSep = false;
         const int applied = host->shell.EditorSettingsApplied;
         const QStringList recent = host->shell.RecentFiles;
-        const QByteArray settings = SectionFixture::fileBytes(host->shell.SettingsFile);
+        const QByteArray settings = readBytes(host->shell.SettingsFile);
         modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
             [&] {
                 QCOMPARE(d->windowTitle(), QStringLiteral("Add Section to (book.ctd)"));
@@ -86,14 +77,14 @@ private slots:
         QByteArrayList expected{rule, stamp, rule, "typed"};
         if (addSep)
             expected.prepend("* * *");
-        QCOMPARE(SectionFixture::sectionNames(doc), QByteArrayList({"notes", "Beta", stamp}));
-        QCOMPARE(SectionFixture::sectionText(doc, stamp), expected);
-        QCOMPARE(host->controller->sections(), SectionFixture::sectionNames(doc));
+        QCOMPARE(sectionNamesOf(doc), QByteArrayList({"notes", "Beta", stamp}));
+        QCOMPARE(sectionTextOf(doc, stamp), expected);
+        QCOMPARE(host->controller->sections(), sectionNamesOf(doc));
         QCOMPARE(host->shell.AddSep, addSep);
         QVERIFY(!host->shell.TimeStamp);
         QCOMPARE(host->shell.EditorSettingsApplied, applied);
         QCOMPARE(host->shell.RecentFiles, recent);
-        QCOMPARE(SectionFixture::fileBytes(host->shell.SettingsFile), settings);
+        QCOMPARE(readBytes(host->shell.SettingsFile), settings);
     }
 
     // A title repeating a name gets the count; a title with leading blanks names the
@@ -114,12 +105,12 @@ private slots:
             return QDialog::Accepted;
         });
         run();
-        const QByteArray name = SectionFixture::sectionNames(doc).value(2);
+        const QByteArray name = sectionNamesOf(doc).value(2);
         QVERIFY(name.startsWith(namePrefix));
         QCOMPARE(name.size() > namePrefix.size(), suffixed);
         const QByteArray typed = title.toUtf8();
         const QByteArray rule(typed.size() + 1, '=');
-        QCOMPARE(SectionFixture::sectionText(doc, name), QByteArrayList({rule, typed, rule}));
+        QCOMPARE(sectionTextOf(doc, name), QByteArrayList({rule, typed, rule}));
     }
 
     // "Save first?" answered No: the unsaved text of the current section stays in the
@@ -138,21 +129,21 @@ private slots:
         QCOMPARE(host->text(), QByteArray("edited, not saved"));
         QVERIFY(host->modified);
         QCOMPARE(host->controller->sections(), QByteArrayList({"notes", "Beta", "Entry"}));
-        QCOMPARE(SectionFixture::sectionText(doc, "notes"), QByteArrayList({"a"}));
+        QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"a"}));
         host->save();
-        QCOMPARE(SectionFixture::sectionText(doc, "notes"), QByteArrayList({"edited, not saved"}));
-        QCOMPARE(SectionFixture::sectionNames(doc), QByteArrayList({"notes", "Beta", "Entry"}));
+        QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"edited, not saved"}));
+        QCOMPARE(sectionNamesOf(doc), QByteArrayList({"notes", "Beta", "Entry"}));
     }
 
     void cancelChangesNothing() {
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         host->type("x");
         modal->queueCancel(); // "save first?"
         run();
         modal->queueNo();
         modal->queueDialog(ScriptedModal::rejecting());
         run();
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QCOMPARE(host->controller->sections(), QByteArrayList({"notes", "Beta"}));
         QCOMPARE(modal->count(ScriptedModal::Kind::ExecDialog), 1);
     }

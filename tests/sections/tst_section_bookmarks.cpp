@@ -2,6 +2,7 @@
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "support/ScriptedModal.h"
 
@@ -10,23 +11,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestSectionBookmarks : public QObject {
+class TestSectionBookmarks : public SectionSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
-        controller = host->controller;
-    }
-    void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
-    }
 
     void toggleWritesTheListAndFollowsTheCurrentSection_data() {
         QTest::addColumn<QString>("fileName");
@@ -54,7 +42,7 @@ private slots:
         QVERIFY(toggle->isChecked());
         QCOMPARE(SectionFixture::list(doc, "Favorites"),
                  (QByteArrayList{"gamma", "Beta", "Alpha"}));
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"a"}); // not saved
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"a"}); // not saved
         QCOMPARE(host->text(), QByteArray("unsaved"));
         QVERIFY(host->modified);
         QVERIFY(modal->warnings().isEmpty());
@@ -95,7 +83,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 2);
         QCOMPARE(controller->selectedIndex(), 2);
         QCOMPARE(host->text(), QByteArray("c"));
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"edited"});
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"edited"});
     }
 
     void offeredOnTheRibbonAndInTheListMenu() {
@@ -119,13 +107,6 @@ private slots:
         QVERIFY(controller->actCTDBookmarkSection->isChecked());
         controller->popCTDList->close();
     }
-
-private:
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
-    SectionController *controller = nullptr;
 };
 
 QTEST_MAIN(TestSectionBookmarks)

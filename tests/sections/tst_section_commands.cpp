@@ -2,6 +2,7 @@
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "support/ScriptedModal.h"
 
@@ -9,28 +10,18 @@
 #include <QTest>
 #include <QTimer>
 
-class TestSectionCommands : public QObject {
+class TestSectionCommands : public SectionSuite {
     Q_OBJECT
 
 private slots:
     void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
-        controller = host->controller;
+        SectionSuite::init();
         doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}},
                                                    {"Beta", {"b"}},
                                                    {"Gamma", {"c"}},
                                                    {"Delta", {"d"}},
                                                    {"Epsilon", {"e"}}});
         host->open(doc);
-    }
-    void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
     }
 
     void addAppendsAnEmptySectionAndSavesOnce() {
@@ -41,8 +32,8 @@ private slots:
         QCOMPARE(modal->last().text, QStringLiteral("Enter Section Title"));
         const QByteArrayList expected{"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
         QCOMPARE(controller->sections(), expected);
-        QCOMPARE(SectionFixture::sectionNames(doc), expected);
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"alpha edited"});
+        QCOMPARE(sectionNamesOf(doc), expected);
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"alpha edited"});
         QVERIFY(SectionFixture::hasSection(doc, "Section_Zeta"));
         QCOMPARE(controller->CurrentSection(), 5);
         QCOMPARE(controller->selectedIndex(), 5);
@@ -66,7 +57,7 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(QString, answer);
         QFETCH(QString, notice);
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         if (answered)
             modal->queueInput(answer);
         else
@@ -74,7 +65,7 @@ private slots:
         controller->actCTDAddSectionExecute();
         QCOMPARE(host->shell.LastBalloonText, notice);
         QCOMPARE(controller->sections().size(), 5);
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QCOMPARE(host->saves, 0);
     }
 
@@ -97,7 +88,7 @@ private slots:
                                              {"Delta", {"d"}},
                                              {"Epsilon", {"e"}},
                                              {"Zeta", {"z"}}});
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         modal->queueInput("zeta");
         if (rename) {
             controller->actCTDEditSectionExecute();
@@ -107,7 +98,7 @@ private slots:
             QCOMPARE(host->shell.LastBalloonText,
                      QStringLiteral("Cannot have two section names with the same name!"));
         }
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QCOMPARE(controller->sections().value(1), QByteArray("Beta"));
         QCOMPARE(host->text(), QByteArray("edited"));
         QVERIFY(host->modified);
@@ -137,7 +128,7 @@ private slots:
         QFETCH(QString, message);
         controller->selectSection(row);
         host->modified = false;
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         if (answered)
             modal->queueInput(answer);
         else if (row >= 0)
@@ -151,7 +142,7 @@ private slots:
             QCOMPARE(inputs.first().text, QStringLiteral("Please enter a new name for section:"));
             QCOMPARE(inputs.first().initial, QStringLiteral("Beta"));
         }
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QCOMPARE(controller->sections().value(1), QByteArray("Beta"));
     }
 
@@ -163,8 +154,8 @@ private slots:
         QVERIFY(modal->warnings().isEmpty());
         QCOMPARE(controller->sections().value(1), QByteArray("Second"));
         QCOMPARE(controller->selectedName(), QStringLiteral("Second"));
-        QCOMPARE(SectionFixture::sectionNames(doc).value(1), QByteArray("Second"));
-        QCOMPARE(SectionFixture::sectionText(doc, "Second"), QByteArrayList{"b edited"});
+        QCOMPARE(sectionNamesOf(doc).value(1), QByteArray("Second"));
+        QCOMPARE(sectionTextOf(doc, "Second"), QByteArrayList{"b edited"});
         QVERIFY(!SectionFixture::hasSection(doc, "Section_Beta"));
         QCOMPARE(host->text(), QByteArray("b edited"));
         QVERIFY(host->modified); // the closing switch marks the window
@@ -180,7 +171,7 @@ private slots:
         QCOMPARE(modal->questions(),
                  QStringList{QStringLiteral("Are you sure?\n\r3 sections will be deleted!")});
         QCOMPARE(controller->sections(), (QByteArrayList{"Alpha", "Gamma"}));
-        QCOMPARE(SectionFixture::sectionNames(doc), (QByteArrayList{"Alpha", "Gamma"}));
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"Alpha", "Gamma"}));
         for (const QByteArray name : {"Beta", "Delta", "Epsilon"})
             QVERIFY(!SectionFixture::hasSection(doc, "Section_" + name));
         QCOMPARE(controller->CurrentSection(), -1);
@@ -200,17 +191,16 @@ private slots:
         }
         modal->queueYes();
         controller->actCTDDeleteSectionExecute();
-        QCOMPARE(SectionFixture::sectionNames(doc),
-                 (QByteArrayList{"Alpha", "Beta", "Delta", "Epsilon"}));
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"typed into alpha"});
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"Alpha", "Beta", "Delta", "Epsilon"}));
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"typed into alpha"});
     }
 
     void deleteNotConfirmedChangesNothing() {
         controller->panel()->lbCTD->item(2)->setSelected(true);
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         modal->queueNo();
         controller->actCTDDeleteSectionExecute();
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QCOMPARE(controller->sections().size(), 5);
         QCOMPARE(host->text(), QByteArray("a"));
     }
@@ -231,16 +221,16 @@ private slots:
         QCOMPARE(host->text(), QByteArray("a, edited"));
         QVERIFY(host->modified);
         // Nothing is written before the timer runs out.
-        const QByteArray before = SectionFixture::fileBytes(doc);
-        QCOMPARE(SectionFixture::sectionNames(doc).first(), QByteArray("Alpha"));
+        const QByteArray before = readBytes(doc);
+        QCOMPARE(sectionNamesOf(doc).first(), QByteArray("Alpha"));
 
         controller->tmrDelayedWriteTimer();
         QVERIFY(!timer->isActive());
-        QVERIFY(SectionFixture::fileBytes(doc) != before);
+        QVERIFY(readBytes(doc) != before);
         QCOMPARE(host->saves, 0);
-        QCOMPARE(SectionFixture::sectionNames(doc),
+        QCOMPARE(sectionNamesOf(doc),
                  (QByteArrayList{"Beta", "Gamma", "Delta", "Alpha", "Epsilon"}));
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"a"});
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"a"});
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("3"));
         QVERIFY(host->modified);
     }
@@ -292,11 +282,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
-    SectionController *controller = nullptr;
     QString doc;
 };
 

@@ -3,6 +3,7 @@
 #include "dialogs/TfrmDLGCTDProperties.h"
 #include "editor/SectionController.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "platform/core/Environment.h"
 #include "support/ScriptedModal.h"
@@ -17,24 +18,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-class TestSectionDialogs : public QObject {
+class TestSectionDialogs : public SectionSuite {
     Q_OBJECT
 
 private slots:
     void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        SectionSuite::init();
         host->defaults = {
             "Default Author", "https://example.org", "me@example.org", "Fiction", "Humour", "T"};
         controller = host->controller;
-    }
-    void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
     }
 
     void theDialogAsLaidOut() {
@@ -77,7 +69,7 @@ private slots:
         QFETCH(QString, website);
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"a"}}}, {}, stored);
         host->open(doc);
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         QStringList shown;
         QString shownId;
         modal->queueDialog<TfrmDLGCTDProperties>([&](TfrmDLGCTDProperties *d) {
@@ -96,7 +88,7 @@ private slots:
         QCOMPARE(modal->last().caption, QStringLiteral("CTD/STXT File Properties"));
         QCOMPARE(shownId.size(), 38);
         QVERIFY(shownId != QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QVERIFY(host->modified);
         QCOMPARE(host->defaults.Author, QStringLiteral("Default Author"));
     }
@@ -266,13 +258,6 @@ private slots:
         QCOMPARE(host->loads, loads);
         QCOMPARE(host->text(), shown);
     }
-
-private:
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
-    SectionController *controller = nullptr;
 };
 
 QTEST_MAIN(TestSectionDialogs)

@@ -4,6 +4,7 @@
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "support/ScriptedModal.h"
 
@@ -14,25 +15,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestSectionImport : public QObject {
+class TestSectionImport : public SectionSuite {
     Q_OBJECT
 
 private slots:
     void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        SectionSuite::init();
         imports = host->window.imports;
         doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}}, {"notes", {"n"}}});
         QVERIFY(host->open(doc));
         host->window.show();
-    }
-    void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
     }
 
     void textFilesBecomeSectionsOffTheWindowThread() {
@@ -49,10 +41,10 @@ private slots:
 
         const QByteArrayList expected{"Alpha", "notes", "notes - 2", "other"};
         QCOMPARE(host->controller->sections(), expected);
-        QCOMPARE(SectionFixture::sectionNames(doc), expected);
+        QCOMPARE(sectionNamesOf(doc), expected);
         // The edit of the section shown reached the document in the same write.
-        QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"alpha edited"});
-        QCOMPARE(SectionFixture::sectionText(doc, "notes - 2"),
+        QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"alpha edited"});
+        QCOMPARE(sectionTextOf(doc, "notes - 2"),
                  (QByteArrayList{"[TITLE]notes - 2[/TITLE]", "", "first", "[BREAK]", "last"}));
         // The last new section is shown.
         QCOMPARE(host->controller->CurrentSection(), 3);
@@ -79,11 +71,11 @@ private slots:
     void warningsAndCancelChangeNothing() {
         QFETCH(QString, command);
         QFETCH(QStringList, warnings);
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         action(command)->trigger(); // no file chosen: the dialog was cancelled
         QCOMPARE(modal->warnings(), warnings);
         QVERIFY(!imports->isRunning());
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
         QVERIFY(!host->modified);
     }
 
@@ -92,12 +84,12 @@ private slots:
             QListWidget *list = host->controller->panel()->lbCTD;
             list->setCurrentRow(-1);
         }
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         imports->actCTDImportIntoTXTExecute();
         QCOMPARE(modal->warnings(),
                  QStringList{"To import into a section, a section must be selected!"});
         QCOMPARE(modal->last().caption, QStringLiteral("Quillet"));
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
+        QCOMPARE(readBytes(doc), before);
     }
 
     void importIntoReplacesTheSelectedSection() {
@@ -107,7 +99,7 @@ private slots:
         waitForImport();
         // "[BR]" is followed by a line feed and a carriage return: an empty line each.
         const QByteArrayList lines{"One[BR]", "", "[BR]", "", "[B]Two[/B]"};
-        QCOMPARE(SectionFixture::sectionText(doc, "notes"), lines);
+        QCOMPARE(sectionTextOf(doc, "notes"), lines);
         QCOMPARE(host->controller->CurrentSection(), 1);
         QCOMPARE(host->text(), QByteArray("One[BR]\r\n\r\n[BR]\r\n\r\n[B]Two[/B]"));
         QCOMPARE(host->controller->sections(), (QByteArrayList{"Alpha", "notes"}));
@@ -119,8 +111,8 @@ private slots:
         modal->queueFileNames({good, missing, writeFile("after.txt", "a")});
         imports->actCTDImportTXTExecute();
         waitForImport();
-        QCOMPARE(SectionFixture::sectionNames(doc), (QByteArrayList{"Alpha", "notes", "good"}));
-        QCOMPARE(host->controller->sections(), SectionFixture::sectionNames(doc));
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"Alpha", "notes", "good"}));
+        QCOMPARE(host->controller->sections(), sectionNamesOf(doc));
         QCOMPARE(modal->warnings().size(), 1);
         QVERIFY2(modal->warnings().first().contains("missing.txt"),
                  qPrintable(modal->warnings().first()));
@@ -138,7 +130,7 @@ private slots:
         waitForImport();
         QTRY_VERIFY(!host->window.isVisible());
         // The chapters imported before the stop are kept, in order, and the document is whole.
-        const QByteArrayList names = SectionFixture::sectionNames(doc);
+        const QByteArrayList names = sectionNamesOf(doc);
         QCOMPARE(names.mid(0, 2), (QByteArrayList{"Alpha", "notes"}));
         const QByteArrayList chapters{"Sample", "Caf\xc3\xa9"}; // the book's reading order
         QCOMPARE(names.mid(2), chapters.mid(0, names.size() - 2));
@@ -151,7 +143,7 @@ private slots:
         waitForImport();
         // The title page and the chapter, named by heading and table of contents.
         const QByteArrayList expected{"Alpha", "notes", "Sample", "Caf\xc3\xa9"};
-        QCOMPARE(SectionFixture::sectionNames(doc), expected);
+        QCOMPARE(sectionNamesOf(doc), expected);
         QCOMPARE(host->controller->sections(), expected);
         QCOMPARE(host->controller->CurrentSection(), 3);
         QVERIFY(host->modified);
@@ -160,9 +152,7 @@ private slots:
 private:
     QString writeFile(const QString &name, const QByteArray &bytes) {
         const QString path = fixture->path(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture");
+        writeBytes(path, bytes);
         return path;
     }
     QAction *action(const QString &name) { return imports->findChild<QAction *>(name); }
@@ -172,10 +162,6 @@ private:
             QVERIFY(finished.wait(10000));
     }
 
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
     SectionImportCommands *imports = nullptr;
     QString doc;
 };

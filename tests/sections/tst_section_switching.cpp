@@ -5,6 +5,7 @@
 #include "editor/SectionPanel.h"
 #include "helpers/FileSizeLimit.h"
 #include "helpers/SectionFixture.h"
+#include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "storage/IoError.h"
 #include "support/ScriptedModal.h"
@@ -14,23 +15,10 @@
 #include <QTest>
 #include <Qsci/qsciscintilla.h>
 
-class TestSectionSwitching : public QObject {
+class TestSectionSwitching : public SectionSuite {
     Q_OBJECT
 
 private slots:
-    void init() {
-        fixture = std::make_unique<SectionFixture>();
-        modal = std::make_unique<ScriptedModal>();
-        guard = std::make_unique<ModalSeamGuard>(modal.get());
-        host = std::make_unique<SectionWindow>(fixture->path("data"));
-        controller = host->controller;
-    }
-    void cleanup() {
-        host.reset();
-        guard.reset();
-        modal.reset();
-        fixture.reset();
-    }
 
     void leavingASectionWritesItBack_data() {
         QTest::addColumn<QString>("fileName");
@@ -61,7 +49,7 @@ private slots:
         controller->panel()->lbCTD->setCurrentRow(1); // as the keyboard moves the focus
         QCOMPARE(controller->CurrentSection(), 1);
         QCOMPARE(host->text(), QByteArray("b1\r\nb2"));
-        QCOMPARE(SectionFixture::sectionText(doc, "A"), stored);
+        QCOMPARE(sectionTextOf(doc, "A"), stored);
         QVERIFY(host->modified);
 
         controller->panel()->lbCTD->setCurrentRow(0);
@@ -78,7 +66,7 @@ private slots:
         QVERIFY(host->modified);
         QCOMPARE(controller->CurrentSection(), 0);
         QCOMPARE(host->text(), QByteArray("typed"));
-        QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"typed"});
+        QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"typed"});
     }
 
     void aMouseClickSwitchesOnce() {
@@ -120,11 +108,11 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("\x78\xda not really deflate data");
         out.close();
-        const QByteArray before = SectionFixture::fileBytes(bad);
+        const QByteArray before = readBytes(bad);
 
         host->fileName = bad;
         QVERIFY_THROWS_EXCEPTION(IoError, controller->openDocument());
-        QCOMPARE(SectionFixture::fileBytes(bad), before);
+        QCOMPARE(readBytes(bad), before);
         QCOMPARE(controller->sections(), QByteArrayList{"Kept"});
         QCOMPARE(host->text(), QByteArray("k"));
     }
@@ -138,7 +126,7 @@ private slots:
         QFETCH(QString, fileName);
         const QString doc = fixture->writeDocument(fileName, {{"A", {"a1"}}, {"B", {"b1"}}});
         host->open(doc);
-        const QByteArray before = SectionFixture::fileBytes(doc);
+        const QByteArray before = readBytes(doc);
         host->type(QByteArray(4096, 'x'));
         host->modified = true;
         {
@@ -150,8 +138,8 @@ private slots:
         QCOMPARE(modal->warnings().size(), 1);
         QVERIFY(host->modified);
         QCOMPARE(host->fileName, doc);
-        QCOMPARE(SectionFixture::fileBytes(doc), before);
-        QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"a1"});
+        QCOMPARE(readBytes(doc), before);
+        QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"a1"});
         host->open(doc);
         QCOMPARE(host->text(), QByteArray("a1"));
     }
@@ -165,8 +153,8 @@ private slots:
         host->save();
         QCOMPARE(host->saves, 1);
         QVERIFY(!host->modified);
-        QCOMPARE(SectionFixture::sectionNames(doc), (QByteArrayList{"A", "B"}));
-        QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"kept"});
+        QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"A", "B"}));
+        QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"kept"});
         QCOMPARE(modal->warnings().size(), 1);
         QVERIFY(modal->warnings().first().endsWith("B"));
     }
@@ -202,15 +190,15 @@ private slots:
         host->saveAs(fixture->path(fileName));
         const QString doc = fixture->path(fileName);
         QCOMPARE(host->fileName, doc);
-        QCOMPARE(SectionFixture::sectionNames(doc), QByteArrayList{section});
-        QCOMPARE(SectionFixture::sectionText(doc, section), (QByteArrayList{"line 1", "line 2"}));
+        QCOMPARE(sectionNamesOf(doc), QByteArrayList{section});
+        QCOMPARE(sectionTextOf(doc, section), (QByteArrayList{"line 1", "line 2"}));
         QCOMPARE(controller->sections(), QByteArrayList{section});
         QCOMPARE(controller->CurrentSection(), 0);
     }
 
     void aNewBlankDocumentStartsEmpty() {
         host->saveAs(fixture->path("blank.stxt"));
-        const QByteArray text = SectionFixture::fileBytes(fixture->path("blank.stxt"));
+        const QByteArray text = readBytes(fixture->path("blank.stxt"));
         QVERIFY(text.startsWith("[Properties]\r\nCreated="));
         QVERIFY(controller->sections().isEmpty());
         QCOMPARE(controller->CurrentSection(), -1);
@@ -223,23 +211,16 @@ private slots:
         host->saveAs(fixture->path("copy.ctd"));
         const QString copy = fixture->path("copy.ctd");
         QCOMPARE(host->fileName, copy);
-        QCOMPARE(SectionFixture::sectionNames(copy), (QByteArrayList{"A", "B"}));
-        QCOMPARE(SectionFixture::sectionText(copy, "A"), QByteArrayList{"changed"});
-        QCOMPARE(SectionFixture::sectionText(copy, "B"), QByteArrayList{"b1"});
-        QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"a1"});
+        QCOMPARE(sectionNamesOf(copy), (QByteArrayList{"A", "B"}));
+        QCOMPARE(sectionTextOf(copy, "A"), QByteArrayList{"changed"});
+        QCOMPARE(sectionTextOf(copy, "B"), QByteArrayList{"b1"});
+        QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"a1"});
     }
 
     void savingToAPlainNameIsNoSectionedSave() {
         QVERIFY(!controller->saveDocument(QString(), fixture->path("plain.txt")));
         QVERIFY(!QFile::exists(fixture->path("plain.txt")));
     }
-
-private:
-    std::unique_ptr<SectionFixture> fixture;
-    std::unique_ptr<ScriptedModal> modal;
-    std::unique_ptr<ModalSeamGuard> guard;
-    std::unique_ptr<SectionWindow> host;
-    SectionController *controller = nullptr;
 };
 
 QTEST_MAIN(TestSectionSwitching)

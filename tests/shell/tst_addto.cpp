@@ -6,7 +6,6 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Clock.h"
@@ -15,6 +14,9 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -33,27 +35,6 @@ namespace {
 const QByteArray kDocument = "[Properties]\r\nCreated=14/12/2026\r\n\r\n"
                              "[Section_notes]\r\nCount=1\r\n1=old\r\n\r\n"
                              "[Sections]\r\nCount=1\r\n1=notes\r\n\r\n";
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArrayList namesOf(const QString &doc) {
-    DocumentSession session(doc, DocumentSession::ReadOnly);
-    return ReadSectionNames(session.ini());
-}
-
-QByteArrayList textOf(const QString &doc, const QByteArray &name) {
-    DocumentSession session(doc, DocumentSession::ReadOnly);
-    return ReadSectionText(session.ini(), name);
-}
 
 } // namespace
 
@@ -102,7 +83,7 @@ private slots:
         QVERIFY(!submenu("mnuAddTo")->menuAction()->isEnabled());
         QVERIFY(!submenu("mnuPasteTo")->menuAction()->isEnabled());
         for (const char *name : {"a.txt", "b.ctd", "c.ini", "d.stxt", "e.template"}) {
-            writeAll(file(name), "x");
+            writeBytes(file(name), "x");
             shell->AddRecentFile(file(name));
         }
         shell->popTrayPopup();
@@ -122,7 +103,7 @@ private slots:
     // The dialog opens with the focus in its text, not on a check box.
     void addToStartsInTheText() {
         const QString target = file("journal.txt");
-        writeAll(target, "old\n");
+        writeBytes(target, "old\n");
         modal->setShowDialogs(true);
         QString focused;
         modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
@@ -138,7 +119,7 @@ private slots:
 
     void addToTextFileWritesTheEntryAndTheChoices() {
         const QString target = file("journal.txt");
-        writeAll(target, "old \xff\n");
+        writeBytes(target, "old \xff\n");
         shell->TimeStamp = false;
         modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
             [&] {
@@ -155,9 +136,9 @@ private slots:
         });
         shell->mnuAddToItemClick(target);
         QVERIFY(modal->allAnswered());
-        QCOMPARE(readAll(target), "old \xff\r\n* * *\r\n" + stamp + "\r\n" +
-                                      QByteArray(stamp.size() + 1, '-') +
-                                      "\r\n======\r\nNotes\r\n======\r\nhello\r\n");
+        QCOMPARE(readBytes(target), "old \xff\r\n* * *\r\n" + stamp + "\r\n" +
+                                        QByteArray(stamp.size() + 1, '-') +
+                                        "\r\n======\r\nNotes\r\n======\r\nhello\r\n");
         QCOMPARE(setting("AddSep"), QByteArray("1"));
         QCOMPARE(setting("TimeStamp"), QByteArray("1"));
         QVERIFY(shell->TimeStamp);
@@ -167,7 +148,7 @@ private slots:
 
     void addToDocumentAppendsANamedSection() {
         const QString doc = file("book.ctd");
-        writeAll(doc, CtdCodec::deflateDocument(kDocument));
+        writeBytes(doc, CtdCodec::deflateDocument(kDocument));
         auto add = [&](const QString &title) {
             modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
                 [&] {
@@ -185,15 +166,16 @@ private slots:
         };
         add("Notes");
         add(""); // the date/time text names it
-        const QByteArrayList names = namesOf(doc);
+        const QByteArrayList names = sectionNamesOf(doc);
         QCOMPARE(names.size(), 3);
         // "notes" was there (letter case aside): the tick count follows the title.
         QCOMPARE(names[1].left(5), QByteArray("Notes"));
         QVERIFY(names[1].size() > 5);
-        QCOMPARE(textOf(doc, names[1]), QByteArrayList({"======", "Notes", "======", "hello"}));
+        QCOMPARE(sectionTextOf(doc, names[1]),
+                 QByteArrayList({"======", "Notes", "======", "hello"}));
         QCOMPARE(names[2], stamp);
-        QCOMPARE(textOf(doc, "notes"), QByteArrayList({"old"}));
-        QVERIFY(readAll(doc).startsWith("\x78\xda"));
+        QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"old"}));
+        QVERIFY(readBytes(doc).startsWith("\x78\xda"));
         QVERIFY(shell->AddTarget.isEmpty());
     }
 
@@ -201,9 +183,9 @@ private slots:
     // separator row and unchecks it for this entry; its prompt is asked and filled.
     void templateOptionsShapeTheEntry() {
         const QString target = file("t.txt");
-        writeAll(target, "");
-        writeAll(shell->TemplatesDir + "Entry.template",
-                 "@OPTION:USESEP-FALSE\nDear @PROMPT[Name],\n");
+        writeBytes(target, "");
+        writeBytes(shell->TemplatesDir + "Entry.template",
+                   "@OPTION:USESEP-FALSE\nDear @PROMPT[Name],\n");
         modal->queueDialog<TfrmDLGAddTo>([&](TfrmDLGAddTo *d) {
             d->popTemplatePopup();
             [&] {
@@ -225,7 +207,7 @@ private slots:
         });
         shell->mnuAddToItemClick(target);
         QVERIFY(modal->allAnswered());
-        QCOMPARE(readAll(target), QByteArray("Dear Ann,\r\n"));
+        QCOMPARE(readBytes(target), QByteArray("Dear Ann,\r\n"));
         QVERIFY(shell->TemplateOptions.TemplateOptionsFound);
         QCOMPARE(setting("AddSep"), QByteArray("0"));
 
@@ -240,23 +222,23 @@ private slots:
 
     void cancelWritesNothing() {
         const QString target = file("j.txt");
-        writeAll(target, "old");
-        const QByteArray settings = readAll(shell->SettingsFile);
+        writeBytes(target, "old");
+        const QByteArray settings = readBytes(shell->SettingsFile);
         modal->queueDialog<TfrmDLGAddTo>([](TfrmDLGAddTo *d) {
             d->synEdit->setText("lost on purpose");
             return QDialog::Rejected;
         });
         shell->mnuAddToItemClick(target);
-        QCOMPARE(readAll(target), QByteArray("old"));
-        QCOMPARE(readAll(shell->SettingsFile), settings);
+        QCOMPARE(readBytes(target), QByteArray("old"));
+        QCOMPARE(readBytes(shell->SettingsFile), settings);
     }
 
     // A file that cannot be written keeps the dialog open with the entry; the file and the
     // settings stay as they were.
     void unwritableTargetKeepsTheEntry() {
         const QString target = file("ro.ctd");
-        writeAll(target, CtdCodec::deflateDocument(kDocument));
-        const QByteArray before = readAll(target);
+        writeBytes(target, CtdCodec::deflateDocument(kDocument));
+        const QByteArray before = readBytes(target);
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         bool stayedOpen = false;
         QString kept;
@@ -273,7 +255,7 @@ private slots:
         QCOMPARE(kept, QStringLiteral("precious"));
         QCOMPARE(modal->warnings().size(), 1);
         QVERIFY(modal->warnings().first().contains(target));
-        QCOMPARE(readAll(target), before);
+        QCOMPARE(readBytes(target), before);
         QCOMPARE(setting("AddSep"), QByteArray("(none)"));
     }
 
@@ -281,7 +263,7 @@ private slots:
     // and its next save keeps both.
     void documentOpenInAWindowLosesNothing() {
         const QString doc = file("open.stxt");
-        writeAll(doc, kDocument);
+        writeBytes(doc, kDocument);
         TfrmNotepad *window = shell->openInNewWindow(doc);
         QVERIFY(window);
         window->synNotepad->setText("unsaved edit");
@@ -296,19 +278,19 @@ private slots:
         QCOMPARE(window->synNotepad->text(), QStringLiteral("unsaved edit"));
         QVERIFY(window->IsModified);
         QVERIFY(window->SaveFile(doc));
-        QCOMPARE(namesOf(doc), QByteArrayList({"notes", "Entry"}));
-        QCOMPARE(textOf(doc, "notes"), QByteArrayList({"unsaved edit"}));
-        QCOMPARE(textOf(doc, "Entry").last(), QByteArray("from the tray"));
+        QCOMPARE(sectionNamesOf(doc), QByteArrayList({"notes", "Entry"}));
+        QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"unsaved edit"}));
+        QCOMPARE(sectionTextOf(doc, "Entry").last(), QByteArray("from the tray"));
     }
 
     void pasteToAppendsTheTrimmedClipboard() {
         const QString target = file("p.txt");
-        writeAll(target, "old\r\n");
+        writeBytes(target, "old\r\n");
         shell->AddSep = false;
         shell->TimeStamp = true;
         QGuiApplication::clipboard()->setText("  abc  ");
         shell->mnuPasteToItemClick(target);
-        QCOMPARE(readAll(target),
+        QCOMPARE(readBytes(target),
                  "old\r\n------------\r\n" + stamp + "\r\n------------\r\nabc\r\n");
         QCOMPARE(shell->LastBalloonText, QStringLiteral("Clipboard pasted to...\n\rp.txt"));
         QVERIFY(!shell->LastBalloonWarning);
@@ -317,10 +299,10 @@ private slots:
         // A file that cannot be written is named; the text stays on the clipboard.
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         QGuiApplication::clipboard()->setText("second");
-        const QByteArray before = readAll(target);
+        const QByteArray before = readBytes(target);
         shell->mnuPasteToItemClick(target);
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(readAll(target), before);
+        QCOMPARE(readBytes(target), before);
         QCOMPARE(modal->warnings().size(), 1);
         QVERIFY(modal->warnings().first().contains(target));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("second"));
@@ -368,7 +350,7 @@ private slots:
         QVERIFY(!stayedOpen);
         QCOMPARE(written, QStringList{fileName});
         // A new plain file: the platform's line ends.
-        QCOMPARE(readAll(folder + "/" + fileName), QByteArray("line 1\nline 2\n"));
+        QCOMPARE(readBytes(folder + "/" + fileName), QByteArray("line 1\nline 2\n"));
         QVERIFY(shell->LastBalloonWarning);
         QCOMPARE(shell->LastBalloonText, fileName + "\n\rOutput to (" + folder + ")");
         QCOMPARE(setting("QuickDir"), (folder + "/").toUtf8());
@@ -377,7 +359,7 @@ private slots:
     void quickFileAsksBeforeReplacingAndRemembersTheFolder() {
         const QString folder = root->filePath("quick");
         QVERIFY(QDir().mkpath(folder));
-        writeAll(folder + "/note.txt", "first");
+        writeBytes(folder + "/note.txt", "first");
         QCOMPARE(TfrmMain::ProposedQuickTitle().left(11), QStringLiteral("Untitled - "));
         QVERIFY(!TfrmMain::ProposedQuickTitle().contains(QLatin1Char(':')));
         QVERIFY(!TfrmMain::ProposedQuickTitle().contains(QLatin1Char('/')));
@@ -396,12 +378,12 @@ private slots:
         };
         modal->queueNo();
         run(folder, true); // No: kept, the dialog stays
-        QCOMPARE(readAll(folder + "/note.txt"), QByteArray("first"));
+        QCOMPARE(readBytes(folder + "/note.txt"), QByteArray("first"));
         QCOMPARE(modal->questions().size(), 1);
         QVERIFY(modal->questions().first().contains("note.txt"));
         modal->queueYes();
         run(folder, true);
-        QCOMPARE(readAll(folder + "/note.txt"), QByteArray("second\n"));
+        QCOMPARE(readBytes(folder + "/note.txt"), QByteArray("second\n"));
 
         // A folder that is not there keeps the dialog open; Cancel remembers the folder.
         run(root->filePath("nowhere"), true);

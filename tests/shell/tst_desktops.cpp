@@ -1,11 +1,12 @@
 #include "documents/CtdCodec.h"
-#include "editor/EditorText.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,14 +25,8 @@ class TestDesktops : public QObject {
 
     QString makeFile(const QString &name, const QByteArray &bytes = "text\r\n") {
         const QString path = root->filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
+        writeBytes(path, bytes);
         return path;
-    }
-    static QByteArray readFile(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     QString makeCtd(const QString &name) {
         return makeFile(name, CtdCodec::deflateDocument(
@@ -104,7 +99,7 @@ private slots:
         shell->mnuSaveDesktopClick();
         QCOMPARE(modal->last().caption, QString("Save desktop as..."));
         QCOMPARE(modal->last().filter, QString("Quillet Desktop (*.qlTop)"));
-        QCOMPARE(readFile(desktop + ".qlTop"), (a + "\r\n" + ctd + "\r\n" + a + "\r\n").toUtf8());
+        QCOMPARE(readBytes(desktop + ".qlTop"), (a + "\r\n" + ctd + "\r\n" + a + "\r\n").toUtf8());
         QCOMPARE(shell->LastBalloonText, QString("Desktop Saved\n\rwork.qlTop"));
         QMenu *recent = desktopMenu()->findChild<QMenu *>("mnuDeskMRU");
         QCOMPARE(recent->actions().first()->data().toString(), desktop + ".qlTop");
@@ -130,7 +125,7 @@ private slots:
         shell->actFileNewExecute();
         modal->queueFileName(desktop);
         shell->mnuSaveDesktopClick();
-        QCOMPARE(readFile(desktop), QByteArray("x\r\n"));
+        QCOMPARE(readBytes(desktop), QByteArray("x\r\n"));
         QVERIFY(shell->LastBalloonText.isEmpty());
     }
 
@@ -169,8 +164,8 @@ private slots:
             QVERIFY(window->IsModified);
             QCOMPARE(EditorText::bytes(window->synNotepad), QByteArray("new old\r\n"));
         }
-        QCOMPARE(readFile(mine), answer == ModalSeam::Yes && !saveFails ? QByteArray("new old\r\n")
-                                                                        : QByteArray("old\r\n"));
+        QCOMPARE(readBytes(mine), answer == ModalSeam::Yes && !saveFails ? QByteArray("new old\r\n")
+                                                                         : QByteArray("old\r\n"));
     }
 
     void closeAll_data() {
@@ -194,12 +189,12 @@ private slots:
         type(shell->openInNewWindow(b), "2");
         modal->queueNo();
         shell->mnuSaveAllClick();
-        QCOMPARE(readFile(a), QByteArray("A\r\n"));
+        QCOMPARE(readBytes(a), QByteArray("A\r\n"));
         modal->queueYes();
         shell->mnuSaveAllClick();
         QCOMPARE(modal->questions().last(), QString("Are you sure you wish to save all windows?"));
-        QCOMPARE(readFile(a), QByteArray("1A\r\n"));
-        QCOMPARE(readFile(b), QByteArray("2B\r\n"));
+        QCOMPARE(readBytes(a), QByteArray("1A\r\n"));
+        QCOMPARE(readBytes(b), QByteArray("2B\r\n"));
     }
 
     // Both windows on a file come forward, a minimised one restored; the others stay.

@@ -1,4 +1,5 @@
 #include "storage/RecoveryStore.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,11 +16,6 @@ const QByteArray kDocument = "[Properties]\r\nCreated=1/1/26\r\n\r\n[Header]\r\n
                              "[Section_Two]\r\nCount=1\r\n1=second \xff\r\n\r\n"
                              "[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n";
 const QByteArray kPlain("old text \xe9\xff\r\nline two\r\n", 23);
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -106,8 +102,8 @@ private slots:
         first.kill(); // SIGKILL: no clean-up of any kind
         QVERIFY(first.waitForFinished(10000));
         // The user's files hold what they held before.
-        QCOMPARE(readFile(path("docs/plain.txt")), kPlain);
-        QCOMPARE(readFile(path("docs/book.stxt")), kDocument);
+        QCOMPARE(readBytes(path("docs/plain.txt")), kPlain);
+        QCOMPARE(readBytes(path("docs/book.stxt")), kDocument);
 
         QProcess second;
         start(second, {"restore", path("docs/untitled.txt")});
@@ -129,9 +125,9 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
         // Saved: the files hold the recovered text, and no copy is left.
-        QCOMPARE(readFile(path("docs/plain.txt")), held.value(path("docs/plain.txt")));
-        QVERIFY(readFile(path("docs/book.stxt")).contains("second \xff typed into the section"));
-        QVERIFY(readFile(path("docs/untitled.txt")).startsWith("typed into an untitled window"));
+        QCOMPARE(readBytes(path("docs/plain.txt")), held.value(path("docs/plain.txt")));
+        QVERIFY(readBytes(path("docs/book.stxt")).contains("second \xff typed into the section"));
+        QVERIFY(readBytes(path("docs/untitled.txt")).startsWith("typed into an untitled window"));
         QVERIFY(copiesOnDisk().isEmpty());
     }
 
@@ -165,7 +161,7 @@ private slots:
         QVERIFY(p.waitForFinished(15000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY(copiesOnDisk().isEmpty());
-        QCOMPARE(readFile(path("docs/plain.txt")), kPlain);
+        QCOMPARE(readBytes(path("docs/plain.txt")), kPlain);
         QCOMPARE(QDir(recoveryFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
     }

@@ -1,5 +1,4 @@
 #include "dialogs/TfrmDLGRecovery.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -7,6 +6,8 @@
 #include "shell/TfrmMain.h"
 #include "storage/RecoveryStore.h"
 #include "support/ScriptedModal.h"
+#include "support/core/FileBytes.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -25,18 +26,6 @@ const QByteArray kDocument = "[Properties]\r\nCreated=1/1/26\r\n\r\n[Header]\r\n
                              "[Section_One]\r\nCount=1\r\n1=first\r\n\r\n"
                              "[Section_Two]\r\nCount=1\r\n1=second\r\n\r\n"
                              "[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n";
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -80,10 +69,10 @@ private slots:
         QDir().mkpath(path("exe"));
         deadFolder = path("data/Quillet/Recovery/999999-0badf00d");
         QVERIFY(QDir().mkpath(deadFolder));
-        writeFile(deadFolder + ".lock",
-                  "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-        writeFile(path("docs/plain.txt"), QByteArray("old \xff\r\n", 7));
-        writeFile(path("docs/book.stxt"), kDocument);
+        writeBytes(deadFolder + ".lock",
+                   "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        writeBytes(path("docs/plain.txt"), QByteArray("old \xff\r\n", 7));
+        writeBytes(path("docs/book.stxt"), kDocument);
         leave("1.qrc", path("docs/plain.txt"), "plain", {}, QByteArray("new \xff\xfe\r\n", 8), 3);
         leave("2.qrc", path("docs/book.stxt"), "sectioned", "Two", "second, edited\r\n", 2);
         leave("3.qrc", {}, "plain", {}, "untitled text", 1);
@@ -130,15 +119,15 @@ private slots:
             QVERIFY(w->recovery->hasCopy()); // adopted: a second crash still finds the text
         }
         // Nothing reached the user's files.
-        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("old \xff\r\n", 7));
-        QCOMPARE(readFile(path("docs/book.stxt")), kDocument);
+        QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("old \xff\r\n", 7));
+        QCOMPARE(readBytes(path("docs/book.stxt")), kDocument);
         QVERIFY(!QFileInfo::exists(deadFolder));
         QVERIFY(!QFileInfo::exists(deadFolder + ".lock"));
 
         // Saving writes the recovered text and takes the copy away.
         const QString copy = plain->recovery->copyFile();
         QVERIFY(plain->SaveFile(plain->FileName));
-        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("new \xff\xfe\r\n", 8));
+        QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("new \xff\xfe\r\n", 8));
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!plain->windowTitle().contains("recovered"));
     }
@@ -202,7 +191,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, shown);
         QFETCH(bool, copyKept);
-        writeFile(path("docs/plain.txt"), "changed by another program\r\n");
+        writeBytes(path("docs/plain.txt"), "changed by another program\r\n");
         QFile(path("docs/plain.txt"))
             .setFileTime(QDateTime::currentDateTime().addSecs(5),
                          QFileDevice::FileModificationTime);
@@ -220,7 +209,7 @@ private slots:
         QCOMPARE(windows.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
             QCOMPARE(EditorText::bytes(windows.first()->synNotepad), shown);
-        QCOMPARE(readFile(path("docs/plain.txt")), QByteArray("changed by another program\r\n"));
+        QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("changed by another program\r\n"));
         const int left = QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size();
         // The other two were not ticked and stay; the plain one is adopted or kept or gone.
         QCOMPARE(left, 2 + (copyKept && shown.isEmpty() ? 1 : 0));

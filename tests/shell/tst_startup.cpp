@@ -4,6 +4,7 @@
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/core/FileBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,16 +20,6 @@ class TestStartup : public QObject {
     std::unique_ptr<QTemporaryDir> root;
     QString exeDir, dataHome;
 
-    static void writeFile(const QString &path, const QByteArray &bytes) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    static QByteArray readFile(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static void closeAllWindows() {
         for (TfrmNotepad *w : TfrmMain::editorWindows()) {
             w->setHostIsModified(false);
@@ -78,12 +69,12 @@ private slots:
 
     void unusableDataFolderStillStartsAndSaysWhy() {
         // The "folder" is a file: nothing can be created below it.
-        writeFile(root->filePath("blocker"), "x");
+        writeBytes(root->filePath("blocker"), "x");
         qputenv("XDG_DATA_HOME", root->filePath("blocker").toUtf8());
         TfrmMain shell;
         QCOMPARE(shell.Seperator, QString("* * *")); // defaults, no crash
         const QString file = root->filePath("a.txt");
-        writeFile(file, "A");
+        writeBytes(file, "A");
         shell.AddRecentFile(file);
         QVERIFY(shell.LastBalloonWarning);
         QVERIFY(!shell.LastBalloonText.isEmpty());
@@ -99,7 +90,7 @@ private slots:
     }
 
     void configBesideExecutableMakesItPortable() {
-        writeFile(exeDir + "/Quillet.cfg", "[Settings]\r\nSeperator=~~~\r\n\r\n");
+        writeBytes(exeDir + "/Quillet.cfg", "[Settings]\r\nSeperator=~~~\r\n\r\n");
         TfrmMain shell;
         QVERIFY(shell.Portable);
         QCOMPARE(shell.DataDir, exeDir + "/");
@@ -111,10 +102,10 @@ private slots:
     }
 
     void seedingCopiesOnceAndNeverOverwrites() {
-        writeFile(exeDir + "/Default/Letter.template", "Dear");
-        writeFile(exeDir + "/Default/Book.ctdtemplate", "x\xda");
-        writeFile(exeDir + "/Default/readme.md", "not a template");
-        writeFile(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=0\r\n\r\n");
+        writeBytes(exeDir + "/Default/Letter.template", "Dear");
+        writeBytes(exeDir + "/Default/Book.ctdtemplate", "x\xda");
+        writeBytes(exeDir + "/Default/readme.md", "not a template");
+        writeBytes(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=0\r\n\r\n");
         QString templates, settings;
         {
             TfrmMain shell;
@@ -122,19 +113,19 @@ private slots:
             settings = shell.SettingsFile;
             QVERIFY(!shell.AddSep);
         }
-        QCOMPARE(readFile(templates + "Letter.template"), QByteArray("Dear"));
+        QCOMPARE(readBytes(templates + "Letter.template"), QByteArray("Dear"));
         QVERIFY(QFileInfo::exists(templates + "Book.ctdtemplate"));
         QVERIFY(!QFileInfo::exists(templates + "readme.md"));
-        QVERIFY(readFile(settings).contains("AddSep=0"));
+        QVERIFY(readBytes(settings).contains("AddSep=0"));
 
         // The user's own edits survive a second start.
-        writeFile(templates + "Letter.template", "Dear friend");
-        writeFile(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=1\r\n\r\n");
+        writeBytes(templates + "Letter.template", "Dear friend");
+        writeBytes(exeDir + "/Default/Quillet.cfg", "[Settings]\r\nAddSep=1\r\n\r\n");
         {
             TfrmMain shell;
             QVERIFY(!shell.AddSep);
         }
-        QCOMPARE(readFile(templates + "Letter.template"), QByteArray("Dear friend"));
+        QCOMPARE(readBytes(templates + "Letter.template"), QByteArray("Dear friend"));
     }
 
     void closingTheShellKeepsTheCurrentFolder() {
@@ -150,7 +141,7 @@ private slots:
 
     void singleFileModeHidesTheTrayAndNamesCloseExit() {
         const QString file = root->filePath("notes.txt");
-        writeFile(file, "hello");
+        writeBytes(file, "hello");
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({file}));
         const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
@@ -164,8 +155,8 @@ private slots:
     // window is gone, whichever window that is.
     void singleFileProcessEndsWithItsLastWindow() {
         const QString a = root->filePath("a.txt"), b = root->filePath("b.txt");
-        writeFile(a, "A");
-        writeFile(b, "B");
+        writeBytes(a, "A");
+        writeBytes(b, "B");
         ScriptedModal modal;
         ModalSeamGuard guard(&modal);
         TfrmMain shell;
@@ -195,8 +186,8 @@ private slots:
     void severalFilesOpenEachInAWindow() {
         const QString a = root->filePath("a.txt"), b = root->filePath("b.ini");
         const QString missing = root->filePath("missing.txt"), folder = root->filePath("exe");
-        writeFile(a, "A");
-        writeFile(b, "[b]\r\n");
+        writeBytes(a, "A");
+        writeBytes(b, "[b]\r\n");
         TfrmMain shell;
         QString failure;
         QVERIFY(shell.handleCommandLine({a, missing, folder, b}, &failure));
@@ -281,7 +272,7 @@ private slots:
     // A desktop that exists but cannot be read opens nothing and is not announced as loaded.
     void unreadableDesktopIsNotAnnouncedAsLoaded() {
         const QString desk = root->filePath("Locked.qlTop");
-        writeFile(desk, root->filePath("a.txt").toUtf8() + "\r\n");
+        writeBytes(desk, root->filePath("a.txt").toUtf8() + "\r\n");
         QVERIFY(QFile::setPermissions(desk, QFileDevice::Permissions()));
         QFile probe(desk);
         if (probe.open(QIODevice::ReadOnly))
@@ -294,10 +285,10 @@ private slots:
 
     void desktopInCapitalsOpensItsExistingFiles() {
         const QString a = root->filePath("a.txt"), b = root->filePath("b.txt");
-        writeFile(a, "A");
-        writeFile(b, "B");
+        writeBytes(a, "A");
+        writeBytes(b, "B");
         const QString desk = root->filePath("Work.QLTOP");
-        writeFile(desk, (a + "\r\n\r\n" + root->filePath("gone.txt") + "\n" + b + "\r").toUtf8());
+        writeBytes(desk, (a + "\r\n\r\n" + root->filePath("gone.txt") + "\n" + b + "\r").toUtf8());
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({desk}));
         QStringList opened;
@@ -312,8 +303,8 @@ private slots:
 
     void handedOverFilesOpenEachInAWindow() {
         const QString a = root->filePath("a.txt"), c = root->filePath("c.cfg");
-        writeFile(a, "A");
-        writeFile(c, "[x]\r\n");
+        writeBytes(a, "A");
+        writeBytes(c, "[x]\r\n");
         TfrmMain shell;
         shell.sysUniqueOtherInstance({a, root->filePath("missing.txt"), c});
         QStringList opened;

@@ -3,7 +3,6 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentProperties.h"
 #include "documents/DocumentSession.h"
-#include "editor/EditorText.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
@@ -11,6 +10,7 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -4,6 +4,7 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/core/FileBytes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,9 +24,7 @@ class TestTrayMenu : public QObject {
 
     QString makeFile(const QString &name) {
         const QString path = root->filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write("text\r\n");
+        writeBytes(path, "text\r\n");
         return path;
     }
     QMenu *submenu(const char *name) { return shell->trayMenu()->findChild<QMenu *>(name); }

@@ -1,6 +1,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
+#include "support/core/FileBytes.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -10,19 +11,6 @@
 #include <memory>
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 // Backdates a file so that a rewrite, however quick, shows in its time stamp.
 void backdate(const QString &path) {

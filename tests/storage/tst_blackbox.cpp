@@ -1,24 +1,10 @@
 #include "storage/BlackboxCopy.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 class TestBlackbox : public QObject {
     Q_OBJECT
@@ -44,20 +30,20 @@ private slots:
     // replaces it with the content of the first.
     void copyHoldsPreviousContent() {
         const QByteArray first("first\r\n\xff\xfe\x00 raw\r\n", 17);
-        writeFile(work + "notes.txt", first);
+        writeBytes(work + "notes.txt", first);
         QVERIFY(MakeBlackboxCopy(work + "notes.txt", box));
-        QCOMPARE(readFile(box + "notes.txt"), first);
+        QCOMPARE(readBytes(box + "notes.txt"), first);
 
-        writeFile(work + "notes.txt", "second\r\n");
+        writeBytes(work + "notes.txt", "second\r\n");
         QVERIFY(MakeBlackboxCopy(work + "notes.txt", box));
-        QCOMPARE(readFile(box + "notes.txt"), QByteArray("second\r\n"));
+        QCOMPARE(readBytes(box + "notes.txt"), QByteArray("second\r\n"));
         QCOMPARE(QDir(box).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
     }
 
     // A file that does not exist yet (first save, save under a new name) removes a copy of
     // the same name taken from another folder's file and leaves none.
     void newFileRemovesOlderCopyOfSameName() {
-        writeFile(other + "notes.txt", "from another folder");
+        writeBytes(other + "notes.txt", "from another folder");
         QVERIFY(MakeBlackboxCopy(other + "notes.txt", box));
         QVERIFY(QFile::exists(box + "notes.txt"));
 
@@ -74,28 +60,28 @@ private slots:
     }
     void failuresAreSilent() {
         QFETCH(QString, boxDir);
-        writeFile(work + "keep.txt", "content");
+        writeBytes(work + "keep.txt", "content");
         QVERIFY(!MakeBlackboxCopy(work + "keep.txt", boxDir));
-        QCOMPARE(readFile(work + "keep.txt"), QByteArray("content"));
+        QCOMPARE(readBytes(work + "keep.txt"), QByteArray("content"));
     }
 
     void readOnlyBackupFolderLeavesFileAlone() {
-        writeFile(work + "keep.txt", "content");
+        writeBytes(work + "keep.txt", "content");
         QFile::setPermissions(box, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (QFileInfo(box).isWritable())
             QSKIP("running with rights that ignore folder permissions");
         QVERIFY(!MakeBlackboxCopy(work + "keep.txt", box));
         QFile::setPermissions(box, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner);
-        QCOMPARE(readFile(work + "keep.txt"), QByteArray("content"));
+        QCOMPARE(readBytes(work + "keep.txt"), QByteArray("content"));
         QVERIFY(!QFile::exists(box + "keep.txt"));
     }
 
     // Saving a file that lives in the backup folder itself must not delete it first.
     void fileInsideBackupFolderIsKept() {
-        writeFile(box + "restored.txt", "restored text");
+        writeBytes(box + "restored.txt", "restored text");
         QVERIFY(!MakeBlackboxCopy(box + "restored.txt", box));
-        QCOMPARE(readFile(box + "restored.txt"), QByteArray("restored text"));
+        QCOMPARE(readBytes(box + "restored.txt"), QByteArray("restored text"));
     }
 };
 

@@ -2,26 +2,12 @@
 #include "storage/BigIniFile.h"
 #include "storage/FolderFiles.h"
 #include "storage/SettingsDialogValues.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 // Files managed by name inside the template and backup folders never reach outside them;
 // the settings the dialog stores keep what its buttons wrote meanwhile.
@@ -36,7 +22,7 @@ private slots:
         folder = root->filePath("Templates");
         QDir().mkpath(folder);
         outside = root->filePath("precious.txt");
-        writeFile(outside, "keep me");
+        writeBytes(outside, "keep me");
     }
 
     void onlyPlainNamesAreTaken_data() {
@@ -56,7 +42,7 @@ private slots:
         QCOMPARE(FolderFiles::IsPlainName(name), plain);
         if (!plain) {
             QVERIFY(!FolderFiles::DeleteIn(folder, name));
-            QCOMPARE(readFile(outside), QByteArray("keep me"));
+            QCOMPARE(readBytes(outside), QByteArray("keep me"));
         }
     }
 
@@ -65,7 +51,7 @@ private slots:
         QVERIFY(QFile::link(outside, link));
         QVERIFY(FolderFiles::DeleteIn(folder, "link.template"));
         QVERIFY(!QFileInfo(link).isSymLink());
-        QCOMPARE(readFile(outside), QByteArray("keep me"));
+        QCOMPARE(readBytes(outside), QByteArray("keep me"));
     }
 
     void foldersAreNotDeleted() {
@@ -78,19 +64,19 @@ private slots:
         const QString link = QDir(folder).filePath("a.template");
         QVERIFY(QFile::link(outside, link));
         const QString source = root->filePath("new.template");
-        writeFile(source, "new text");
+        writeBytes(source, "new text");
         QVERIFY(FolderFiles::CopyInto(source, folder, "a.template"));
-        QCOMPARE(readFile(outside), QByteArray("keep me"));
+        QCOMPARE(readBytes(outside), QByteArray("keep me"));
         QVERIFY(!QFileInfo(link).isSymLink());
-        QCOMPARE(readFile(link), QByteArray("new text"));
+        QCOMPARE(readBytes(link), QByteArray("new text"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"a.template"});
     }
 
     void aFailedCopyLeavesTheOldFile() {
         const QString existing = QDir(folder).filePath("a.template");
-        writeFile(existing, "old");
+        writeBytes(existing, "old");
         QVERIFY(!FolderFiles::CopyInto(root->filePath("missing.template"), folder, "a.template"));
-        QCOMPARE(readFile(existing), QByteArray("old"));
+        QCOMPARE(readBytes(existing), QByteArray("old"));
     }
 
     void storingTheDialogKeepsWhatItsButtonsWrote() {

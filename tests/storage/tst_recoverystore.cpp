@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 #include "storage/RecoveryStore.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,6 @@ RecoveryCopy sample(const QByteArray &text) {
     c.written = QDateTime::fromMSecsSinceEpoch(1765800001456, Qt::UTC);
     c.text = text;
     return c;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -137,14 +132,14 @@ private slots:
         // An instance that was killed: its lock names a process that is gone.
         const QString dead = root + "/999999-0badf00d";
         QVERIFY(QDir().mkpath(dead));
-        writeFile(dead + ".lock",
-                  "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        writeBytes(dead + ".lock",
+                   "999999\nquillet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         QVERIFY(RecoveryStore::writeCopy(dead + "/1.qrc", sample("older")));
         RecoveryCopy newer = sample("newer");
         newer.written = newer.written.addSecs(60);
         QVERIFY(RecoveryStore::writeCopy(dead + "/2.qrc", newer));
-        writeFile(dead + "/3.qrc", "QuilletRecovery 1\ngarbage");
-        writeFile(dead + "/2.qrc.Ab12Cd", "an interrupted write");
+        writeBytes(dead + "/3.qrc", "QuilletRecovery 1\ngarbage");
+        writeBytes(dead + "/2.qrc.Ab12Cd", "an interrupted write");
         // One left for later: no lock at all.
         const QString later = root + "/123-cafe0001";
         QVERIFY(QDir().mkpath(later));

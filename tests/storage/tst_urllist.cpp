@@ -1,6 +1,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 #include "storage/UrlList.h"
+#include "support/core/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,16 +13,6 @@ class TestUrlList : public QObject {
     QTemporaryDir dir;
 
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
-    static QByteArray readAll(const QString &file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void writeAll(const QString &file, const QByteArray &data) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    }
-
 private slots:
     void cleanup() { AtomicFile::setFailAfterBytesForTests(-1); }
 
@@ -86,20 +77,20 @@ private slots:
     void readAndWrite() {
         QVERIFY(UrlList::Read(path("absent.lst")).isEmpty());
         const QString file = path("ends.lst");
-        writeAll(file, "a\r\nb\nc\rd\r\n\r\ne\xff");
+        writeBytes(file, "a\r\nb\nc\rd\r\n\r\ne\xff");
         QCOMPARE(UrlList::Read(file), QByteArrayList({"a", "b", "c", "d", "", "e\xff"}));
         UrlList::Write(file, {"x", "", "y\xfe"});
-        QCOMPARE(readAll(file), QByteArray("x\r\n\r\ny\xfe\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("x\r\n\r\ny\xfe\r\n"));
     }
 
     void addAppendsOnlyNewUrls() {
         const QString file = path("add.lst");
         QVERIFY(UrlList::Add(file, "http://x.y")); // created by the first URL
         QVERIFY(UrlList::Add(file, "ftp://h"));
-        QCOMPARE(readAll(file), QByteArray("http://x.y\r\nftp://h\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("http://x.y\r\nftp://h\r\n"));
         QVERIFY(!UrlList::Add(file, "HTTP://X.Y")); // listed, ignoring case
         QVERIFY(!UrlList::Add(file, "FTP://H"));
-        QCOMPARE(readAll(file), QByteArray("http://x.y\r\nftp://h\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("http://x.y\r\nftp://h\r\n"));
         QVERIFY(UrlList::Add(file, "http://x.yz")); // a longer URL is another one
         // Letters beyond ASCII are compared exactly.
         QVERIFY(UrlList::Add(file, "http://\xc3\xa9"));
@@ -109,18 +100,18 @@ private slots:
     // A list edited by hand keeps every line and gets the list's line ends.
     void addRewritesOtherLineEnds() {
         const QString file = path("edited.lst");
-        writeAll(file, "a\nb\r\n\rc");
+        writeBytes(file, "a\nb\r\n\rc");
         QVERIFY(UrlList::Add(file, "http://n"));
-        QCOMPARE(readAll(file), QByteArray("a\r\nb\r\n\r\nc\r\nhttp://n\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("a\r\nb\r\n\r\nc\r\nhttp://n\r\n"));
     }
 
     void failedWriteLeavesTheList() {
         const QString file = path("fail.lst");
-        writeAll(file, "http://old\r\n");
+        writeBytes(file, "http://old\r\n");
         AtomicFile::setFailAfterBytesForTests(3);
         QVERIFY_THROWS_EXCEPTION(IoError, UrlList::Add(file, "http://new"));
         AtomicFile::setFailAfterBytesForTests(-1);
-        QCOMPARE(readAll(file), QByteArray("http://old\r\n"));
+        QCOMPARE(readBytes(file), QByteArray("http://old\r\n"));
     }
 };
 

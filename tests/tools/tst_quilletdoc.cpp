@@ -2,6 +2,7 @@
 
 #include "documents/CtdCodec.h"
 #include "helpers/QuilletDocRun.h"
+#include "support/core/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,14 +81,11 @@ Run TestQuilletDoc::runShell(const QString &script, const QStringList &args) {
 }
 
 QByteArray TestQuilletDoc::contents(const QString &name) const {
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    return readBytes(path(name));
 }
 
 void TestQuilletDoc::write(const QString &name, const QByteArray &bytes) {
-    QFile f(path(name));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    writeBytes(path(name), bytes);
 }
 
 void TestQuilletDoc::commands_data() {

@@ -3,6 +3,7 @@
 
 #include "documents/CtdCodec.h"
 #include "helpers/QuilletDocRun.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +20,6 @@ const QByteArray kDocument = "[Properties]\r\nCreated=01/02/2025\r\n\r\n"
 
 // The program's settings: separator "~~" on, stamp off.
 const QByteArray kSettings = "[Settings]\r\nAddSep=1\r\nTimeStamp=0\r\nSeperator=~~\r\n\r\n";
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
 
 } // namespace
 
@@ -57,7 +47,7 @@ void TestQuilletDocAdd::init() {
     m_exe = std::make_unique<QTemporaryDir>();
     m_temp = std::make_unique<QTemporaryDir>();
     // A "Quillet.cfg" beside the executable: the portable layout, found by the tool too.
-    writeAll(m_exe->filePath("Quillet.cfg"), kSettings);
+    writeBytes(m_exe->filePath("Quillet.cfg"), kSettings);
     QVERIFY(QDir().mkpath(m_exe->filePath("Blackbox")));
 }
 
@@ -82,21 +72,21 @@ void TestQuilletDocAdd::appendsToTextFile() {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, appended);
     const QString file = path("journal.txt");
-    writeAll(file, "old\n");
+    writeBytes(file, "old\n");
     const Run r = run(QStringList{"add", file} + options, "line 1\n\xff 2\n");
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.err, QByteArray());
-    QCOMPARE(readAll(file), "old\r\n" + appended);
+    QCOMPARE(readBytes(file), "old\r\n" + appended);
     // The old file went to the backup folder; the settings were only read.
-    QCOMPARE(readAll(m_exe->filePath("Blackbox/journal.txt")), QByteArray("old\n"));
-    QCOMPARE(readAll(m_exe->filePath("Quillet.cfg")), kSettings);
+    QCOMPARE(readBytes(m_exe->filePath("Blackbox/journal.txt")), QByteArray("old\n"));
+    QCOMPARE(readBytes(m_exe->filePath("Quillet.cfg")), kSettings);
 }
 
 void TestQuilletDocAdd::stampLineMatchesTheStamp() {
     const QString file = path("log.txt");
-    writeAll(file, "");
+    writeBytes(file, "");
     QCOMPARE(run({"add", file, "--stamp", "--no-sep"}, "x").exitCode, 0);
-    const QList<QByteArray> lines = readAll(file).split('\n');
+    const QList<QByteArray> lines = readBytes(file).split('\n');
     QCOMPARE(lines.size(), 4); // stamp, rule, x, and nothing after the last CR LF
     const QByteArray stamp = lines[0].chopped(1);
     QVERIFY(!stamp.isEmpty());
@@ -113,7 +103,7 @@ void TestQuilletDocAdd::addsSectionToDocument_data() {
 void TestQuilletDocAdd::addsSectionToDocument() {
     QFETCH(QString, name);
     const QString doc = path(name);
-    writeAll(doc, name.endsWith(".ctd") ? CtdCodec::deflateDocument(kDocument) : kDocument);
+    writeBytes(doc, name.endsWith(".ctd") ? CtdCodec::deflateDocument(kDocument) : kDocument);
     Run r = run({"add", doc, "--title", "Notes", "--no-sep"}, "hello\n");
     QCOMPARE(r.exitCode, 0);
     const QByteArray first = r.out;
@@ -129,7 +119,7 @@ void TestQuilletDocAdd::addsSectionToDocument() {
     r = run({"cat", doc, first.trimmed()}, QByteArray());
     QCOMPARE(r.out, QByteArray("======\nNotes\n======\nhello\n"));
     if (name.endsWith(".ctd"))
-        QVERIFY(readAll(doc).startsWith("\x78\xda"));
+        QVERIFY(readBytes(doc).startsWith("\x78\xda"));
 }
 
 void TestQuilletDocAdd::failureLeavesFileAlone_data() {
@@ -154,7 +144,7 @@ void TestQuilletDocAdd::failureLeavesFileAlone() {
         name.endsWith(".ctd") ? CtdCodec::deflateDocument(kDocument) : QByteArray("old\n");
     const bool missing = name.startsWith("gone");
     if (!missing)
-        writeAll(file, before);
+        writeBytes(file, before);
     if (readOnly)
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
     const Run r = run(QStringList{"add", file} + options, "entry\n");
@@ -165,7 +155,7 @@ void TestQuilletDocAdd::failureLeavesFileAlone() {
     if (missing)
         QVERIFY(!QFileInfo::exists(file));
     else
-        QCOMPARE(readAll(file), before);
+        QCOMPARE(readBytes(file), before);
     QVERIFY(QDir(m_temp->path()).entryList(QDir::Files).isEmpty());
 }
 

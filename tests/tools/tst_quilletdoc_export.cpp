@@ -1,6 +1,7 @@
 // "quillet-doc export", run as a separate process on throw-away documents.
 
 #include "helpers/QuilletDocRun.h"
+#include "support/core/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,6 @@ const QByteArray kDocument = "[Properties]\r\nCreated=01/02/2025\r\nTitle=Tale\r
                              "[Sections]\r\nCount=2\r\n1=One\r\n2=<b>Two</b>\r\n\r\n"
                              "[Section_One]\r\nCount=1\r\n1=[B]bold[/B] start\r\n\r\n"
                              "[Section_<b>Two</b>]\r\nCount=1\r\n1=end\r\n";
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
 
 // In the tables file names have an extension; options and format names do not.
 bool isFile(const QString &arg) {
@@ -51,9 +47,7 @@ void TestQuilletDocExport::initTestCase() {
 }
 
 void TestQuilletDocExport::write(const QString &name, const QByteArray &content) {
-    QFile f(path(name));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
+    writeBytes(path(name), content);
 }
 
 void TestQuilletDocExport::exports_data() {
@@ -86,12 +80,12 @@ void TestQuilletDocExport::exports() {
     const Run run = runQuilletDoc(full, m_temp.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
-    const QByteArray written = readAll(path(out));
+    const QByteArray written = readBytes(path(out));
     if (expected.startsWith("<h1") || expected.startsWith("mimetype"))
         QVERIFY2(written.contains(expected), written.constData());
     else
         QCOMPARE(written, expected);
-    QCOMPARE(readAll(path("tale.stxt")), kDocument); // reading changed nothing
+    QCOMPARE(readBytes(path("tale.stxt")), kDocument); // reading changed nothing
 }
 
 void TestQuilletDocExport::refuses_data() {
@@ -122,7 +116,7 @@ void TestQuilletDocExport::refuses() {
     QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
     // Nothing was written, not even a temporary file.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
-    QCOMPARE(readAll(path("notes.txt")), QByteArray("plain [I]line[/I]\r\nsecond <line>\r\n"));
+    QCOMPARE(readBytes(path("notes.txt")), QByteArray("plain [I]line[/I]\r\nsecond <line>\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestQuilletDocExport)

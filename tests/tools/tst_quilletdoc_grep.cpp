@@ -1,6 +1,7 @@
 // "quillet-doc grep", run as a separate process on throw-away documents.
 #include "documents/CtdCodec.h"
 #include "helpers/QuilletDocRun.h"
+#include "support/core/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,14 +60,9 @@ private slots:
 
 private:
     void write(const QString &name, const QByteArray &content) {
-        QFile f(m_dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(content), content.size());
+        writeBytes(m_dir.filePath(name), content);
     }
-    QByteArray read(const QString &name) {
-        QFile f(m_dir.filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray read(const QString &name) { return readBytes(m_dir.filePath(name)); }
     QTemporaryDir m_dir, m_temp;
 };
 

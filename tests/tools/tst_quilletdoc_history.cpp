@@ -4,6 +4,7 @@
 #include "documents/CtdCodec.h"
 #include "helpers/QuilletDocRun.h"
 #include "history/VersionStore.h"
+#include "support/core/FileBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,17 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
 
 QByteArray document(const QByteArray &one, const QByteArray &two) {
     return "[Header]\r\nGUIID={12345678-1234-1234-1234-123456789012}\r\n\r\n"
@@ -74,7 +64,7 @@ void TestQuilletDocHistory::historyShowRestore() {
     const QString file = path("notes.txt");
     keep(file, "first\n", 20);
     keep(file, "second\n", 10);
-    writeAll(file, "current\n");
+    writeBytes(file, "current\n");
 
     Run r = run({"history", file});
     QCOMPARE(r.exitCode, 0);
@@ -93,7 +83,7 @@ void TestQuilletDocHistory::historyShowRestore() {
     r = run({"restore", file, oldestId});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith("restored "));
-    QCOMPARE(readAll(file), QByteArray("first\n"));
+    QCOMPARE(readBytes(file), QByteArray("first\n"));
     // The text the restore replaced is now the newest version.
     lines = run({"history", file}).out.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
@@ -103,7 +93,7 @@ void TestQuilletDocHistory::historyShowRestore() {
 void TestQuilletDocHistory::restoreSectionOfCtd() {
     const QString file = path("book.ctd");
     keep(file, CtdCodec::deflateDocument(document("old one", "old two")), 5);
-    writeAll(file, CtdCodec::deflateDocument(document("new one", "new two")));
+    writeBytes(file, CtdCodec::deflateDocument(document("new one", "new two")));
     const QByteArray id = run({"history", file}).out.split(' ').first();
 
     Run r = run({"show", file, id}); // the text, not the compressed bytes
@@ -112,7 +102,7 @@ void TestQuilletDocHistory::restoreSectionOfCtd() {
 
     r = run({"restore", file, id, "--section", "Two"});
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(CtdCodec::inflateDocument(readAll(file)), document("new one", "old two"));
+    QCOMPARE(CtdCodec::inflateDocument(readBytes(file)), document("new one", "old two"));
 }
 
 void TestQuilletDocHistory::errors_data() {
@@ -140,7 +130,7 @@ void TestQuilletDocHistory::errors() {
     QFETCH(int, exitCode);
     QFETCH(QByteArray, message);
     const QString file = path("notes.txt");
-    writeAll(file, "now\n");
+    writeBytes(file, "now\n");
     keep(file, "kept\n", 1);
     const QByteArray id = run({"history", file}).out.split(' ').first();
     if (args.contains("DAMAGED")) {
@@ -157,7 +147,7 @@ void TestQuilletDocHistory::errors() {
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.contains(message), r.err.constData());
-    QCOMPARE(readAll(file), QByteArray("now\n"));
+    QCOMPARE(readBytes(file), QByteArray("now\n"));
 }
 
 QTEST_GUILESS_MAIN(TestQuilletDocHistory)

@@ -2,6 +2,7 @@
 
 #include "documents/CtdCodec.h"
 #include "helpers/QuilletDocRun.h"
+#include "support/core/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +17,6 @@ namespace {
 const QByteArray kDocument = "[Properties]\r\nCreated=01/02/2025\r\n\r\n"
                              "[Sections]\r\nCount=1\r\n1=notes\r\n\r\n"
                              "[Section_notes]\r\nCount=1\r\n1=old\r\n";
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -52,9 +48,7 @@ void TestQuilletDocImport::initTestCase() {
 }
 
 void TestQuilletDocImport::write(const QString &name, const QByteArray &content) {
-    QFile f(path(name));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
+    writeBytes(path(name), content);
 }
 
 Run TestQuilletDocImport::run(const QStringList &args) {
@@ -100,7 +94,7 @@ void TestQuilletDocImport::failureChangesNothing() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     write("same.ctd", CtdCodec::deflateDocument(kDocument));
-    const QByteArray before = readAll(path("same.ctd"));
+    const QByteArray before = readBytes(path("same.ctd"));
     QStringList args{"import", path("same.ctd")};
     for (const QString &f : files)
         args << path(f);
@@ -108,7 +102,7 @@ void TestQuilletDocImport::failureChangesNothing() {
     QCOMPARE(r.exitCode, exitCode);
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(QString::fromLocal8Bit(r.err).contains(message), r.err.constData());
-    QCOMPARE(readAll(path("same.ctd")), before);
+    QCOMPARE(readBytes(path("same.ctd")), before);
 }
 
 void TestQuilletDocImport::createsMissingDocument_data() {

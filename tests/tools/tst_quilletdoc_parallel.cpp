@@ -4,6 +4,7 @@
 // of the command, never as a silent loss).
 
 #include "documents/CtdCodec.h"
+#include "support/core/FileBytes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,17 +16,6 @@
 namespace {
 
 constexpr int kAddsPerWriter = 60;
-
-void writeAll(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -43,17 +33,17 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(QFileInfo::exists(QUILLET_BINARY_DIR "/quillet-doc"));
         QTemporaryDir dir, exe, temp;
-        writeAll(exe.filePath("Quillet.cfg"), "[Settings]\r\nBlackBox=0\r\n");
+        writeBytes(exe.filePath("Quillet.cfg"), "[Settings]\r\nBlackBox=0\r\n");
         const QString path = dir.filePath(name);
         const QByteArray stxt = "[Properties]\r\nCreated=01/02/2025\r\n\r\n"
                                 "[Sections]\r\nCount=1\r\n1=notes\r\n\r\n"
                                 "[Section_notes]\r\nCount=1\r\n1=old\r\n\r\n";
         if (name.endsWith(".ctd"))
-            writeAll(path, CtdCodec::deflateDocument(stxt));
+            writeBytes(path, CtdCodec::deflateDocument(stxt));
         else if (name.endsWith(".stxt"))
-            writeAll(path, stxt);
+            writeBytes(path, stxt);
         else
-            writeAll(path, "old\r\n");
+            writeBytes(path, "old\r\n");
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QUILLET_TEMP_DIR", temp.path());
@@ -82,9 +72,9 @@ private slots:
 
         QByteArray text;
         if (name.endsWith(".ctd"))
-            text = CtdCodec::inflateDocument(readAll(path));
+            text = CtdCodec::inflateDocument(readBytes(path));
         else
-            text = readAll(path);
+            text = readBytes(path);
         int missing = 0;
         for (const char *writer : {"A", "B"})
             for (int i = 1; i <= kAddsPerWriter; ++i)

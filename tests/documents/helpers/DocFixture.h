@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
@@ -22,13 +25,7 @@ private:
     QTemporaryDir m_temp;
 };
 
-QByteArray readBytes(const QString &path);
-void writeBytes(const QString &path, const QByteArray &bytes);
 // Lines joined with CR LF, each line ended.
 QByteArray crlfText(const QByteArrayList &lines);
-// A document's STXT text, for either kind (inflates a CTD).
-QByteArray documentText(const QString &path);
-// Writes a document of the given STXT text, deflated for a ".ctd" name.
-void writeDocument(const QString &path, const QByteArray &stxtText);
 // The document text with the identifier's value replaced by "{ID}".
 QByteArray withoutIdentifier(QByteArray stxtText);

@@ -1,9 +1,5 @@
 #include "EditorFixture.h"
 
-#include "documents/CtdCodec.h"
-#include "documents/DocumentIni.h"
-#include "documents/DocumentLayout.h"
-#include "documents/DocumentSession.h"
 #include "editor/TfrmNotepad.h"
 
 #include <QDateTime>
@@ -41,17 +37,6 @@ QString EditorFixture::workPath(const QString &name) const {
     return root.filePath(QStringLiteral("work/") + name);
 }
 
-void EditorFixture::writeFile(const QString &path, const QByteArray &content) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QByteArray EditorFixture::readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 void EditorFixture::touch(const QString &path, int secondsAhead) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
@@ -59,31 +44,9 @@ void EditorFixture::touch(const QString &path, int secondsAhead) {
                           QFileDevice::FileModificationTime));
 }
 
-void EditorFixture::writeDocument(const QString &path, const QList<Section> &sections,
+void EditorFixture::writeDocument(const QString &path, const QList<TestSection> &sections,
                                   const QByteArray &options) {
-    QByteArray text = "[Properties]\r\nCreated=01/02/2026\r\n\r\n[Sections]\r\nCount=" +
-                      QByteArray::number(sections.size()) + "\r\n";
-    for (int i = 0; i < sections.size(); ++i)
-        text += QByteArray::number(i + 1) + '=' + sections[i].first + "\r\n";
-    for (const Section &section : sections) {
-        text += "\r\n[Section_" + section.first +
-                "]\r\nCount=" + QByteArray::number(section.second.size()) + "\r\n";
-        for (int i = 0; i < section.second.size(); ++i)
-            text += QByteArray::number(i + 1) + '=' + section.second[i] + "\r\n";
-    }
-    if (!options.isEmpty())
-        text += "\r\n[Options]\r\n" + options;
-    text += "\r\n[Header]\r\nGUIID={11111111-2222-3333-4444-555555555555}\r\n";
-    writeFile(path,
-              DocumentKindOf(path) == DocumentKind::Ctd ? CtdCodec::deflateDocument(text) : text);
-}
-
-QByteArrayList EditorFixture::documentSections(const QString &path) {
-    DocumentSession session(path, DocumentSession::ReadOnly);
-    return ReadSectionNames(session.ini());
-}
-
-QByteArrayList EditorFixture::documentText(const QString &path, const QByteArray &section) {
-    DocumentSession session(path, DocumentSession::ReadOnly);
-    return ReadSectionText(session.ini(), section);
+    ::writeDocument(path,
+                    sectionedText(sections, QByteArray(),
+                                  options.isEmpty() ? QByteArray() : "[Options]\r\n" + options));
 }

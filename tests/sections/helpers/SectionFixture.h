@@ -1,9 +1,11 @@
 #pragma once
 
+#include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -18,17 +20,14 @@ public:
     bool isValid() const { return root.isValid(); }
     QString path(const QString &fileName) const { return root.filePath(fileName); }
 
-    using Section = QPair<QByteArray, QByteArrayList>; // name, lines
+    using Section = TestSection;
     // Writes a document (".stxt" as text, ".ctd" deflated) with the sections in order and
     // any extra INI text after them; `properties` are lines of the "Properties" section.
     QString writeDocument(const QString &fileName, const QList<Section> &sections,
                           const QByteArray &extra = QByteArray(),
                           const QByteArray &properties = QByteArray());
 
-    static QByteArray fileBytes(const QString &path);
     // Read through the core without changing the document.
-    static QByteArrayList sectionNames(const QString &path);
-    static QByteArrayList sectionText(const QString &path, const QByteArray &name);
     static QByteArrayList list(const QString &path, const QByteArray &section);
     static QByteArray value(const QString &path, const QByteArray &section, const QByteArray &key);
     static bool hasSection(const QString &path, const QByteArray &section);

@@ -1,7 +1,7 @@
 #include "SectionWindow.h"
 
-#include "editor/EditorText.h"
 #include "editor/TfrmNotepad.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -10,7 +10,6 @@
 //   recovery_driver restore UNTITLED-SAVE-AS  answers Restore, prints the windows, saves them
 //   recovery_driver later                     answers Later, prints what was offered
 #include "dialogs/TfrmDLGRecovery.h"
-#include "editor/EditorText.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
@@ -19,6 +18,7 @@
 #include "shell/TfrmMain.h"
 #include "storage/RecoveryStore.h"
 #include "support/ScriptedModal.h"
+#include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/Autostart.h"
 #include "storage/AtomicFile.h"
+#include "storage/Autostart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "editor/ChangeMarks.h"
+#include "widgets/ChangeMarks.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,4 +1,4 @@
-#include "editor/AccessibilityGate.h"
+#include "widgets/AccessibilityGate.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,11 +1,11 @@
-#include "editor/EditorText.h"
+#include "widgets/EditorText.h"
 
-#include "editor/ChangeMarks.h"
-#include "editor/EditorDocument.h"
-#include "editor/QuietEdits.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 #include "storage/TextSearch.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorDocument.h"
+#include "widgets/QuietEdits.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/core/Autostart.h"
+#include "storage/Autostart.h"
 
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"

@@ -1,8 +1,8 @@
-#include "editor/EditorSetup.h"
+#include "widgets/EditorSetup.h"
 
-#include "editor/ChangeMarks.h"
-#include "editor/EditorText.h"
-#include "editor/QuietEdits.h"
+#include "widgets/ChangeMarks.h"
+#include "widgets/EditorText.h"
+#include "widgets/QuietEdits.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>

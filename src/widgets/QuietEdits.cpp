@@ -1,6 +1,6 @@
-#include "editor/QuietEdits.h"
+#include "widgets/QuietEdits.h"
 
-#include "editor/AccessibilityGate.h"
+#include "widgets/AccessibilityGate.h"
 
 #include <Qsci/qsciscintillabase.h>
 

@@ -1,4 +1,4 @@
-#include "editor/EditorDocument.h"
+#include "widgets/EditorDocument.h"
 
 #include "storage/IoError.h"
 
