@@ -4,6 +4,7 @@
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
+#include "documents/SectionedDocument.h"
 #include "history/LineDiff.h"
 #include "history/VersionErrors.h"
 #include "history/VersionStore.h"
@@ -32,9 +33,8 @@ qint64 changedLines(const QByteArray &a, const QByteArray &b) {
     return changed;
 }
 
-// The copy's text (a CTD's inflated).
-QByteArray copyText(const QString &copyPath, DocumentKind kind, FileIdentity *identity) {
-    const QByteArray bytes = AtomicFile::read(copyPath, identity);
+// The copy's text (a CTD's inflated) from its bytes.
+QByteArray copyText(const QString &copyPath, DocumentKind kind, const QByteArray &bytes) {
     if (kind != DocumentKind::Ctd)
         return bytes;
     try {
@@ -92,8 +92,16 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
                                      "merged.")
                           .arg(path, copyPath));
     FileIdentity copyRead;
-    const QByteArray theirs = copyText(copyPath, kind, &copyRead);
-    const QByteArray copyBytes = kind == DocumentKind::Ctd ? AtomicFile::read(copyPath) : theirs;
+    const QByteArray copyBytes = AtomicFile::read(copyPath, &copyRead);
+    const QByteArray theirs = copyText(copyPath, kind, copyBytes);
+    if (kind != DocumentKind::Plain) {
+        // A text the engine cannot read whole would lose lines in the merge: refused.
+        const QString losses = DescribeLoadLosses(TBigIniFile(copyPath, theirs).LoadLosses());
+        if (!losses.isEmpty())
+            throw IoError(QStringLiteral("Nothing was merged: the copy \"%1\" holds %2, which the "
+                                         "merge would drop. Open it in Quillet and save it first.")
+                              .arg(copyPath, losses));
+    }
 
     ConflictMergeReport report;
     QByteArray base;
@@ -119,6 +127,11 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
 
     if (kind != DocumentKind::Plain) {
         report.written = UpdateDocument(path, [&](DocumentSession &session) {
+            const QString losses = DescribeLoadLosses(session.ini().LoadLosses());
+            if (!losses.isEmpty())
+                throw IoError(QStringLiteral("Nothing was merged: writing \"%1\" would drop %2. "
+                                             "Open it in Quillet to keep that text first.")
+                                  .arg(path, losses));
             const QByteArray oursText = session.ini().Text();
             report.outcome = MergeSectionedInto(session.ini(), base, theirs, label);
             if (session.ini().Text() == oursText)

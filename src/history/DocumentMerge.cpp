@@ -110,10 +110,12 @@ void writeValues(TBigIniFile &ini, const QByteArray &section, const QByteArrayLi
     }
 }
 
-bool isDocumentSection(const QByteArray &iniSection) {
+// The sections and their list (merged by SectionMerger), where the window was ("Options")
+// and which document this is ("Header": the copy never gives ours another identifier).
+bool mergedElsewhereOrOurs(const QByteArray &iniSection) {
     const QByteArray key = folded(iniSection);
     return key == folded(kSections) || key.startsWith(folded(kSectionPrefix)) ||
-           key == folded(kOptions);
+           key == folded(kOptions) || key == folded(kHeader);
 }
 
 // Properties, notes, bookmarks: what one side changed is taken; ours when both did.
@@ -131,7 +133,7 @@ void mergeOtherParts(TBigIniFile &base, TBigIniFile &ours, TBigIniFile &theirs,
             seen.insert(folded(s));
         }
     for (const QByteArray &section : all) {
-        if (isDocumentSection(section))
+        if (mergedElsewhereOrOurs(section))
             continue;
         const QByteArrayList b = valuesOf(base, section), o = valuesOf(ours, section),
                              t = valuesOf(theirs, section);

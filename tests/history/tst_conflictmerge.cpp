@@ -348,6 +348,13 @@ private slots:
         QTest::newRow("damaged copy") << "book.ctd"
                                       << "damaged.ctd"
                                       << "damaged.ctd";
+        QTest::newRow("copy with a repeated section") << "book.ctd"
+                                                      << "repeated.ctd"
+                                                      << "a repeated section";
+        QTest::newRow("file with a line before the first section")
+            << "loose.stxt"
+            << "loose copy.stxt"
+            << "1 line before the first section";
     }
     void refused() {
         QFETCH(QString, file);
@@ -356,9 +363,14 @@ private slots:
         QTemporaryDir dir;
         VersionStore store(dir.filePath("Versions"));
         const QByteArray book = CtdCodec::deflateDocument(stxt(kBase));
+        const QByteArray loose = "loose line\r\n" + stxt(kBase);
         AtomicFile::write(dir.filePath("book.ctd"), book);
         AtomicFile::write(dir.filePath("copy.stxt"), stxt(kBase));
         AtomicFile::write(dir.filePath("damaged.ctd"), "not a compressed book");
+        AtomicFile::write(dir.filePath("repeated.ctd"),
+                          CtdCodec::deflateDocument(stxt(kBase) + iniSection({"A", {"again"}})));
+        AtomicFile::write(dir.filePath("loose.stxt"), loose);
+        AtomicFile::write(dir.filePath("loose copy.stxt"), stxt({A, B}));
         try {
             MergeConflictCopy(&store, dir.filePath(file), dir.filePath(copy), kLabel);
             QFAIL("the merge was not refused");
@@ -366,7 +378,9 @@ private slots:
             QVERIFY2(e.message().contains(why), qPrintable(e.message()));
         }
         QCOMPARE(readAll(dir.filePath("book.ctd")), book);
-        QVERIFY(store.history(dir.filePath("book.ctd")).isEmpty());
+        QCOMPARE(readAll(dir.filePath("loose.stxt")), loose);
+        QCOMPARE(QFileInfo::exists(dir.filePath(copy)), copy != QLatin1String("gone.ctd"));
+        QVERIFY(store.history(dir.filePath(file)).isEmpty());
     }
 };
 
