@@ -186,7 +186,8 @@ void writeLayout(BlobStore &blobs, const QByteArray &text, const TextLayout &lay
 
 } // namespace
 
-VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &bytes) {
+VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &bytes,
+                                      const std::optional<QDateTime> &writtenAt) {
     const StoredText stored = StoredText::of(path, bytes);
     const TextLayout layout = layOut(stored.text);
     const QByteArray &id = layout.id;
@@ -214,7 +215,10 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
 
     VersionEntry entry;
     entry.id = id;
-    entry.time = m_now().toUTC();
+    const QDateTime now = m_now().toUTC();
+    // A version from elsewhere stays within the last day, where thinning keeps every version.
+    entry.time =
+        writtenAt ? qBound(now.addSecs(-23 * 3600), writtenAt->toUTC(), now.addMSecs(-1)) : now;
     entry.size = bytes.size();
     entry.deflated = stored.deflated;
     entry.manifest = id;
@@ -231,7 +235,7 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
         QList<QDateTime> times;
         for (const VersionEntry &e : entries)
             times.append(e.time);
-        const QList<bool> stays = Thinning::keep(times, entry.time);
+        const QList<bool> stays = Thinning::keep(times, now);
         QList<VersionEntry> thinned;
         for (qsizetype k = 0; k < entries.size(); ++k)
             if (stays[k])

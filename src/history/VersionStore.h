@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class VersionIndex;
 
@@ -38,8 +39,11 @@ public:
         QByteArray id;
     };
     // Keeps `bytes` as the version of `path` that a write is about to replace. Throws
-    // IoError when it cannot (the caller decides whether the write may go on).
-    Kept keep(const QString &path, const QByteArray &bytes);
+    // IoError when it cannot (the caller decides whether the write may go on). A version that
+    // comes from elsewhere (a sync engine's conflict copy) is dated `writtenAt`, when it was
+    // written there, but never later than just before now nor earlier than the last day.
+    Kept keep(const QString &path, const QByteArray &bytes,
+              const std::optional<QDateTime> &writtenAt = std::nullopt);
 
     // The versions of the file at `path`, newest first: those kept under its path and, for a
     // sectioned document on disk, under its identifier. Lines of the index that cannot be

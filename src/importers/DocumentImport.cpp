@@ -137,10 +137,104 @@ QByteArray ConvertForSection(ImportFormat format, const QByteArray &content,
 
 namespace {
 
+// A new section converted from its file, before it has its name: the name is chosen against
+// the document's list as it is when the document is written, and a TXT or RTF section's
+// title line names it.
+struct ConvertedSection {
+    QByteArray baseName;
+    QByteArray body;
+    bool titled = false;
+    QByteArrayList linesNamed(const QByteArray &name) const {
+        return SplitLines(titled ? TitleLine(name) + body : body);
+    }
+};
+
+struct ConvertedFile {
+    QString file;
+    QList<ConvertedSection> sections;
+};
+
+// What the files became, read and converted without the document: a long batch must not keep
+// other writers of the document waiting.
+struct ConvertedBatch {
+    QList<ConvertedFile> files;
+    QString failedFile, error;
+    bool cancelled = false;
+};
+
+ConvertedSection convertOne(ImportFormat format, const QByteArray &content, const QString &file) {
+    switch (format) {
+    case ImportFormat::Txt:
+        return {SectionNameForFile(file), TxtToSectionBody(content), true};
+    case ImportFormat::Rtf:
+        return {SectionNameForFile(file), RtfToSectionBody(content), true};
+    case ImportFormat::Html:
+        return {SectionNameForFile(file), HtmlToTags(WithCrLfLineEnds(content)), false};
+    case ImportFormat::Epub:
+        break;
+    }
+    throw ImportError(QStringLiteral("an ePUB cannot be imported into one section"));
+}
+
+ConvertedBatch convertFiles(const ImportRequest &request) {
+    ConvertedBatch batch;
+    // The new text alone already past the cap ends the batch here; the document's own size
+    // is added when it is written.
+    SizeGuard guard(request.document, 0);
+    int done = 0;
+    int total = int(request.files.size());
+    for (const QString &file : request.files) {
+        if (cancelled(request)) {
+            batch.cancelled = true;
+            break;
+        }
+        // A file's sections (an ePUB's chapters) are added all together or not at all.
+        ConvertedFile converted{file, {}};
+        auto add = [&](ConvertedSection section) {
+            guard.add({section.body});
+            converted.sections.append(std::move(section));
+            if (request.progress)
+                request.progress(done + int(converted.sections.size()), total);
+        };
+        try {
+            const ImportFormat format = formatFor(request.format, file);
+            const QByteArray content = ReadImportFile(file, request.limits);
+            if (format == ImportFormat::Epub) {
+                const QList<EpubChapter> chapters =
+                    ReadEpubChapters(content, request.limits, request.cancel);
+                if (cancelled(request)) {
+                    batch.cancelled = true;
+                    break;
+                }
+                total += int(chapters.size()) - 1;
+                for (qsizetype i = 0; i < chapters.size(); ++i) {
+                    const QByteArray title = chapters[i].title.isEmpty()
+                                                 ? "Chapter " + QByteArray::number(i + 1)
+                                                 : chapters[i].title;
+                    add({title, EpubChapterText(chapters[i].html), false});
+                }
+            } else {
+                add(convertOne(format, content, file));
+            }
+        } catch (const IoError &e) {
+            batch.failedFile = file;
+            batch.error = failureText(file, e.message());
+            break;
+        }
+        done += int(converted.sections.size());
+        batch.files.append(std::move(converted));
+    }
+    return batch;
+}
+
 // One round of ImportFiles on an open session; false when there is nothing to write.
-bool importInto(DocumentSession &session, const ImportRequest &request, ImportResult &result) {
+bool importInto(DocumentSession &session, const ImportRequest &request, const ConvertedBatch &batch,
+                ImportResult &result) {
     TBigIniFile &ini = session.ini();
     result = ImportResult();
+    result.failedFile = batch.failedFile;
+    result.error = batch.error;
+    result.cancelled = batch.cancelled;
     // The window's list, with what another program added since the window read it: new
     // names are chosen against both.
     result.sections =
@@ -154,46 +248,20 @@ bool importInto(DocumentSession &session, const ImportRequest &request, ImportRe
         QByteArrayList lines;
     };
     QList<NewSection> imported;
-    int total = int(request.files.size());
-    for (const QString &file : request.files) {
-        if (cancelled(request)) {
-            result.cancelled = true;
-            break;
-        }
-        // A file's sections (an ePUB's chapters) are added all together or not at all.
+    for (const ConvertedFile &file : batch.files) {
         QByteArrayList names = result.sections;
         QList<NewSection> sections;
-        auto add = [&](const QByteArray &name, const QByteArray &text) {
-            names.append(name);
-            sections.append({name, SplitLines(text)});
-            guard.add(sections.back().lines);
-            if (request.progress)
-                request.progress(int(imported.size() + sections.size()), total);
-        };
         try {
-            const ImportFormat format = formatFor(request.format, file);
-            const QByteArray content = ReadImportFile(file, request.limits);
-            if (format == ImportFormat::Epub) {
-                const QList<EpubChapter> chapters =
-                    ReadEpubChapters(content, request.limits, request.cancel);
-                if (cancelled(request)) {
-                    result.cancelled = true;
-                    break;
-                }
-                total += int(chapters.size()) - 1;
-                for (qsizetype i = 0; i < chapters.size(); ++i) {
-                    const QByteArray title = chapters[i].title.isEmpty()
-                                                 ? "Chapter " + QByteArray::number(i + 1)
-                                                 : chapters[i].title;
-                    add(UniqueImportName(names, title), EpubChapterText(chapters[i].html));
-                }
-            } else {
-                const QByteArray name = UniqueImportName(names, SectionNameForFile(file));
-                add(name, ConvertForSection(format, content, name));
+            for (const ConvertedSection &section : file.sections) {
+                const QByteArray name = UniqueImportName(names, section.baseName);
+                names.append(name);
+                sections.append({name, section.linesNamed(name)});
+                guard.add(sections.back().lines);
             }
-        } catch (const IoError &e) {
-            result.failedFile = file;
-            result.error = failureText(file, e.message());
+        } catch (const IoError &e) { // the document would grow too big: the batch ends here
+            result.failedFile = file.file;
+            result.error = failureText(file.file, e.message());
+            result.cancelled = false;
             break;
         }
         result.sections = names;
@@ -220,11 +288,13 @@ bool importInto(DocumentSession &session, const ImportRequest &request, ImportRe
 } // namespace
 
 ImportResult ImportFiles(const ImportRequest &request) {
-    // Run again, on the document as it is then, should another program change it before
-    // the write.
+    // The files are converted first, with the document unlocked; then the new sections are
+    // written in one document operation, run again on the document as it is then should
+    // another program change it before the write.
+    const ConvertedBatch batch = convertFiles(request);
     ImportResult result;
     const bool written = UpdateDocument(request.document, [&](DocumentSession &session) {
-        return importInto(session, request, result);
+        return importInto(session, request, batch, result);
     });
     result.written = written;
     return result;
@@ -243,14 +313,16 @@ QByteArrayList ImportIntoSection(const SectionImportRequest &request) {
         throw ImportError(failureText(request.file, e.message()));
     }
     const QByteArrayList lines = SplitLines(text);
-    DocumentSession session(request.document, DocumentSession::ReadWrite);
-    if (IndexOfSectionName(ReadSectionNames(session.ini()), request.section) < 0)
-        throw ImportError(QStringLiteral("There is no section \"%1\" in \"%2\"")
-                              .arg(QString::fromUtf8(request.section), request.document));
-    if (request.currentSection)
-        WriteSectionText(session.ini(), request.currentSection->name, request.currentSection->text);
-    SizeGuard(request.document, session.loadedTextSize()).add(lines);
-    WriteSectionText(session.ini(), request.section, lines);
-    session.commit();
+    UpdateDocument(request.document, [&](DocumentSession &session) {
+        if (IndexOfSectionName(ReadSectionNames(session.ini()), request.section) < 0)
+            throw ImportError(QStringLiteral("There is no section \"%1\" in \"%2\"")
+                                  .arg(QString::fromUtf8(request.section), request.document));
+        if (request.currentSection)
+            WriteSectionText(session.ini(), request.currentSection->name,
+                             request.currentSection->text);
+        SizeGuard(request.document, session.loadedTextSize()).add(lines);
+        WriteSectionText(session.ini(), request.section, lines);
+        return true;
+    });
     return lines;
 }

@@ -51,7 +51,7 @@ QByteArray ReduceLeanHtml(const QByteArray &html) {
     return t;
 }
 
-QByteArray RtfToSectionText(const QByteArray &fileContent, const QByteArray &sectionName) {
+QByteArray RtfToSectionBody(const QByteArray &fileContent) {
     const qsizetype start = rtfStart(fileContent);
     if (start < 0)
         throw ImportError(QStringLiteral("it is not an RTF document (it does not begin with "
@@ -60,5 +60,9 @@ QByteArray RtfToSectionText(const QByteArray &fileContent, const QByteArray &sec
         WithCrLfLineEnds(CleanRtfText(WithCrLfLineEnds(fileContent.mid(start))));
     TLeanHTML converter;
     converter.ParagraphClass = "Para";
-    return TitleLine(sectionName) + ReduceLeanHtml(converter.Convert(cleaned));
+    return ReduceLeanHtml(converter.Convert(cleaned));
+}
+
+QByteArray RtfToSectionText(const QByteArray &fileContent, const QByteArray &sectionName) {
+    return TitleLine(sectionName) + RtfToSectionBody(fileContent);
 }

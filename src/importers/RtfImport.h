@@ -19,3 +19,5 @@ QByteArray ReduceLeanHtml(const QByteArray &html);
 // The whole conversion of an RTF file's content into a section's text, with the title line
 // in front. Throws ImportError when the content is not RTF at all.
 QByteArray RtfToSectionText(const QByteArray &fileContent, const QByteArray &sectionName);
+// The same without the title line, for a caller that names the section later.
+QByteArray RtfToSectionBody(const QByteArray &fileContent);

@@ -7,7 +7,10 @@ QByteArray TitleLine(const QByteArray &sectionName) {
     return "[TITLE]" + sectionName + "[/TITLE]\n\r";
 }
 
+QByteArray TxtToSectionBody(const QByteArray &fileContent) {
+    return ReplaceAllText(WithCrLfLineEnds(fileContent), "* * *", "[BREAK]");
+}
+
 QByteArray TxtToSectionText(const QByteArray &fileContent, const QByteArray &sectionName) {
-    const QByteArray text = ReplaceAllText(WithCrLfLineEnds(fileContent), "* * *", "[BREAK]");
-    return TitleLine(sectionName) + text;
+    return TitleLine(sectionName) + TxtToSectionBody(fileContent);
 }

@@ -9,6 +9,8 @@
 // A text file: every "* * *" (letter case ignored) becomes "[BREAK]", and the title line
 // "[TITLE]" + name + "[/TITLE]" goes in front.
 QByteArray TxtToSectionText(const QByteArray &fileContent, const QByteArray &sectionName);
+// The same without the title line, for a caller that names the section later.
+QByteArray TxtToSectionBody(const QByteArray &fileContent);
 
 // "[TITLE]" + name + "[/TITLE]", a line feed and a carriage return.
 QByteArray TitleLine(const QByteArray &sectionName);

@@ -120,8 +120,6 @@ void CopyCtdTemplate(const QString &templatePath, const QString &target) {
 }
 
 void WriteNewDocumentProperties(const QString &documentPath, const NewDocumentValues &values) {
-    DocumentSession session(documentPath, DocumentSession::ReadWrite);
-    TBigIniFile &ini = session.ini();
     const QByteArray section = DocumentLayout::kProperties;
     const QPair<const char *, QByteArray> keys[] = {
         {"Title", CaptionWithoutExtension(documentPath).toUtf8()},
@@ -134,10 +132,15 @@ void WriteNewDocumentProperties(const QString &documentPath, const NewDocumentVa
         {"Rating", values.rating},
         {"Genre", values.genre},
         {"Summary", QByteArray()}};
-    for (const auto &[key, value] : keys)
-        ini.WriteString(section, key, value);
-    ini.WriteString(DocumentLayout::kHeader, DocumentLayout::kIdentifier, NewGUIID());
-    session.commit();
+    const QByteArray identifier = NewGUIID();
+    // Run again on what the file holds then, should another writer change it first.
+    UpdateDocument(documentPath, [&](DocumentSession &session) {
+        TBigIniFile &ini = session.ini();
+        for (const auto &[key, value] : keys)
+            ini.WriteString(section, key, value);
+        ini.WriteString(DocumentLayout::kHeader, DocumentLayout::kIdentifier, identifier);
+        return true;
+    });
 }
 
 QString NewDocumentName(const QString &chosen) {

@@ -14,12 +14,28 @@
 #include "importers/DocumentImport.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "storage/QuickFileWrite.h"
+#include "templates/TemplateFiles.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
-enum class Operation { Switch, Save, Add, Import, Rename, Delete, Properties };
+enum class Operation {
+    Switch,
+    Save,
+    Add,
+    Import,
+    ImportIntoSection,
+    Rename,
+    Delete,
+    Properties,
+    TemplateProperties
+};
 
 const QByteArray kBase = "[Properties]\r\nCreated=14/12/2026\r\nTitle=Old\r\n\r\n"
                          "[Header]\r\nGUIID={00000000-0000-0000-0000-000000000001}\r\n\r\n"
@@ -62,7 +78,7 @@ struct Seen {
     QByteArrayList sections;
     QByteArrayList textOf(const QByteArray &name) const { return texts.value(name); }
     QHash<QByteArray, QByteArrayList> texts;
-    QByteArray title;
+    QByteArray title, author, identifier;
 };
 
 Seen read(const QString &path) {
@@ -72,6 +88,8 @@ Seen read(const QString &path) {
     for (const QByteArray &name : seen.sections)
         seen.texts.insert(name, ReadSectionText(session.ini(), name));
     seen.title = session.ini().ReadString("Properties", "Title", QByteArray());
+    seen.author = session.ini().ReadString("Properties", "Author", QByteArray());
+    seen.identifier = session.ini().ReadString("Header", "GUIID", QByteArray());
     return seen;
 }
 
@@ -90,9 +108,11 @@ private slots:
             {"save", Operation::Save},
             {"add", Operation::Add},
             {"import", Operation::Import},
+            {"import into a section", Operation::ImportIntoSection},
             {"rename", Operation::Rename},
             {"delete", Operation::Delete},
             {"properties", Operation::Properties},
+            {"new from a template", Operation::TemplateProperties},
         };
         for (const char *ext : {".stxt", ".ctd"})
             for (const auto &[name, op] : ops)
@@ -132,6 +152,14 @@ private slots:
             QVERIFY(ImportFiles(request).written);
             break;
         }
+        case Operation::ImportIntoSection: {
+            SectionImportRequest request;
+            request.document = path;
+            request.file = imported;
+            request.section = "B";
+            ImportIntoSection(request);
+            break;
+        }
         case Operation::Rename:
             QCOMPARE(RenameSection(path, view, "A2"), SectionNameCheck::Ok);
             break;
@@ -144,6 +172,9 @@ private slots:
             WriteProperties(path, props);
             break;
         }
+        case Operation::TemplateProperties:
+            TemplateFiles::WriteNewDocumentProperties(path, {"me", {}, {}, {}, {}, {}});
+            break;
         }
         QVERIFY(injected);
 
@@ -165,6 +196,9 @@ private slots:
             QVERIFY(seen.sections.contains("Chapter"));
             QVERIFY(seen.textOf("Chapter").contains("imported line"));
             break;
+        case Operation::ImportIntoSection:
+            QCOMPARE(seen.textOf("B"), (QByteArrayList{"[TITLE]B[/TITLE]", "", "imported line"}));
+            break;
         case Operation::Rename:
             QCOMPARE(seen.sections, (QByteArrayList{"A2", "B", "C", "Other"}));
             QCOMPARE(seen.textOf("A2"), QByteArrayList{"typed in A"});
@@ -174,6 +208,11 @@ private slots:
             break;
         case Operation::Properties:
             QCOMPARE(seen.title, QByteArray("New"));
+            break;
+        case Operation::TemplateProperties:
+            QCOMPARE(seen.title, QByteArray("Book"));
+            QCOMPARE(seen.author, QByteArray("me"));
+            QVERIFY(seen.identifier != "{00000000-0000-0000-0000-000000000001}");
             break;
         }
         QCOMPARE(fx.tempEntries(), QStringList());
@@ -243,6 +282,90 @@ private slots:
         QVERIFY(injected);
         QCOMPARE(readBytes(path),
                  QByteArray("first\r\nsecond\r\nthe other writer's line\r\nmy line\r\n"));
+    }
+    // Quick File: a note never replaces a file another writer made meanwhile unless the user
+    // agreed to replace that name, and every text it replaces reaches the version keeper.
+    void quickFileAgainstAnotherWriter_data() {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArrayList>("kept");
+        QTest::newRow("new name, made meanwhile") << false << false << int(QuickFileWrite::Exists)
+                                                  << QByteArray("theirs\n") << QByteArrayList{};
+        QTest::newRow("new name, may replace")
+            << false << true << int(QuickFileWrite::Written) << QByteArray("my note")
+            << QByteArrayList{"theirs\n"};
+        QTest::newRow("replacing, changed meanwhile")
+            << true << true << int(QuickFileWrite::Written) << QByteArray("my note")
+            << QByteArrayList{"old\n", "old\ntheirs\n"};
+    }
+    void quickFileAgainstAnotherWriter() {
+        QFETCH(bool, existed);
+        QFETCH(bool, replace);
+        QFETCH(int, expected);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArrayList, kept);
+        DocFixture fx;
+        const QString path = fx.path("Untitled - 15 Dec.txt");
+        if (existed)
+            writeBytes(path, "old\n");
+        bool injected = false;
+        AtomicFile::setBeforeReplaceHookForTests([&](const QString &target) {
+            injected = true;
+            writeBytes(target, existed ? "old\ntheirs\n" : "theirs\n");
+        });
+        QByteArrayList replaced;
+        const QuickFileWrite done = WriteQuickFile(path, "my note", replace,
+                                                   [&](const QByteArray &old) { replaced << old; });
+        QVERIFY(injected);
+        QCOMPARE(int(done), expected);
+        QCOMPARE(readBytes(path), after);
+        QCOMPARE(replaced, kept);
+        QVERIFY(QDir(QFileInfo(path).path()).entryList(QDir::Files).size() == 1);
+        // A name that is taken, seen before writing: nothing written, nothing kept.
+        if (done == QuickFileWrite::Exists) {
+            QCOMPARE(WriteQuickFile(path, "my note", false), QuickFileWrite::Exists);
+            QCOMPARE(readBytes(path), after);
+        }
+    }
+
+    // An import reads and converts its files before it takes the document's lock, so a
+    // long import does not make another writer give up waiting.
+    void importConvertsWithoutTheLock_data() {
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("stxt") << QStringLiteral(".stxt");
+        QTest::newRow("ctd") << QStringLiteral(".ctd");
+    }
+    void importConvertsWithoutTheLock() {
+        QFETCH(QString, ext);
+        DocFixture fx;
+        const QString path = fx.path("Book" + ext);
+        writeDocument(path, kBase);
+        writeBytes(fx.path("one.txt"), "first\r\n");
+        writeBytes(fx.path("two.txt"), "second\r\n");
+        ImportRequest request;
+        request.document = path;
+        request.files = {fx.path("one.txt"), fx.path("two.txt")};
+        int converted = 0;
+        // While a file is converted, a writer of another process (its own open file
+        // description) gets the lock at once, and its change is kept.
+        request.progress = [&](int, int) {
+            ++converted;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            ::close(fd);
+            QVERIFY2(free, "the document is locked while its import converts");
+            otherWriterAdds(path);
+        };
+        const ImportResult result = ImportFiles(request);
+        QCOMPARE(converted, 2);
+        QVERIFY(result.written);
+        QCOMPARE(result.added, (QByteArrayList{"one", "two"}));
+        const Seen seen = read(path);
+        QCOMPARE(seen.sections, (QByteArrayList{"A", "B", "C", "Other", "Other7", "one", "two"}));
+        QCOMPARE(seen.textOf("two"), (QByteArrayList{"[TITLE]two[/TITLE]", "", "second"}));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "HistoryCommands.h"
 
+#include "history/ConflictCopy.h"
+#include "history/ConflictMerge.h"
 #include "history/VersionKeeping.h"
 #include "history/VersionRestore.h"
 #include "history/VersionStore.h"
@@ -7,6 +9,7 @@
 #include "storage/IoError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 const char kHistoryHelp[] =
@@ -15,7 +18,15 @@ const char kHistoryHelp[] =
     "  show FILE VERSION       print a kept version (a .ctd's text inflated)\n"
     "  restore FILE VERSION [--section NAME]\n"
     "                          put a kept version back (or one section of it); the\n"
-    "                          current content is kept as a version first\n";
+    "                          current content is kept as a version first\n"
+    "  merge FILE COPY         merge a sync engine's conflict copy of FILE into it, against\n"
+    "                          the kept version both came from: sections (or lines)\n"
+    "                          changed on one side are taken; where both sides changed\n"
+    "                          the same lines, both texts are kept (a section as\n"
+    "                          \"NAME (from DEVICE)\", a text between conflict lines);\n"
+    "                          FILE's text is kept as a version first and COPY moves\n"
+    "                          into the versions; status 0 clean, 1 when both texts were\n"
+    "                          kept somewhere (listed), 2 on an error\n";
 
 namespace {
 
@@ -77,6 +88,38 @@ int restoreVersion(const QString &path, const QString &id, const QByteArray &sec
     return 0;
 }
 
+int mergeCopy(const QString &path, const QString &copy) {
+    try {
+        const std::optional<ConflictCopyName> named = RecogniseConflictCopy(copy);
+        if (named &&
+            QFileInfo(named->original).absoluteFilePath() != QFileInfo(path).absoluteFilePath())
+            warn(QStringLiteral("\"%1\" looks like a copy of \"%2\"; merging it into \"%3\" as "
+                                "asked")
+                     .arg(copy, named->original, path));
+        const QByteArray label = (named ? named->label : QFileInfo(copy).fileName()).toUtf8();
+        const ConflictMergeReport report =
+            MergeConflictCopy(VersionKeeping::store(), path, copy, label);
+        QByteArray text =
+            QStringLiteral("merged \"%1\" into \"%2\" (%3)%4\n")
+                .arg(copy, path,
+                     report.ancestor
+                         ? QStringLiteral("common version %1").arg(report.ancestor->shortId())
+                         : QStringLiteral("no common version kept: both texts "
+                                          "kept where they differ"),
+                     report.written ? QString() : QStringLiteral("; nothing new in the copy"))
+                .toLocal8Bit();
+        for (const QString &notice : report.outcome.notices)
+            text += notice.toLocal8Bit() + '\n';
+        print(text);
+        if (!report.copyRemoved)
+            warn(QStringLiteral("\"%1\" was left in place: %2").arg(copy, report.copyLeftBecause));
+        return report.outcome.clean() ? 0 : 1;
+    } catch (const std::exception &e) {
+        warn(QString::fromUtf8(e.what()));
+        return 2;
+    }
+}
+
 } // namespace
 
 void InstallVersionStore() {
@@ -98,5 +141,8 @@ int RunHistoryCommand(const QString &command, const QStringList &rest, const QBy
             return restoreVersion(rest[0], rest[1], raw[2].mid(10), false);
         return usageError("usage: restore FILE VERSION [--section NAME]");
     }
+    if (command == QLatin1String("merge"))
+        return rest.size() == 2 ? mergeCopy(rest[0], rest[1])
+                                : usageError("usage: merge FILE COPY");
     return -1;
 }
