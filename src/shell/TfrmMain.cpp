@@ -11,13 +11,15 @@
 #include "platform/gui/ModalSeam.h"
 #include "shell/EditorAppearance.h"
 #include "shell/NoticePopup.h"
-#include "shell/OpenWindowRegistry.h"
+#include "shell/RecoveryAtStart.h"
+#include "shell/TrayMenu.h"
 #include "shell/UrlTracker.h"
 #include "storage/BigIniFile.h"
 #include "storage/DataFolder.h"
 #include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
+#include "storage/QuilletConfig.h"
 #include "storage/RecentLists.h"
 #include "storage/RecoveryStore.h"
 #include "storage/ShellSettings.h"
@@ -31,23 +33,25 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
-TfrmMain *frmMain = nullptr;
-
 // The icons live in the static GUI library, whose resources must be registered by hand.
 static void registerResources() {
     Q_INIT_RESOURCE(resources);
 }
 
 TfrmMain::TfrmMain() {
-    frmMain = this;
     registerResources();
     setUpFolders();
     seedFromDefault();
     readRunTimeSettings();
     RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
     openRecoveryStore();
-    buildTrayMenu();
     urlTracker = new UrlTracker(URLListFile, this);
+    m_urlTrackerCommand = std::make_unique<UrlTrackerCommand>(*this, *urlTracker);
+    m_settings = std::make_unique<TraySettings>(*this, *m_urlTrackerCommand);
+    m_startActions =
+        std::make_unique<StartActionCommands>(*this, *this, m_add, *m_urlTrackerCommand);
+    m_tray = new TrayMenu(this);
+    wireTrayMenu();
     urlTracker->isEnabled = [this] { return TrackURL; };
     urlTracker->showWarningNotice = [this](const QString &text) { ShowWarningBalloon(text); };
     urlTracker->start();
@@ -56,16 +60,72 @@ TfrmMain::TfrmMain() {
 TfrmMain::~TfrmMain() {
     // Closing the shell keeps the folder the user last worked in.
     try {
-        TBigIniFile ini(SettingsFile);
-        ini.WriteString("Settings", "CurrentDir", CurrentDir.toUtf8());
-        ini.UpdateFile();
+        QuilletConfig::write(SettingsFile, {{SettingKey::CurrentFolder, CurrentDir}});
     } catch (const IoError &) {
         // Nothing left to tell the user at exit; the setting keeps its old value.
     }
-    delete sysTray;
-    delete popTray;
-    if (frmMain == this)
-        frmMain = nullptr;
+    delete m_tray; // its menu items call the commands, which go next
+    m_tray = nullptr;
+}
+
+void TfrmMain::wireTrayMenu() {
+    TrayMenu &t = *m_tray;
+    connect(t.actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
+    connect(t.actFileQuickFile, &QAction::triggered, this,
+            [this] { m_add.actFileQuickFileExecute(); });
+    connect(t.actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
+    connect(t.actFileRecover, &QAction::triggered, this, [this] { RecoveryAtStart::offer(*this); });
+    connect(t.actToolsURLTracker, &QAction::triggered, this,
+            [this] { m_urlTrackerCommand->actToolsURLTrackerExecute(); });
+    connect(t.actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
+    connect(t.actFileSettings, &QAction::triggered, this,
+            [this] { m_settings->actFileSettingsExecute(); });
+    connect(t.actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
+    connect(t.popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+    connect(&t, &TrayMenu::newNoteAsked, this, [this] { actFileNewExecute(); });
+    connect(&t, &TrayMenu::recentFileChosen, this, [this](const QString &path) {
+        if (QFileInfo(path).isFile()) // gone since the menu opened: nothing to do
+            openInNewWindow(path);
+    });
+}
+
+QMenu *TfrmMain::trayMenu() const {
+    return m_tray->popTray;
+}
+
+void TfrmMain::popTrayPopup() {
+    m_templates.fillTemplates(m_tray->mnuTemplates, m_tray->mnuNewCTDTemplates);
+    QStringList files, desktops;
+    try {
+        files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);
+        desktops = RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
+    m_tray->fillRecentFiles(files);
+    m_desktops.fillDesktop(m_tray->mnuDesktop, desktops);
+    m_add.fillAddTargets(m_tray->mnuAddTo, m_tray->mnuPasteTo, files);
+}
+
+void TfrmMain::shellPopupTrayMenu(const QPoint &at) {
+    popTrayPopup();
+    m_tray->popTray->popup(at);
+}
+
+void TfrmMain::setRecoveryWaiting(bool waiting) {
+    m_tray->setRecoveryWaiting(waiting);
+}
+
+QVariant TfrmMain::shellSetting(SettingKey key) const {
+    return QuilletConfig::read(SettingsFile, key);
+}
+
+void TfrmMain::storeSettings(const QList<QPair<SettingKey, QVariant>> &values) {
+    try {
+        QuilletConfig::write(SettingsFile, values);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
 }
 
 void TfrmMain::setUpFolders() {
@@ -170,6 +230,7 @@ void TfrmMain::showNotice(const QString &text, bool warning) {
     // Messages break lines with LF CR; the tray and labels want plain line feeds.
     QString shown = text;
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    QSystemTrayIcon *sysTray = m_tray ? m_tray->sysTray : nullptr;
     if (sysTray && sysTray->isVisible() && QSystemTrayIcon::supportsMessages())
         sysTray->showMessage(QString(), shown,
                              warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::NoIcon, 1000);
@@ -182,25 +243,11 @@ bool TfrmMain::hasTray() const {
 }
 
 void TfrmMain::showTray() {
-    if (!sysTray || !hasTray())
-        return;
-    if (!m_trayClicksKnown) {
-        trayClicks = detectTrayClicks();
-        m_trayClicksKnown = true;
-    }
-    sysTray->show();
+    m_tray->show();
 }
 
 void TfrmMain::hideTray() {
-    if (sysTray)
-        sysTray->hide();
-}
-
-void TfrmMain::showEditorWindow(TfrmNotepad *window) {
-    // Editor windows open maximized; the size below is what they get where no window
-    // manager maximizes them, and what they return to when restored.
-    window->resize(1000, 700);
-    window->showMaximized();
+    m_tray->hide();
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
@@ -208,7 +255,7 @@ TfrmNotepad *TfrmMain::createEditorWindow() {
     if (m_singleFile)
         connect(window, &QObject::destroyed, this, &TfrmMain::endIfNoWindowLeft,
                 Qt::QueuedConnection);
-    OpenWindowRegistry::Enrol(window);
+    m_windows.add(window);
     ApplyEditorSettings(window->synNotepad);
     return window;
 }
@@ -221,7 +268,7 @@ void TfrmMain::endIfNoWindowLeft() {
 TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     TfrmNotepad *window = createEditorWindow();
     if (TfrmNotepad::opensSlowly(path)) {
-        showEditorWindow(window);
+        EditorWindowList::show(window);
         window->LoadFileWhenShown(path);
         return window;
     }
@@ -229,7 +276,7 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
         delete window;
         return nullptr;
     }
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     return window;
 }
 
@@ -245,7 +292,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         showTray();
         if (!hasTray())
             QApplication::setQuitOnLastWindowClosed(true);
-        runStartActions(actions);
+        m_startActions->runStartActions(actions);
         for (const QString &file : args)
             if (QFileInfo(file).isFile())
                 openInNewWindow(file);
@@ -274,7 +321,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         bool loaded = true;
         try {
             const DesktopFile::Listing listing = DesktopFile::Read(first);
-            if (chooseDesktopFiles(first, listing.existing, listing.missing))
+            if (m_desktops.chooseDesktopFiles(first, listing.existing, listing.missing))
                 files = listing.existing;
             else
                 loaded = false;
@@ -312,10 +359,10 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).
-            showEditorWindow(window);
+            EditorWindowList::show(window);
             window->LoadFileWhenShown(file);
         } else if (window->LoadFile(file)) {
-            showEditorWindow(window);
+            EditorWindowList::show(window);
         } else {
             delete window;
             problems << QStringLiteral("The file \"%1\" could not be opened.").arg(file);
@@ -339,7 +386,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
     QStringList params;
     if (!StartActions::parse(words, &actions, &params, nullptr))
         return; // the launcher checked the words; a malformed hand-over is ignored
-    runStartActions(actions);
+    m_startActions->runStartActions(actions);
     for (const QString &param : params) {
         if (!QFileInfo(param).isFile())
             continue;
@@ -352,7 +399,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
 
 TfrmNotepad *TfrmMain::actFileNewExecute() {
     TfrmNotepad *window = createEditorWindow();
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
     return window;
@@ -380,7 +427,13 @@ void TfrmMain::actFileExitExecute() {
     QCoreApplication::quit();
 }
 
-void TfrmMain::shellOpenUrl(const QUrl &url) {
+TfrmNotepad *TfrmMain::shellNewEditorWindow() {
+    TfrmNotepad *window = createEditorWindow();
+    EditorWindowList::show(window);
+    return window;
+}
+
+void TfrmMain::openUrl(const QUrl &url) {
     // The desktop's URL handler, started without a shell: the address cannot become a command.
     if (!QDesktopServices::openUrl(url))
         showNotice(QStringLiteral("No program could open ") + url.toDisplayString(), true);

@@ -66,7 +66,7 @@ class TestSettingsDialog : public QObject {
     // Runs the tray's Settings command; `act` works the dialog and returns its result.
     void runSettings(std::function<int(TfrmDLGSettings *)> act) {
         modal.queueDialog<TfrmDLGSettings>(act);
-        shell->actFileSettingsExecute();
+        shell->settingsCommand().actFileSettingsExecute();
     }
     QString makeFile(const QString &name, const QByteArray &content = "text\r\n") {
         const QString path = root->filePath(name);
@@ -295,12 +295,10 @@ private slots:
         QCOMPARE(dialogs[1].caption, QStringLiteral("Trim to count?"));
         QCOMPARE(after, items.mid(0, count - removed));
         if (removed > 0)
-            QCOMPARE(
-                modal.questions(),
-                QStringList{
-                    QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
-                        .arg(removed)
-                        .arg(removed == 1 ? "item" : "items")});
+            QCOMPARE(modal.questions(),
+                     QStringList{QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
+                                     .arg(removed)
+                                     .arg(removed == 1 ? "item" : "items")});
         else
             QVERIFY(modal.questions().isEmpty());
         QVERIFY(modal.allAnswered());
@@ -378,7 +376,7 @@ private slots:
             d->btnTemplateEdit->click();
             return int(QDialog::Rejected);
         });
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell->editorWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows[0]->FileName, shell->TemplatesDir + "a.template");
         QVERIFY(!windows[0]->IsModified);

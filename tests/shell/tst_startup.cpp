@@ -4,6 +4,7 @@
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,7 @@ class TestStartup : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static void closeAllWindows() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : openEditorWindows()) {
             w->setHostIsModified(false);
             delete w;
         }
@@ -153,7 +154,7 @@ private slots:
         writeFile(file, "hello");
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({file}));
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
         QCOMPARE(windows.first()->hostFileName(), file);
@@ -172,14 +173,14 @@ private slots:
         QSignalSpy gone(&shell, &TfrmMain::lastEditorWindowGone);
         QVERIFY(shell.handleCommandLine({a}));
         shell.sysUniqueOtherInstance({b});
-        QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), 2);
         TfrmNotepad *second = windows[0]->hostFileName() == b ? windows[0] : windows[1];
         TfrmNotepad *first = windows[0] == second ? windows[1] : windows[0];
         second->setHostIsModified(true);
 
         QVERIFY(first->close());
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(shell.editorWindows().size(), 1);
         QVERIFY(modal.questions().isEmpty());
         modal.queueCancel();
         QVERIFY(!second->close());
@@ -201,7 +202,7 @@ private slots:
         QString failure;
         QVERIFY(shell.handleCommandLine({a, missing, folder, b}, &failure));
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : shell.editorWindows()) {
             opened << w->hostFileName();
             QCOMPARE(w->actAppExit->text(), QString("Exit"));
         }
@@ -253,14 +254,14 @@ private slots:
         const QString missing = root->filePath("missing.txt");
         TfrmMain shell;
         shell.sysUniqueOtherInstance({"--new", "--add", missing});
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(shell.editorWindows().size(), 1);
         QTRY_VERIFY(shell.LastBalloonText.contains(missing));
         QVERIFY(shell.LastBalloonWarning);
         closeAllWindows();
         // A first start for an action stays in the tray and runs it.
         TfrmMain first;
         QVERIFY(first.handleCommandLine({"--new"}));
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(first.editorWindows().size(), 1);
     }
 
     void missingFileOrDesktopEndsTheProcess_data() {
@@ -273,7 +274,7 @@ private slots:
         TfrmMain shell;
         QString failure;
         QVERIFY(!shell.handleCommandLine({root->filePath(name)}, &failure));
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QVERIFY(shell.editorWindows().isEmpty());
         // The process ends with a reason naming the file, not as a success.
         QVERIFY2(failure.contains(root->filePath(name)), qPrintable(failure));
     }
@@ -301,7 +302,7 @@ private slots:
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({desk}));
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell.editorWindows())
             opened << w->hostFileName();
         opened.sort();
         QCOMPARE(opened, QStringList({a, b}));
@@ -317,7 +318,7 @@ private slots:
         TfrmMain shell;
         shell.sysUniqueOtherInstance({a, root->filePath("missing.txt"), c});
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : shell.editorWindows()) {
             opened << w->hostFileName();
             QVERIFY(!w->hostIsModified());
         }
