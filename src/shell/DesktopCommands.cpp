@@ -174,6 +174,29 @@ bool DesktopCommands::openDesktop(const QString &desktop) {
     return true;
 }
 
+void DesktopCommands::openDesktopAtStart(const QString &desktop) {
+    m_shell.AddRecentDesktop(desktop);
+    QStringList files;
+    bool loaded = true;
+    try {
+        const DesktopFile::Listing listing = DesktopFile::Read(desktop);
+        if (chooseDesktopFiles(desktop, listing.existing, listing.missing))
+            files = listing.existing;
+        else
+            loaded = false;
+    } catch (const IoError &e) {
+        // Only a desktop that was read is announced as loaded.
+        loaded = false;
+        m_shell.ShowWarningBalloon(e.message());
+    }
+    for (const QString &file : files)
+        m_shell.openInNewWindow(file); // a window whose file fails to load is released
+    if (loaded)
+        m_shell.ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(desktop));
+    if (!m_shell.hasTray() && m_shell.editorWindows().isEmpty())
+        m_shell.actFileNewExecute();
+}
+
 void DesktopCommands::mnuLoadDesktopClick() {
     const QString name = Modal().openFileName(nullptr, QStringLiteral("Load existing desktop"),
                                               m_shell.state().CurrentDir, kDesktopFilter);

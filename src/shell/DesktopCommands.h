@@ -24,6 +24,9 @@ public:
     // Loading a desktop first closes the open windows, and stops (false) when one of them
     // stays open (its "save first?" cancelled, or its save failed).
     bool openDesktop(const QString &desktop);
+    // A desktop named on the command line: its files each open in a window, and "Desktop
+    // Loaded" is shown only when it was read and its files were not declined.
+    void openDesktopAtStart(const QString &desktop);
     // The files of a desktop to open: asks first when there are many (false: open none),
     // and names the missing ones in one notice.
     bool chooseDesktopFiles(const QString &desktop, const QStringList &existing,

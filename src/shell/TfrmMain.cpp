@@ -6,28 +6,20 @@
 #include "editor/FileFilters.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
-#include "platform/core/Environment.h"
-#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/EditorAppearance.h"
 #include "shell/NoticePopup.h"
 #include "shell/RecoveryAtStart.h"
 #include "shell/TrayMenu.h"
 #include "shell/UrlTracker.h"
-#include "storage/BigIniFile.h"
-#include "storage/DataFolder.h"
-#include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 #include "storage/QuilletConfig.h"
 #include "storage/RecentLists.h"
 #include "storage/RecoveryStore.h"
-#include "storage/ShellSettings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -42,7 +34,11 @@ TfrmMain::TfrmMain() {
     registerResources();
     setUpFolders();
     seedFromDefault();
-    readRunTimeSettings();
+    const QString unreadable = readSettings();
+    if (!unreadable.isEmpty()) // started with the defaults rather than not at all
+        ShowWarningBalloon(unreadable);
+    // Saves keep the versions they replace, within the budget of the settings file.
+    VersionKeeping::installForDataFolder(DataDir);
     RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
     openRecoveryStore();
     urlTracker = new UrlTracker(URLListFile, this);
@@ -128,18 +124,6 @@ void TfrmMain::storeSettings(const QList<QPair<SettingKey, QVariant>> &values) {
     }
 }
 
-void TfrmMain::setUpFolders() {
-    DataDir = DataFolder::Location(&Portable); // quillet-doc finds the settings the same way
-    SettingsFile = DataDir + QStringLiteral("Quillet.cfg");
-    TemplatesDir = AddTrailingBackslash(DataDir + QStringLiteral("Templates"));
-    BlackboxDir = AddTrailingBackslash(DataDir + QStringLiteral("Blackbox"));
-    URLListFile = DataDir + QStringLiteral("URLList.lst");
-    // A folder that cannot be made (no such drive, no rights) is left to the first write,
-    // which then reports its error; start-up goes on.
-    for (const QString &dir : {DataDir, TemplatesDir, BlackboxDir})
-        QDir().mkpath(dir);
-}
-
 void TfrmMain::openRecoveryStore() {
     auto store = std::make_unique<RecoveryStore>(DataDir + QStringLiteral("Recovery"));
     QString error;
@@ -149,45 +133,6 @@ void TfrmMain::openRecoveryStore() {
         ShowWarningBalloon(QStringLiteral("Quillet cannot keep recovery copies of unsaved "
                                           "text:\n\r") +
                            error);
-}
-
-void TfrmMain::seedFromDefault() {
-    const QString defaultDir = Environment::ExecutableFolder() + QStringLiteral("Default");
-    if (!QFileInfo(defaultDir).isDir())
-        return;
-    QStringList templates;
-    FindFiles(defaultDir, templates, QStringLiteral(" .template "), false);
-    FindFiles(defaultDir, templates, QStringLiteral(" .ctdtemplate "), false);
-    for (const QString &source : templates) {
-        const QString target = TemplatesDir + ExtractFileName(source);
-        if (!QFileInfo::exists(target))
-            QFile::copy(source, target); // a failed copy is skipped; start-up goes on
-    }
-    const QString defaultSettings =
-        AddTrailingBackslash(defaultDir) + QStringLiteral("Quillet.cfg");
-    if (!QFileInfo::exists(SettingsFile) && QFileInfo(defaultSettings).isFile())
-        QFile::copy(defaultSettings, SettingsFile);
-}
-
-void TfrmMain::readRunTimeSettings() {
-    ShellSettings s;
-    try {
-        s = ShellSettings::read(SettingsFile);
-    } catch (const IoError &e) {
-        // Start with the defaults rather than not at all; the user learns why.
-        s = ShellSettings::read(QString());
-        ShowWarningBalloon(e.message());
-    }
-    TrackURL = s.TrackURL;
-    AddSep = s.AddSep;
-    MonitorFiles = s.MonitorFiles;
-    Seperator = s.Seperator;
-    BlackBox = s.BlackBox;
-    CurrentDir = s.CurrentDir;
-    QuickDir = s.QuickDir;
-    TimeStamp = s.TimeStamp;
-    // Saves keep the versions they replace, within the budget of the settings file.
-    VersionKeeping::installForDataFolder(DataDir);
 }
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {
@@ -316,26 +261,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
             return false;
         }
         showTray();
-        AddRecentDesktop(first);
-        QStringList files;
-        bool loaded = true;
-        try {
-            const DesktopFile::Listing listing = DesktopFile::Read(first);
-            if (m_desktops.chooseDesktopFiles(first, listing.existing, listing.missing))
-                files = listing.existing;
-            else
-                loaded = false;
-        } catch (const IoError &e) {
-            // Only a desktop that was read is announced as loaded.
-            loaded = false;
-            ShowWarningBalloon(e.message());
-        }
-        for (const QString &file : files)
-            openInNewWindow(file); // a window whose file fails to load is released
-        if (loaded)
-            ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(first));
-        if (!hasTray() && editorWindows().isEmpty())
-            actFileNewExecute();
+        m_desktops.openDesktopAtStart(first);
         return true;
     }
     // Files to edit (what "Open with" gives for several files): each in a window of its own,

@@ -138,10 +138,7 @@ signals:
     void lastEditorWindowGone();
 
 private:
-    void setUpFolders();
-    void seedFromDefault();
     void openRecoveryStore();
-    void readRunTimeSettings();
     void wireTrayMenu();
     void showNotice(const QString &text, bool warning);
     void endIfNoWindowLeft();
