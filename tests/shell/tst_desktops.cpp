@@ -78,14 +78,17 @@ private slots:
         modal.reset();
     }
 
-    // Windows are listed in the order they were opened, and a closed one no longer.
-    void theRegistryKeepsTheOpeningOrder() {
+    // Windows are listed in the order they were opened (also one a window asked the shell
+    // for), and a closed or released one no longer.
+    void theShellListsItsWindowsInOpeningOrder() {
         QList<TfrmNotepad *> opened;
         for (int i = 0; i < 12; ++i)
-            opened << shell->actFileNewExecute();
+            opened << (i == 7 ? shell->shellNewEditorWindow() : shell->actFileNewExecute());
         QCOMPARE(shell->editorWindows(), opened);
         QVERIFY(opened[5]->close());
         opened.removeAt(5);
+        QCOMPARE(shell->editorWindows(), opened);
+        delete opened.takeAt(6);
         QCOMPARE(shell->editorWindows(), opened);
     }
 
