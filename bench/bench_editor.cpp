@@ -3,6 +3,8 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
+#include <memory>
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -56,9 +58,9 @@ Times floorRun(const QByteArray &text, const QString &out) {
     return t;
 }
 
-Times windowRun(const QString &in, const QString &out) {
+Times windowRun(EditorShell &shell, const QString &in, const QString &out) {
     Times t;
-    TfrmNotepad window(frmMain); // the real shell: backups as configured
+    TfrmNotepad window(&shell); // the real shell: backups as configured
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QElapsedTimer clock;
     clock.start();
@@ -95,7 +97,7 @@ int main(int argc, char **argv) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
     QApplication app(argc, argv);
-    frmMain = new TfrmMain;
+    auto shell = std::make_unique<TfrmMain>();
 
     const QByteArray text = makeText(50 << 20);
     const QString in = root.filePath("work/big.txt");
@@ -108,10 +110,10 @@ int main(int argc, char **argv) {
     Times floor, plain, withBackup;
     for (int r = 0; r < rounds; ++r) {
         keepBest(floor, floorRun(text, root.filePath("work/floor.txt")));
-        frmMain->BlackBox = false;
-        keepBest(plain, windowRun(in, root.filePath("work/out.txt")));
-        frmMain->BlackBox = true;
-        keepBest(withBackup, windowRun(in, root.filePath("work/out.txt")));
+        shell->BlackBox = false;
+        keepBest(plain, windowRun(*shell, in, root.filePath("work/out.txt")));
+        shell->BlackBox = true;
+        keepBest(withBackup, windowRun(*shell, in, root.filePath("work/out.txt")));
     }
     std::printf("bench_editor: 50 MB plain file, best of %d\n", rounds);
     std::printf("  floor  SCI_SETTEXT %8.1f ms  SCI_GETTEXT+write %8.1f ms  total %8.1f ms\n",
@@ -122,6 +124,6 @@ int main(int argc, char **argv) {
                 plain.load / floor.load, plain.save / floor.save, plain.total() / floor.total());
     std::printf("  with backup copy on: SaveFile %8.1f ms, load+save ratio %.2f\n", withBackup.save,
                 withBackup.total() / floor.total());
-    delete frmMain;
+    shell.reset();
     return 0;
 }

@@ -11,8 +11,10 @@
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
+
 #include "storage/TextSearch.h"
 #include "widgets/EditorText.h"
+#include <memory>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -75,8 +77,8 @@ int main(int argc, char **argv) {
     QTemporaryDir root;
     useBenchHome(root);
     QApplication app(argc, argv);
-    frmMain = new TfrmMain;
-    frmMain->BlackBox = false; // the save measured is the write, not the backup copy
+    auto shell = std::make_unique<TfrmMain>();
+    shell->BlackBox = false; // the save measured is the write, not the backup copy
 
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
     const QByteArray text = makeText(qsizetype(megabytes) << 20);
@@ -84,7 +86,7 @@ int main(int argc, char **argv) {
     if (!writeSynced(path, text))
         return 1;
 
-    TfrmNotepad window(frmMain);
+    TfrmNotepad window(shell.get());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
@@ -171,6 +173,6 @@ int main(int argc, char **argv) {
         "ratio %.2f\n",
         saveFloor, save, save / saveFloor);
     window.IsModified = false;
-    delete frmMain;
+    shell.reset();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
+#include <memory>
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -47,9 +49,9 @@ double since(QElapsedTimer &clock) {
     return ms;
 }
 
-Times run(const QString &path) {
+Times run(EditorShell &shell, const QString &path) {
     Times t;
-    TfrmNotepad window(frmMain);
+    TfrmNotepad window(&shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     QsciScintilla *editor = window.synNotepad;
@@ -99,8 +101,8 @@ int main(int argc, char **argv) {
     QTemporaryDir root;
     useBenchHome(root);
     QApplication app(argc, argv);
-    frmMain = new TfrmMain;
-    frmMain->BlackBox = false;
+    auto shell = std::make_unique<TfrmMain>();
+    shell->BlackBox = false;
 
     const double megabytes = argc > 1 ? QByteArray(argv[1]).toDouble() : 5;
     const int lines = argc > 2 ? QByteArray(argv[2]).toInt() : 4;
@@ -116,9 +118,9 @@ int main(int argc, char **argv) {
         return 1;
     std::printf("bench_longlines: %d lines of %.1f MB (%s)\n", lines, megabytes,
                 qPrintable(QApplication::platformName()));
-    const Times floor = run(shortPath);
+    const Times floor = run(*shell, shortPath);
     print("floor: 100-byte lines", floor, floor);
-    print("long lines", run(longPath), floor);
-    delete frmMain;
+    print("long lines", run(*shell, longPath), floor);
+    shell.reset();
     return 0;
 }

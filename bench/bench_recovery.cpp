@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "editor/EditorShell.h"
+#include "storage/QuilletConfig.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ namespace {
 class Shell : public EditorShell {
 public:
     explicit Shell(RecoveryStore *store) : store(store) {}
-    QString shellSettingsFile() const override { return {}; }
+    QVariant shellSetting(SettingKey key) const override {
+        return QuilletConfig::read(QString(), key); // the defaults
+    }
+    void setShellSettings(const QList<QPair<SettingKey, QVariant>> &) override {}
     bool shellBackupEnabled() const override { return false; }
     QString shellBackupFolder() const override { return {}; }
     bool shellMonitorFiles() const override { return false; }

@@ -8,6 +8,8 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
+#include <memory>
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -71,8 +73,8 @@ Figures typeInto(QsciScintilla *editor) {
     return figuresOf(times);
 }
 
-Figures windowRun(const QString &path) {
-    TfrmNotepad window(frmMain);
+Figures windowRun(EditorShell &shell, const QString &path) {
+    TfrmNotepad window(&shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
@@ -112,7 +114,7 @@ int main(int argc, char **argv) {
     QTemporaryDir root;
     useBenchHome(root);
     QApplication app(argc, argv);
-    frmMain = new TfrmMain;
+    auto shell = std::make_unique<TfrmMain>();
 
     QList<int> sizes;
     bool bare = true;
@@ -131,7 +133,7 @@ int main(int argc, char **argv) {
     };
     const QString notePath = root.filePath("work/note.txt");
     write(notePath, makeText(600));
-    const Figures floor = windowRun(notePath);
+    const Figures floor = windowRun(*shell, notePath);
     std::printf("bench_typing: %d keys at the end of the text, key to painted (%s)\n", kKeys - 1,
                 qPrintable(QApplication::platformName()));
     print("floor: window, ten-line note", floor, floor);
@@ -145,10 +147,10 @@ int main(int argc, char **argv) {
                 print(qPrintable(QStringLiteral("bare QScintilla, %1 MB").arg(megabytes)),
                       bareRun(text), floor);
         }
-        const Figures window = windowRun(path);
+        const Figures window = windowRun(*shell, path);
         print(qPrintable(QStringLiteral("Quillet window, %1 MB").arg(megabytes)), window, floor);
         QFile::remove(path);
     }
-    delete frmMain;
+    shell.reset();
     return 0;
 }

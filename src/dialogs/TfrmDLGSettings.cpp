@@ -7,6 +7,7 @@
 #include "storage/Autostart.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
+#include "storage/QuilletConfig.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -259,43 +260,41 @@ void TfrmDLGSettings::SpeedButton1Click() {
     try {
         QFont font;
         {
-            TBigIniFile ini(m_context.SettingsFile);
-            font = QFont(QString::fromUtf8(ini.ReadString("Editor", "FontName", "Courier New")),
-                         ini.ReadInteger("Editor", "FontSize", 10));
+            const QuilletConfig config(m_context.SettingsFile);
+            font = QFont(QString::fromUtf8(config.text(SettingKey::EditorFontName)),
+                         config.number(SettingKey::EditorFontSize));
         }
         // Qt's font dialog has no colour: the text colour keeps its own button.
         if (!Modal().fontDialog(this, tr("Editor Font"), &font))
             return;
-        TBigIniFile ini(m_context.SettingsFile);
-        ini.WriteString("Editor", "FontName", font.family().toUtf8());
-        ini.WriteInteger("Editor", "FontSize", font.pointSize() > 0 ? font.pointSize() : 10);
-        ini.UpdateFile();
+        QuilletConfig config(m_context.SettingsFile);
+        config.setValue(SettingKey::EditorFontName, font.family().toUtf8());
+        config.setValue(SettingKey::EditorFontSize,
+                        font.pointSize() > 0 ? QVariant(font.pointSize())
+                                             : config.defaultValue(SettingKey::EditorFontSize));
+        config.save();
     } catch (const IoError &e) {
         Warning(windowTitle(), e.message());
     }
 }
 
 void TfrmDLGSettings::SpeedButton2Click() {
-    pickEditorColor("BGColor", "clWhite", tr("Pick Editor Background Color"));
+    pickEditorColor(SettingKey::EditorBackColor, tr("Pick Editor Background Color"));
 }
 
 void TfrmDLGSettings::SpeedButton3Click() {
-    pickEditorColor("ForeColor", "clBlack", tr("Pick Editor Foreground Color"));
+    pickEditorColor(SettingKey::EditorForeColor, tr("Pick Editor Foreground Color"));
 }
 
-void TfrmDLGSettings::pickEditorColor(const char *key, const char *def, const QString &title) {
+void TfrmDLGSettings::pickEditorColor(SettingKey key, const QString &title) {
     try {
-        TColor start = 0;
-        {
-            TBigIniFile ini(m_context.SettingsFile);
-            if (!ColorFromText(ini.ReadString("Editor", key, def), &start))
-                ColorFromText(def, &start); // damaged text: the key's default
-        }
+        // Damaged colour text starts the picker at the key's default.
+        const TColor start = QuilletConfig(m_context.SettingsFile).colour(key);
         // A cancelled picker returns the starting colour, which is written all the same.
         const TColor chosen = PickColor(start, title, m_context.SettingsFile, this);
-        TBigIniFile ini(m_context.SettingsFile);
-        ini.WriteString("Editor", key, ColorToText(chosen));
-        ini.UpdateFile();
+        QuilletConfig config(m_context.SettingsFile);
+        config.setValue(key, chosen);
+        config.save();
     } catch (const IoError &e) {
         Warning(windowTitle(), e.message());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/SettingsDialogValues.h"
+#include "storage/SettingsKeys.h"
 
 #include <QDialog>
 #include <functional>
@@ -110,7 +111,7 @@ private:
                                const QIcon &icon, void (TfrmDLGSettings::*handler)());
     void fillBlackbox();
     void fillTemplates();
-    void pickEditorColor(const char *key, const char *def, const QString &title);
+    void pickEditorColor(SettingKey key, const QString &title);
 
     // The list pages' shared buttons.
     static int deleteSelected(QListWidget *list);

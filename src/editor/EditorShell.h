@@ -1,5 +1,9 @@
 #pragma once
 
+#include "storage/SettingsKeys.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +16,7 @@ class QsciScintilla;
 class RecoveryStore;
 class TfrmNotepad;
 
-// What an editor window needs of the program around it: the settings file, the backup and
+// What an editor window needs of the program around it: the stored settings, the backup and
 // file-watch settings, the folder the user works in, the recent files, notices, the user's
 // editor look and the tray menu. The tray shell implements it and hands itself to every
 // window it creates; tests hand a window a fake.
@@ -20,8 +24,12 @@ class EditorShell {
 public:
     virtual ~EditorShell() = default;
 
-    // The settings file ("CTDDefault", the recent files list, the editor look).
-    virtual QString shellSettingsFile() const = 0;
+    // A stored setting (the document defaults, the recent files list), as the settings file
+    // holds it; the key's default where it holds none or cannot be read.
+    virtual QVariant shellSetting(SettingKey key) const = 0;
+    // Stores settings in one write; a failure is shown as a warning notice and the file keeps
+    // its old values.
+    virtual void setShellSettings(const QList<QPair<SettingKey, QVariant>> &values) = 0;
     // Backup copies: whether saves make one, and the folder they go to.
     virtual bool shellBackupEnabled() const = 0;
     virtual QString shellBackupFolder() const = 0;

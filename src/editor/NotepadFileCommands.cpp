@@ -428,15 +428,9 @@ void TfrmNotepad::popMRUPopup() {
     popMRU->clear();
     if (!m_shell)
         return;
-    QByteArrayList files;
-    try {
-        TBigIniFile ini(m_shell->shellSettingsFile());
-        ini.ReadStringList("FileMRU", files, QByteArray());
-    } catch (const IoError &) {
-        return; // an unreadable settings file lists nothing
-    }
-    for (const QByteArray &entry : files) {
-        const QString path = QString::fromUtf8(entry);
+    // An unreadable settings file lists nothing.
+    const QStringList files = m_shell->shellSetting(SettingKey::RecentFiles).toStringList();
+    for (const QString &path : files) {
         QAction *item = popMRU->addAction(FileIcons::forFile(path), nameOnly(path));
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, path] { mnuOpenMRUClick(path); });

@@ -48,8 +48,6 @@ namespace {
 
 using FileIcons::letterIcon;
 
-const QByteArray kDefaultsSection = "CTDDefault";
-
 } // namespace
 
 TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
@@ -57,8 +55,6 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmNotepad"));
     setWindowTitle(QStringLiteral("Quillet"));
-    // The shell tells editor windows from its other forms by this tag.
-    setProperty("tag", 2);
 
     synNotepad = new QsciScintilla;
     synNotepad->setObjectName(QStringLiteral("synNotepad"));
@@ -132,21 +128,13 @@ void TfrmNotepad::FormCreate() {
     IsCTD = false;
     if (!m_shell)
         return;
-    Defaults.Author = CurrentUserName().toUtf8();
-    try {
-        TBigIniFile ini(m_shell->shellSettingsFile());
-        auto read = [&](const char *key, const QByteArray &def) {
-            return ini.ReadString(kDefaultsSection, key, def);
-        };
-        Defaults.Author = read("Author", Defaults.Author);
-        Defaults.Website = read("Website", QByteArray());
-        Defaults.Email = read("Email", QByteArray());
-        Defaults.Category = read("Category", QByteArray());
-        Defaults.Genre = read("Genre", QByteArray());
-        Defaults.Rating = read("Rating", QByteArray());
-    } catch (const IoError &) {
-        // An unreadable settings file gives the defaults; the window still opens.
-    }
+    const auto read = [this](SettingKey key) { return m_shell->shellSetting(key).toByteArray(); };
+    Defaults.Author = read(SettingKey::DefaultAuthor);
+    Defaults.Website = read(SettingKey::DefaultWebsite);
+    Defaults.Email = read(SettingKey::DefaultEmail);
+    Defaults.Category = read(SettingKey::DefaultCategory);
+    Defaults.Genre = read(SettingKey::DefaultGenre);
+    Defaults.Rating = read(SettingKey::DefaultRating);
 }
 
 void TfrmNotepad::createActions() {
@@ -804,20 +792,12 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
     fileWatch->setPath(QString());
     tmrUpdate->stop();
     tmrCaretRest->stop();
-    if (m_shell) {
-        try {
-            TBigIniFile ini(m_shell->shellSettingsFile());
-            const QPair<const char *, QByteArray> keys[] = {
-                {"Author", Defaults.Author}, {"Website", Defaults.Website},
-                {"Email", Defaults.Email},   {"Category", Defaults.Category},
-                {"Genre", Defaults.Genre},   {"Rating", Defaults.Rating}};
-            for (const auto &[key, value] : keys)
-                ini.WriteString(kDefaultsSection, key, value);
-            ini.UpdateFile();
-        } catch (const IoError &error) {
-            // The window closes anyway; the defaults keep their stored values.
-            m_shell->shellShowWarningBalloon(error.message());
-        }
-    }
+    if (m_shell) // a failed write is shown; the window closes anyway
+        m_shell->setShellSettings({{SettingKey::DefaultAuthor, Defaults.Author},
+                                   {SettingKey::DefaultWebsite, Defaults.Website},
+                                   {SettingKey::DefaultEmail, Defaults.Email},
+                                   {SettingKey::DefaultCategory, Defaults.Category},
+                                   {SettingKey::DefaultGenre, Defaults.Genre},
+                                   {SettingKey::DefaultRating, Defaults.Rating}});
     event->accept();
 }

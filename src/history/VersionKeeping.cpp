@@ -2,7 +2,7 @@
 
 #include "history/VersionStore.h"
 #include "storage/AtomicFile.h"
-#include "storage/BigIniFile.h"
+#include "storage/QuilletConfig.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +40,8 @@ VersionStore *store() {
 
 void installForDataFolder(const QString &dataFolder) {
     const QString settingsFile = QDir(dataFolder).filePath(QStringLiteral("Quillet.cfg"));
-    TBigIniFile settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
-    const qint32 budgetMB = settings.ReadInteger("Settings", "VersionBudgetMB", 1024);
+    const QuilletConfig settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
+    const qint32 budgetMB = settings.number(SettingKey::VersionBudgetMB);
     if (budgetMB <= 0) { // versions switched off
         install(nullptr, QString());
         g_owned.reset();

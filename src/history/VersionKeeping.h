@@ -15,9 +15,8 @@ namespace VersionKeeping {
 void install(VersionStore *store, const QString &dataFolder);
 VersionStore *store();
 
-// The store for the data folder with the budget of its settings file ("Settings",
-// "VersionBudgetMB", default 1024; 0 keeps no versions), installed for the rest of the
-// process.
+// The store for the data folder with the budget of its settings file
+// (SettingKey::VersionBudgetMB; 0 keeps no versions), installed for the rest of the process.
 void installForDataFolder(const QString &dataFolder);
 
 // Whether writes of `path` keep versions: not the program's own files, and not a CTD's

@@ -1,10 +1,12 @@
 // The "Desktop" submenu: the open windows to switch to, saving and loading desktops, the
 // recent desktops, Close All and Save All.
+#include "shell/DesktopCommands.h"
+
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/OpenWindowRegistry.h"
-#include "shell/TfrmMain.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
 #include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -25,15 +27,11 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
 
 } // namespace
 
-QList<TfrmNotepad *> TfrmMain::editorWindows() {
-    return OpenWindowRegistry::Windows();
-}
-
-void TfrmMain::fillDesktop(const QStringList &desktops) {
+void DesktopCommands::fillDesktop(QMenu *mnuDesktop, const QStringList &desktops) {
     mnuDesktop->clear();
     // A submenu outlives clear(): the previous opening's recent desktops go explicitly.
     delete mnuDesktop->findChild<QMenu *>(QStringLiteral("mnuDeskMRU"));
-    const QList<TfrmNotepad *> windows = editorWindows();
+    const QList<TfrmNotepad *> windows = m_shell.editorWindows();
     for (int position = 0; position < windows.size(); ++position) {
         TfrmNotepad *window = windows[position];
         QAction *item =
@@ -42,24 +40,27 @@ void TfrmMain::fillDesktop(const QStringList &desktops) {
         item->setToolTip(hint);
         item->setData(hint);
         item->setProperty("tag", position);
-        connect(item, &QAction::triggered, this, [this, hint] { mnuDesktopItemClick(hint); });
+        QObject::connect(item, &QAction::triggered, mnuDesktop,
+                         [this, hint] { mnuDesktopItemClick(hint); });
     }
-    auto add = [this](const char *name, const QIcon &icon, const QString &caption,
-                      void (TfrmMain::*handler)()) {
+    auto add = [this, mnuDesktop](const char *name, const QIcon &icon, const QString &caption,
+                                  void (DesktopCommands::*handler)()) {
         QAction *item = mnuDesktop->addAction(icon, caption);
         item->setObjectName(QLatin1String(name));
-        connect(item, &QAction::triggered, this, handler);
+        QObject::connect(item, &QAction::triggered, mnuDesktop,
+                         [this, handler] { (this->*handler)(); });
     };
     if (!windows.isEmpty())
         mnuDesktop->addSeparator();
     add("mnuLoadDesktop", standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Load Desktop"),
-        &TfrmMain::mnuLoadDesktopClick);
+        &DesktopCommands::mnuLoadDesktopClick);
     if (!windows.isEmpty()) {
         add("mnuSaveDesktop", standardIcon(QStyle::SP_DialogSaveButton),
-            QStringLiteral("Save Desktop"), &TfrmMain::mnuSaveDesktopClick);
+            QStringLiteral("Save Desktop"), &DesktopCommands::mnuSaveDesktopClick);
         mnuDesktop->addSeparator();
-        add("mnuCloseAll", QIcon(), QStringLiteral("Close All"), &TfrmMain::mnuCloseAllClick);
-        add("mnuSaveAll", QIcon(), QStringLiteral("Save All"), &TfrmMain::mnuSaveAllClick);
+        add("mnuCloseAll", QIcon(), QStringLiteral("Close All"),
+            &DesktopCommands::mnuCloseAllClick);
+        add("mnuSaveAll", QIcon(), QStringLiteral("Save All"), &DesktopCommands::mnuSaveAllClick);
         mnuDesktop->addSeparator();
     }
 
@@ -71,16 +72,17 @@ void TfrmMain::fillDesktop(const QStringList &desktops) {
             recent->addAction(standardIcon(QStyle::SP_ComputerIcon), ExtractFileName(path));
         item->setToolTip(path);
         item->setData(path);
-        connect(item, &QAction::triggered, this, [this, path] { mnuDeskMRUItemClick(path); });
+        QObject::connect(item, &QAction::triggered, recent,
+                         [this, path] { mnuDeskMRUItemClick(path); });
     }
     recent->menuAction()->setEnabled(!desktops.isEmpty());
     mnuDesktop->menuAction()->setEnabled(true);
 }
 
-void TfrmMain::mnuDesktopItemClick(const QString &hint) {
+void DesktopCommands::mnuDesktopItemClick(const QString &hint) {
     // Every window on that file (every untitled one for an empty hint) comes forward, the
     // last one in the list's order ending up active; a minimised one is restored first.
-    for (TfrmNotepad *window : editorWindows()) {
+    for (TfrmNotepad *window : m_shell.editorWindows()) {
         if (window->hostFileName() != hint)
             continue;
         if (window->isMinimized())
@@ -92,15 +94,15 @@ void TfrmMain::mnuDesktopItemClick(const QString &hint) {
     }
 }
 
-void TfrmMain::mnuSaveDesktopClick() {
-    QString name = Modal().saveFileName(nullptr, QStringLiteral("Save desktop as..."), CurrentDir,
-                                        kDesktopFilter);
+void DesktopCommands::mnuSaveDesktopClick() {
+    QString name = Modal().saveFileName(nullptr, QStringLiteral("Save desktop as..."),
+                                        m_shell.state().CurrentDir, kDesktopFilter);
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
         name += QStringLiteral(".qlTop");
     QStringList files;
-    for (TfrmNotepad *window : editorWindows())
+    for (TfrmNotepad *window : m_shell.editorWindows())
         if (!window->hostFileName().isEmpty())
             files << window->hostFileName(); // untitled windows have nothing to reopen
     if (!files.isEmpty()) {
@@ -108,26 +110,27 @@ void TfrmMain::mnuSaveDesktopClick() {
             DesktopFile::Write(name, files);
         } catch (const IoError &e) {
             // The old file, if any, is as it was; nothing is announced as saved.
-            ShowWarningBalloon(e.message());
+            m_shell.ShowWarningBalloon(e.message());
             return;
         }
-        ShowBalloon(QStringLiteral("Desktop Saved\n\r") + ExtractFileName(name));
+        m_shell.ShowBalloon(QStringLiteral("Desktop Saved\n\r") + ExtractFileName(name));
     }
-    AddRecentDesktop(name);
+    m_shell.AddRecentDesktop(name);
 }
 
-bool TfrmMain::chooseDesktopFiles(const QString &desktop, const QStringList &existing,
-                                  const QStringList &missing) {
+bool DesktopCommands::chooseDesktopFiles(const QString &desktop, const QStringList &existing,
+                                         const QStringList &missing) {
     if (!missing.isEmpty()) {
         QStringList names;
         for (const QString &path : missing.mid(0, 5))
             names << ExtractFileName(path);
         if (missing.size() > 5)
             names << QStringLiteral("...");
-        ShowWarningBalloon(QStringLiteral("%1 of the desktop's files were not found and are "
-                                          "skipped:\n\r%2")
-                               .arg(missing.size())
-                               .arg(names.join(QStringLiteral(", "))));
+        m_shell.ShowWarningBalloon(
+            QStringLiteral("%1 of the desktop's files were not found and are "
+                           "skipped:\n\r%2")
+                .arg(missing.size())
+                .arg(names.join(QStringLiteral(", "))));
     }
     if (existing.size() <= DesktopFile::kAskAbove)
         return true;
@@ -136,8 +139,8 @@ bool TfrmMain::chooseDesktopFiles(const QString &desktop, const QStringList &exi
                    .arg(existing.size())) == ModalSeam::Yes;
 }
 
-bool TfrmMain::openDesktop(const QString &desktop) {
-    AddRecentDesktop(desktop);
+bool DesktopCommands::openDesktop(const QString &desktop) {
+    m_shell.AddRecentDesktop(desktop);
     QStringList files;
     try {
         // Read before anything is closed: a desktop that cannot be read closes nothing.
@@ -146,7 +149,7 @@ bool TfrmMain::openDesktop(const QString &desktop) {
             return false;
         files = listing.existing;
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
+        m_shell.ShowWarningBalloon(e.message());
         return false;
     }
     // Where there is no tray the process ends with its last window; not while one desktop
@@ -158,48 +161,71 @@ bool TfrmMain::openDesktop(const QString &desktop) {
     // Each window runs its own close handling, asking about unsaved text. A Cancel, or a
     // save that failed, keeps that window and stops the load: nothing unsaved is lost, and
     // the desktop's windows do not open beside what is still there.
-    for (TfrmNotepad *window : editorWindows())
+    for (TfrmNotepad *window : m_shell.editorWindows())
         if (!window->close())
             return false;
     // Sectioned documents open with their sections, like every other way of opening a
     // file: shown as their stored form, a save would overwrite their section list. A file
     // that fails to load releases its window; the next line follows.
     for (const QString &file : files)
-        openInNewWindow(file);
-    if (!hasTray() && editorWindows().isEmpty())
-        actFileNewExecute(); // the window that offers the tray menu
+        m_shell.openInNewWindow(file);
+    if (!m_shell.hasTray() && m_shell.editorWindows().isEmpty())
+        m_shell.actFileNewExecute(); // the window that offers the tray menu
     return true;
 }
 
-void TfrmMain::mnuLoadDesktopClick() {
+void DesktopCommands::openDesktopAtStart(const QString &desktop) {
+    m_shell.AddRecentDesktop(desktop);
+    QStringList files;
+    bool loaded = true;
+    try {
+        const DesktopFile::Listing listing = DesktopFile::Read(desktop);
+        if (chooseDesktopFiles(desktop, listing.existing, listing.missing))
+            files = listing.existing;
+        else
+            loaded = false;
+    } catch (const IoError &e) {
+        // Only a desktop that was read is announced as loaded.
+        loaded = false;
+        m_shell.ShowWarningBalloon(e.message());
+    }
+    for (const QString &file : files)
+        m_shell.openInNewWindow(file); // a window whose file fails to load is released
+    if (loaded)
+        m_shell.ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(desktop));
+    if (!m_shell.hasTray() && m_shell.editorWindows().isEmpty())
+        m_shell.actFileNewExecute();
+}
+
+void DesktopCommands::mnuLoadDesktopClick() {
     const QString name = Modal().openFileName(nullptr, QStringLiteral("Load existing desktop"),
-                                              CurrentDir, kDesktopFilter);
+                                              m_shell.state().CurrentDir, kDesktopFilter);
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return;
     openDesktop(name);
 }
 
-void TfrmMain::mnuDeskMRUItemClick(const QString &path) {
+void DesktopCommands::mnuDeskMRUItemClick(const QString &path) {
     if (!QFileInfo(path).isFile())
         return; // gone since the menu opened; it drops out of the list at the next opening
     if (openDesktop(path))
-        ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(path));
+        m_shell.ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(path));
 }
 
-void TfrmMain::mnuCloseAllClick() {
+void DesktopCommands::mnuCloseAllClick() {
     if (Ask(QStringLiteral("Are you sure you wish to close all windows?")) != ModalSeam::Yes)
         return;
     // A Cancel at one window's "save first?" stops there: the user changed their mind.
-    for (TfrmNotepad *window : editorWindows())
+    for (TfrmNotepad *window : m_shell.editorWindows())
         if (!window->close())
             return;
 }
 
-void TfrmMain::mnuSaveAllClick() {
+void DesktopCommands::mnuSaveAllClick() {
     if (Ask(QStringLiteral("Are you sure you wish to save all windows?")) != ModalSeam::Yes)
         return;
     // An untitled window asks for a name; a save that fails is reported by its window and
     // the others are still saved.
-    for (TfrmNotepad *window : editorWindows())
+    for (TfrmNotepad *window : m_shell.editorWindows())
         window->actFileSaveExecute();
 }

@@ -6,6 +6,7 @@
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
+#include "shell/EditorWindowList.h"
 #include "shell/TfrmMain.h"
 #include "storage/CountText.h"
 #include "storage/RecoveryStore.h"
@@ -86,7 +87,7 @@ Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Fou
     // its next pause in typing still finds it.
     if (!window->recovery || !window->recovery->adopt(found.file))
         store.discard(found);
-    TfrmMain::showEditorWindow(window);
+    EditorWindowList::show(window);
     return outcome;
 }
 

@@ -1,33 +1,35 @@
-// The command-line actions a desktop shortcut starts: each runs the tray command of the same
-// name, once the event loop runs.
-#include "shell/TfrmMain.h"
+#include "shell/StartActionCommands.h"
+
+#include "shell/ShellContext.h"
+#include "shell/TrayAddCommands.h"
+#include "shell/UrlTrackerCommand.h"
 
 #include <QFileInfo>
 #include <QTimer>
 
-void TfrmMain::runStartActions(const QList<StartAction> &actions) {
+void StartActionCommands::runStartActions(const QList<StartAction> &actions) {
     for (const StartAction &action : actions) {
-        QTimer::singleShot(0, this, [this, action] {
+        QTimer::singleShot(0, &m_owner, [this, action] {
             if (!action.file.isEmpty() && !QFileInfo(action.file).isFile()) {
-                ShowWarningBalloon(
+                m_shell.ShowWarningBalloon(
                     QStringLiteral("The file \"%1\" does not exist.").arg(action.file));
                 return;
             }
             switch (action.kind) {
             case StartAction::NewNote:
-                actFileNewExecute();
+                m_shell.actFileNewExecute();
                 break;
             case StartAction::QuickFile:
-                actFileQuickFileExecute();
+                m_add.actFileQuickFileExecute();
                 break;
             case StartAction::UrlList:
-                actToolsURLTrackerExecute();
+                m_urlTracker.actToolsURLTrackerExecute();
                 break;
             case StartAction::AddTo:
-                mnuAddToItemClick(action.file);
+                m_add.mnuAddToItemClick(action.file);
                 break;
             case StartAction::PasteTo:
-                mnuPasteToItemClick(action.file);
+                m_add.mnuPasteToItemClick(action.file);
                 break;
             }
         });

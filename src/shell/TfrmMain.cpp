@@ -6,32 +6,24 @@
 #include "editor/FileFilters.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
-#include "platform/core/Environment.h"
-#include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/EditorAppearance.h"
 #include "shell/NoticePopup.h"
-#include "shell/OpenWindowRegistry.h"
+#include "shell/RecoveryAtStart.h"
+#include "shell/TrayMenu.h"
 #include "shell/UrlTracker.h"
-#include "storage/BigIniFile.h"
-#include "storage/DataFolder.h"
-#include "storage/DesktopFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
+#include "storage/QuilletConfig.h"
 #include "storage/RecentLists.h"
 #include "storage/RecoveryStore.h"
-#include "storage/ShellSettings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QUrl>
-
-TfrmMain *frmMain = nullptr;
 
 // The icons live in the static GUI library, whose resources must be registered by hand.
 static void registerResources() {
@@ -39,15 +31,23 @@ static void registerResources() {
 }
 
 TfrmMain::TfrmMain() {
-    frmMain = this;
     registerResources();
     setUpFolders();
     seedFromDefault();
-    readRunTimeSettings();
+    const QString unreadable = readSettings();
+    if (!unreadable.isEmpty()) // started with the defaults rather than not at all
+        ShowWarningBalloon(unreadable);
+    // Saves keep the versions they replace, within the budget of the settings file.
+    VersionKeeping::installForDataFolder(DataDir);
     RemoveStaleTemporaryCopiesAtStartUp(SettingsFile); // what killed runs left behind
     openRecoveryStore();
-    buildTrayMenu();
     urlTracker = new UrlTracker(URLListFile, this);
+    m_urlTrackerCommand = std::make_unique<UrlTrackerCommand>(*this, *urlTracker);
+    m_settings = std::make_unique<TraySettings>(*this, *m_urlTrackerCommand);
+    m_startActions =
+        std::make_unique<StartActionCommands>(*this, *this, m_add, *m_urlTrackerCommand);
+    m_tray = new TrayMenu(this);
+    wireTrayMenu();
     urlTracker->isEnabled = [this] { return TrackURL; };
     urlTracker->showWarningNotice = [this](const QString &text) { ShowWarningBalloon(text); };
     urlTracker->start();
@@ -56,28 +56,72 @@ TfrmMain::TfrmMain() {
 TfrmMain::~TfrmMain() {
     // Closing the shell keeps the folder the user last worked in.
     try {
-        TBigIniFile ini(SettingsFile);
-        ini.WriteString("Settings", "CurrentDir", CurrentDir.toUtf8());
-        ini.UpdateFile();
+        QuilletConfig::write(SettingsFile, {{SettingKey::CurrentFolder, CurrentDir}});
     } catch (const IoError &) {
         // Nothing left to tell the user at exit; the setting keeps its old value.
     }
-    delete sysTray;
-    delete popTray;
-    if (frmMain == this)
-        frmMain = nullptr;
+    delete m_tray; // its menu items call the commands, which go next
+    m_tray = nullptr;
 }
 
-void TfrmMain::setUpFolders() {
-    DataDir = DataFolder::Location(&Portable); // quillet-doc finds the settings the same way
-    SettingsFile = DataDir + QStringLiteral("Quillet.cfg");
-    TemplatesDir = AddTrailingBackslash(DataDir + QStringLiteral("Templates"));
-    BlackboxDir = AddTrailingBackslash(DataDir + QStringLiteral("Blackbox"));
-    URLListFile = DataDir + QStringLiteral("URLList.lst");
-    // A folder that cannot be made (no such drive, no rights) is left to the first write,
-    // which then reports its error; start-up goes on.
-    for (const QString &dir : {DataDir, TemplatesDir, BlackboxDir})
-        QDir().mkpath(dir);
+void TfrmMain::wireTrayMenu() {
+    TrayMenu &t = *m_tray;
+    connect(t.actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
+    connect(t.actFileQuickFile, &QAction::triggered, this,
+            [this] { m_add.actFileQuickFileExecute(); });
+    connect(t.actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
+    connect(t.actFileRecover, &QAction::triggered, this, [this] { RecoveryAtStart::offer(*this); });
+    connect(t.actToolsURLTracker, &QAction::triggered, this,
+            [this] { m_urlTrackerCommand->actToolsURLTrackerExecute(); });
+    connect(t.actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
+    connect(t.actFileSettings, &QAction::triggered, this,
+            [this] { m_settings->actFileSettingsExecute(); });
+    connect(t.actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
+    connect(t.popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
+    connect(&t, &TrayMenu::newNoteAsked, this, [this] { actFileNewExecute(); });
+    connect(&t, &TrayMenu::recentFileChosen, this, [this](const QString &path) {
+        if (QFileInfo(path).isFile()) // gone since the menu opened: nothing to do
+            openInNewWindow(path);
+    });
+}
+
+QMenu *TfrmMain::trayMenu() const {
+    return m_tray->popTray;
+}
+
+void TfrmMain::popTrayPopup() {
+    m_templates.fillTemplates(m_tray->mnuTemplates, m_tray->mnuNewCTDTemplates);
+    QStringList files, desktops;
+    try {
+        files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);
+        desktops = RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
+    m_tray->fillRecentFiles(files);
+    m_desktops.fillDesktop(m_tray->mnuDesktop, desktops);
+    m_add.fillAddTargets(m_tray->mnuAddTo, m_tray->mnuPasteTo, files);
+}
+
+void TfrmMain::shellPopupTrayMenu(const QPoint &at) {
+    popTrayPopup();
+    m_tray->popTray->popup(at);
+}
+
+void TfrmMain::setRecoveryWaiting(bool waiting) {
+    m_tray->setRecoveryWaiting(waiting);
+}
+
+QVariant TfrmMain::shellSetting(SettingKey key) const {
+    return QuilletConfig::read(SettingsFile, key);
+}
+
+void TfrmMain::storeSettings(const QList<QPair<SettingKey, QVariant>> &values) {
+    try {
+        QuilletConfig::write(SettingsFile, values);
+    } catch (const IoError &e) {
+        ShowWarningBalloon(e.message());
+    }
 }
 
 void TfrmMain::openRecoveryStore() {
@@ -89,45 +133,6 @@ void TfrmMain::openRecoveryStore() {
         ShowWarningBalloon(QStringLiteral("Quillet cannot keep recovery copies of unsaved "
                                           "text:\n\r") +
                            error);
-}
-
-void TfrmMain::seedFromDefault() {
-    const QString defaultDir = Environment::ExecutableFolder() + QStringLiteral("Default");
-    if (!QFileInfo(defaultDir).isDir())
-        return;
-    QStringList templates;
-    FindFiles(defaultDir, templates, QStringLiteral(" .template "), false);
-    FindFiles(defaultDir, templates, QStringLiteral(" .ctdtemplate "), false);
-    for (const QString &source : templates) {
-        const QString target = TemplatesDir + ExtractFileName(source);
-        if (!QFileInfo::exists(target))
-            QFile::copy(source, target); // a failed copy is skipped; start-up goes on
-    }
-    const QString defaultSettings =
-        AddTrailingBackslash(defaultDir) + QStringLiteral("Quillet.cfg");
-    if (!QFileInfo::exists(SettingsFile) && QFileInfo(defaultSettings).isFile())
-        QFile::copy(defaultSettings, SettingsFile);
-}
-
-void TfrmMain::readRunTimeSettings() {
-    ShellSettings s;
-    try {
-        s = ShellSettings::read(SettingsFile);
-    } catch (const IoError &e) {
-        // Start with the defaults rather than not at all; the user learns why.
-        s = ShellSettings::read(QString());
-        ShowWarningBalloon(e.message());
-    }
-    TrackURL = s.TrackURL;
-    AddSep = s.AddSep;
-    MonitorFiles = s.MonitorFiles;
-    Seperator = s.Seperator;
-    BlackBox = s.BlackBox;
-    CurrentDir = s.CurrentDir;
-    QuickDir = s.QuickDir;
-    TimeStamp = s.TimeStamp;
-    // Saves keep the versions they replace, within the budget of the settings file.
-    VersionKeeping::installForDataFolder(DataDir);
 }
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {
@@ -170,6 +175,7 @@ void TfrmMain::showNotice(const QString &text, bool warning) {
     // Messages break lines with LF CR; the tray and labels want plain line feeds.
     QString shown = text;
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    QSystemTrayIcon *sysTray = m_tray ? m_tray->sysTray : nullptr;
     if (sysTray && sysTray->isVisible() && QSystemTrayIcon::supportsMessages())
         sysTray->showMessage(QString(), shown,
                              warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::NoIcon, 1000);
@@ -182,25 +188,11 @@ bool TfrmMain::hasTray() const {
 }
 
 void TfrmMain::showTray() {
-    if (!sysTray || !hasTray())
-        return;
-    if (!m_trayClicksKnown) {
-        trayClicks = detectTrayClicks();
-        m_trayClicksKnown = true;
-    }
-    sysTray->show();
+    m_tray->show();
 }
 
 void TfrmMain::hideTray() {
-    if (sysTray)
-        sysTray->hide();
-}
-
-void TfrmMain::showEditorWindow(TfrmNotepad *window) {
-    // Editor windows open maximized; the size below is what they get where no window
-    // manager maximizes them, and what they return to when restored.
-    window->resize(1000, 700);
-    window->showMaximized();
+    m_tray->hide();
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
@@ -208,7 +200,7 @@ TfrmNotepad *TfrmMain::createEditorWindow() {
     if (m_singleFile)
         connect(window, &QObject::destroyed, this, &TfrmMain::endIfNoWindowLeft,
                 Qt::QueuedConnection);
-    OpenWindowRegistry::Enrol(window);
+    m_windows.add(window);
     ApplyEditorSettings(window->synNotepad);
     return window;
 }
@@ -221,7 +213,7 @@ void TfrmMain::endIfNoWindowLeft() {
 TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     TfrmNotepad *window = createEditorWindow();
     if (TfrmNotepad::opensSlowly(path)) {
-        showEditorWindow(window);
+        EditorWindowList::show(window);
         window->LoadFileWhenShown(path);
         return window;
     }
@@ -229,7 +221,7 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
         delete window;
         return nullptr;
     }
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     return window;
 }
 
@@ -245,7 +237,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         showTray();
         if (!hasTray())
             QApplication::setQuitOnLastWindowClosed(true);
-        runStartActions(actions);
+        m_startActions->runStartActions(actions);
         for (const QString &file : args)
             if (QFileInfo(file).isFile())
                 openInNewWindow(file);
@@ -269,26 +261,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
             return false;
         }
         showTray();
-        AddRecentDesktop(first);
-        QStringList files;
-        bool loaded = true;
-        try {
-            const DesktopFile::Listing listing = DesktopFile::Read(first);
-            if (chooseDesktopFiles(first, listing.existing, listing.missing))
-                files = listing.existing;
-            else
-                loaded = false;
-        } catch (const IoError &e) {
-            // Only a desktop that was read is announced as loaded.
-            loaded = false;
-            ShowWarningBalloon(e.message());
-        }
-        for (const QString &file : files)
-            openInNewWindow(file); // a window whose file fails to load is released
-        if (loaded)
-            ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(first));
-        if (!hasTray() && editorWindows().isEmpty())
-            actFileNewExecute();
+        m_desktops.openDesktopAtStart(first);
         return true;
     }
     // Files to edit (what "Open with" gives for several files): each in a window of its own,
@@ -312,10 +285,10 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).
-            showEditorWindow(window);
+            EditorWindowList::show(window);
             window->LoadFileWhenShown(file);
         } else if (window->LoadFile(file)) {
-            showEditorWindow(window);
+            EditorWindowList::show(window);
         } else {
             delete window;
             problems << QStringLiteral("The file \"%1\" could not be opened.").arg(file);
@@ -339,7 +312,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
     QStringList params;
     if (!StartActions::parse(words, &actions, &params, nullptr))
         return; // the launcher checked the words; a malformed hand-over is ignored
-    runStartActions(actions);
+    m_startActions->runStartActions(actions);
     for (const QString &param : params) {
         if (!QFileInfo(param).isFile())
             continue;
@@ -352,7 +325,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
 
 TfrmNotepad *TfrmMain::actFileNewExecute() {
     TfrmNotepad *window = createEditorWindow();
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
     return window;
@@ -380,7 +353,13 @@ void TfrmMain::actFileExitExecute() {
     QCoreApplication::quit();
 }
 
-void TfrmMain::shellOpenUrl(const QUrl &url) {
+TfrmNotepad *TfrmMain::shellNewEditorWindow() {
+    TfrmNotepad *window = createEditorWindow();
+    EditorWindowList::show(window);
+    return window;
+}
+
+void TfrmMain::openUrl(const QUrl &url) {
     // The desktop's URL handler, started without a shell: the address cannot become a command.
     if (!QDesktopServices::openUrl(url))
         showNotice(QStringLiteral("No program could open ") + url.toDisplayString(), true);

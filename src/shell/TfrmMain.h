@@ -1,35 +1,34 @@
 #pragma once
 
-#include "platform/core/StartActions.h"
-
 #include "editor/EditorShell.h"
 #include "editor/SearchState.h"
+#include "shell/DesktopCommands.h"
+#include "shell/EditorWindowList.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
+#include "shell/StartActionCommands.h"
+#include "shell/TrayAddCommands.h"
+#include "shell/TraySettings.h"
+#include "shell/TrayTemplates.h"
+#include "shell/UrlTrackerCommand.h"
 #include "templates/TemplateOptions.h"
 
-#include <QByteArrayList>
-#include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QString>
 #include <QStringList>
-#include <QSystemTrayIcon>
 #include <memory>
 
 class QAction;
 class QMenu;
-class QsciScintilla;
-class QWidget;
 class RecoveryStore;
-class SingleInstance;
-class TfrmDLGAddTo;
-class TfrmDLGQuick;
 class TfrmNotepad;
+class TrayMenu;
 class UrlTracker;
 
 // The tray shell: never shown, it owns the tray icon and its menu, the run-time settings and
-// folders, and every editor window it creates. Editor windows reach it through the
-// EditorShell interface they are created with.
-class TfrmMain : public QObject, public EditorShell {
+// folders (ShellState), the editor windows it creates, in opening order, and the tray's
+// commands, each a class of its own wired to the tray's actions here. Editor windows reach it
+// through the EditorShell interface they are created with; the commands through ShellContext.
+class TfrmMain : public QObject, public EditorShell, public ShellContext, public ShellState {
     Q_OBJECT
 public:
     // Decides the data layout, creates and seeds the folders and reads the run-time settings.
@@ -37,32 +36,10 @@ public:
     TfrmMain();
     ~TfrmMain() override;
 
-    // Folders and files, fixed at start-up; folders end with the separator.
-    QString DataDir, SettingsFile, URLListFile, TemplatesDir, BlackboxDir;
-    bool Portable = false;
-
-    // Run-time settings.
-    bool AddSep = true, TimeStamp = true, TrackURL = true, BlackBox = true, MonitorFiles = true;
-    QString Seperator = QStringLiteral("* * *");
-    QString CurrentDir, QuickDir;
-
     // The command line the process was started with (without the executable), in order.
     QStringList StartArgs;
-
     // The options of the template expanded last (by any window or dialog).
     TemplateOptionState TemplateOptions;
-    // Expands a text template in place, asking its prompts in the "Template Fields"
-    // dialog and keeping its options in TemplateOptions; false when the fields were
-    // cancelled (the prompt markers then stay).
-    bool ExpandTemplate(QByteArrayList &lines);
-
-    // Applies the user's editor font and colours ("Editor" keys) to one editor.
-    void ApplyEditorSettings(QsciScintilla *editor);
-
-    void AddRecentFile(const QString &path);
-    void AddRecentDesktop(const QString &path);
-    void ShowBalloon(const QString &text);
-    void ShowWarningBalloon(const QString &text);
     // The last notice shown, for tests (and the popup on desktops without a tray).
     QString LastBalloonText;
     bool LastBalloonWarning = false;
@@ -75,75 +52,56 @@ public:
     // Files and actions (--new, --quick, --urls, --add FILE, --paste FILE) handed over by a
     // later start.
     void sysUniqueOtherInstance(const QStringList &params);
-    // Runs the actions of a command line once the event loop runs (their dialogs are not
-    // opened inside the hand-over or before the start is complete).
-    void runStartActions(const QList<StartAction> &actions);
 
-    // Tray commands.
-    TfrmNotepad *actFileNewExecute();
+    // The tray's own commands.
+    TfrmNotepad *actFileNewExecute() override;
     void actFileOpenExecute();
     void actHelpAboutExecute();
+    // Each window runs its own close handling; one that stays open keeps the process alive.
     void actFileExitExecute();
-    // The settings dialog (TraySettings.cpp): on OK the settings are stored, the run-time
-    // copies follow and every open editor window takes up the editor's font and colours.
-    void actFileSettingsExecute();
-    // The template items: a new untitled window holding the expanded template, and a new
-    // CTD document made from a CTD template (in a new window). nullptr when nothing opened.
-    TfrmNotepad *mnuTemplateItemClick(const QString &path);
-    TfrmNotepad *mnuNewCTDTemplateItemClick(const QString &path);
-    // Creates an editor window owned by the shell, with the editor settings applied.
-    TfrmNotepad *createEditorWindow();
-    // Opens a file in a new window and shows it; nullptr when loading failed.
-    TfrmNotepad *openInNewWindow(const QString &path);
-    static void showEditorWindow(TfrmNotepad *window);
 
-    // Adding and pasting text to files, and the quick file (TrayAddCommands.cpp).
-    void mnuAddToItemClick(const QString &path);
-    void mnuPasteToItemClick(const QString &path);
-    void actFileQuickFileExecute();
-    // The quick file's proposed title: "Untitled - " + the date/time text without "/",
-    // with "-" for ":".
-    static QString ProposedQuickTitle();
-    QString AddTarget; // the file an Add command writes to, while it runs
+    // The tray's command groups.
+    TrayMenu &tray() { return *m_tray; }
+    TrayAddCommands &addCommands() { return m_add; }
+    DesktopCommands &desktops() { return m_desktops; }
+    TrayTemplates &templates() { return m_templates; }
+    TraySettings &settingsCommand() { return *m_settings; }
+    UrlTrackerCommand &urlTrackerCommand() { return *m_urlTrackerCommand; }
+    // The clipboard watcher of the URL tracker.
+    UrlTracker *urlTracker = nullptr;
 
-    // The tray menu, rebuilt at every opening; also offered by editor windows where the
-    // desktop has no tray.
-    QMenu *trayMenu() const { return popTray; }
-    // The open editor windows (top-level widgets tagged 2), oldest first.
-    static QList<TfrmNotepad *> editorWindows();
+    // The tray menu, its generated submenus refilled at every opening; also offered by
+    // editor windows where the desktop has no tray.
+    QMenu *trayMenu() const;
+    void popTrayPopup();
     // "Recover Unsaved Text..." shows in the tray menu while recovered texts wait.
     void setRecoveryWaiting(bool waiting);
-    QAction *actFileRecover = nullptr;
-
-    // The "Desktop" submenu (DesktopCommands.cpp). Switching brings forward every window on
-    // the hint's file; loading a desktop first closes the open windows, and stops (false)
-    // when one of them stays open (its "save first?" cancelled, or its save failed).
-    void mnuDesktopItemClick(const QString &hint);
-    void mnuSaveDesktopClick();
-    void mnuLoadDesktopClick();
-    void mnuDeskMRUItemClick(const QString &path);
-    void mnuCloseAllClick();
-    void mnuSaveAllClick();
-    bool openDesktop(const QString &desktop);
-    // The files of a desktop to open: asks first when there are many (false: open none),
-    // and names the missing ones in one notice.
-    bool chooseDesktopFiles(const QString &desktop, const QStringList &existing,
-                            const QStringList &missing);
-
-    // The URL tracker (UrlTrackerCommand.cpp): the clipboard watcher, and the "URL Tracker
-    // List" dialog over the list file (nothing happens while no URL was ever tracked).
-    UrlTracker *urlTracker = nullptr;
-    void actToolsURLTrackerExecute();
-    // Switches tracking; switched on, the clipboard is looked at at once.
-    void setTrackURL(bool on);
-    bool hasTray() const;
     // Shows the tray icon where there is a tray (asking for one where there is none only
-    // earns a warning); the first time, it also learns how the tray reports clicks.
+    // earns a warning).
     void showTray();
     void hideTray();
 
+    // ShellContext.
+    ShellState &state() override { return *this; }
+    void storeSettings(const QList<QPair<SettingKey, QVariant>> &values) override;
+    void ShowBalloon(const QString &text) override;
+    void ShowWarningBalloon(const QString &text) override;
+    void AddRecentFile(const QString &path) override;
+    void AddRecentDesktop(const QString &path) override;
+    QList<TfrmNotepad *> editorWindows() const override { return m_windows.open(); }
+    TfrmNotepad *createEditorWindow() override;
+    TfrmNotepad *openInNewWindow(const QString &path) override;
+    bool hasTray() const override;
+    bool ExpandTemplate(QByteArrayList &lines) override;
+    TemplateOptionState &templateOptions() override { return TemplateOptions; }
+    void ApplyEditorSettings(QsciScintilla *editor) override;
+    void openUrl(const QUrl &url) override;
+
     // EditorShell.
-    QString shellSettingsFile() const override { return SettingsFile; }
+    QVariant shellSetting(SettingKey key) const override;
+    void setShellSettings(const QList<QPair<SettingKey, QVariant>> &values) override {
+        storeSettings(values);
+    }
     bool shellBackupEnabled() const override { return BlackBox; }
     QString shellBackupFolder() const override { return BlackboxDir; }
     bool shellMonitorFiles() const override { return MonitorFiles; }
@@ -157,11 +115,11 @@ public:
     bool shellHasTray() const override { return hasTray(); }
     void shellPopupTrayMenu(const QPoint &at) override;
     void shellShowAbout() override { actHelpAboutExecute(); }
-    void shellShowSettings() override { actFileSettingsExecute(); }
-    void shellShowUrlTracker() override { actToolsURLTrackerExecute(); }
+    void shellShowSettings() override { m_settings->actFileSettingsExecute(); }
+    void shellShowUrlTracker() override { m_urlTrackerCommand->actToolsURLTrackerExecute(); }
     QString shellTemplatesFolder() const override { return TemplatesDir; }
     TemplateOptionState &shellTemplateOptions() override { return TemplateOptions; }
-    void shellOpenUrl(const QUrl &url) override;
+    void shellOpenUrl(const QUrl &url) override { openUrl(url); }
     SearchState &shellSearchState() override { return m_search; }
     bool shellAddSep() const override { return AddSep; }
     bool shellTimeStamp() const override { return TimeStamp; }
@@ -171,23 +129,7 @@ public:
         TimeStamp = timeStamp;
     }
     RecoveryStore *shellRecoveryStore() override { return m_recovery.get(); }
-    TfrmNotepad *shellNewEditorWindow() override {
-        TfrmNotepad *window = createEditorWindow();
-        showEditorWindow(window);
-        return window;
-    }
-
-    // How clicks on the tray icon arrive: as Trigger then DoubleClick (an X11 tray), or as
-    // a single activation and never a double click (a StatusNotifierItem host, as on KDE and
-    // Wayland). Learned when the icon is first shown; tests set it.
-    enum class TrayClicks { DoubleClick, SingleActivation };
-    TrayClicks trayClicks = TrayClicks::DoubleClick;
-    static TrayClicks detectTrayClicks();
-    // The tray icon was clicked (TrayMenu.cpp).
-    void sysTrayActivated(QSystemTrayIcon::ActivationReason reason);
-
-public slots:
-    void popTrayPopup();
+    TfrmNotepad *shellNewEditorWindow() override;
 
 signals:
     // A process started on one file (no tray icon) has no window left, however its windows
@@ -196,37 +138,20 @@ signals:
     void lastEditorWindowGone();
 
 private:
-    void setUpFolders();
-    void seedFromDefault();
     void openRecoveryStore();
-    void readRunTimeSettings();
-    void buildTrayMenu();
+    void wireTrayMenu();
     void showNotice(const QString &text, bool warning);
-    void fillRecentFiles(const QStringList &files);
-    void fillDesktop(const QStringList &desktops);
-    void fillAddTargets(const QStringList &files);
-    bool addEntryTo(const QString &path, TfrmDLGAddTo *dialog);
-    bool writeQuickFile(TfrmDLGQuick *dialog);
-    void writeAddChoices();
-    QString backupFolderForWrites() const; // empty when backup copies are off
-    void fillTemplates();
     void endIfNoWindowLeft();
 
-    QSystemTrayIcon *sysTray = nullptr;
-    QMenu *popTray = nullptr;
-    QMenu *mnuRecentFiles = nullptr;
-    QMenu *mnuDesktop = nullptr;
-    QMenu *mnuAddTo = nullptr, *mnuPasteTo = nullptr;
-    QAction *actFileQuickFile = nullptr;
-    QMenu *mnuTemplates = nullptr, *mnuNewCTDTemplates = nullptr;
-    QAction *actFileNew = nullptr, *actFileOpen = nullptr, *actHelpAbout = nullptr,
-            *actFileExit = nullptr, *actFileSettings = nullptr, *actToolsURLTracker = nullptr;
     SearchState m_search;
     bool m_singleFile = false; // started on one file: no tray, ends with its last window
     std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had
-    bool m_trayClicksKnown = false;
+    EditorWindowList m_windows;
+    TrayAddCommands m_add{*this};
+    DesktopCommands m_desktops{*this};
+    TrayTemplates m_templates{*this};
+    std::unique_ptr<UrlTrackerCommand> m_urlTrackerCommand;
+    std::unique_ptr<TraySettings> m_settings;
+    std::unique_ptr<StartActionCommands> m_startActions;
+    TrayMenu *m_tray = nullptr; // a child; goes first when the shell goes
 };
-
-// The one shell of the process (for the shell and main(); editor windows have their
-// EditorShell).
-extern TfrmMain *frmMain;

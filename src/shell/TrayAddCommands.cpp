@@ -1,5 +1,7 @@
 // The tray's commands that write text into files without a window: "Add Text To File",
 // "Paste To..." and "Quick File", with the submenus that list their targets.
+#include "shell/TrayAddCommands.h"
+
 #include "dialogs/TfrmDLGAddTo.h"
 #include "dialogs/TfrmDLGQuick.h"
 #include "documents/AddToFile.h"
@@ -9,9 +11,9 @@
 #include "platform/core/Clock.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
 #include "storage/AtomicFile.h"
-#include "storage/BigIniFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 #include "storage/StrUtils.h"
@@ -38,10 +40,10 @@ bool isOneOf(const QString &path, std::initializer_list<const char *> extensions
 }
 
 // The editor windows showing this sectioned document.
-QList<TfrmNotepad *> windowsShowing(const QString &path) {
+QList<TfrmNotepad *> windowsShowing(const QList<TfrmNotepad *> &windows, const QString &path) {
     QList<TfrmNotepad *> found;
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    for (TfrmNotepad *window : TfrmMain::editorWindows())
+    for (TfrmNotepad *window : windows)
         if (window->IsCTD && !window->FileName.isEmpty() &&
             QFileInfo(window->FileName).canonicalFilePath() == canonical)
             found << window;
@@ -50,7 +52,7 @@ QList<TfrmNotepad *> windowsShowing(const QString &path) {
 
 } // namespace
 
-void TfrmMain::fillAddTargets(const QStringList &files) {
+void TrayAddCommands::fillAddTargets(QMenu *mnuAddTo, QMenu *mnuPasteTo, const QStringList &files) {
     mnuAddTo->clear();
     mnuPasteTo->clear();
     for (const QString &path : files) {
@@ -59,38 +61,25 @@ void TfrmMain::fillAddTargets(const QStringList &files) {
             QAction *item = mnuAddTo->addAction(FileIcons::forFile(path), name);
             item->setToolTip(path);
             item->setData(path);
-            connect(item, &QAction::triggered, this, [this, path] { mnuAddToItemClick(path); });
+            QObject::connect(item, &QAction::triggered, mnuAddTo,
+                             [this, path] { mnuAddToItemClick(path); });
         }
         if (!isOneOf(path, {".template", ".ctd", ".ini", ".cfg", ".settings", ".stxt"})) {
             QAction *item = mnuPasteTo->addAction(FileIcons::forFile(path), name);
             item->setToolTip(path);
             item->setData(path);
-            connect(item, &QAction::triggered, this, [this, path] { mnuPasteToItemClick(path); });
+            QObject::connect(item, &QAction::triggered, mnuPasteTo,
+                             [this, path] { mnuPasteToItemClick(path); });
         }
     }
     mnuAddTo->menuAction()->setEnabled(!mnuAddTo->isEmpty());
     mnuPasteTo->menuAction()->setEnabled(!mnuPasteTo->isEmpty());
 }
 
-QString TfrmMain::backupFolderForWrites() const {
-    return BlackBox ? BlackboxDir : QString();
-}
-
-void TfrmMain::writeAddChoices() {
-    try {
-        TBigIniFile ini(SettingsFile);
-        ini.WriteBool("Settings", "AddSep", AddSep);
-        ini.WriteBool("Settings", "TimeStamp", TimeStamp);
-        ini.UpdateFile();
-    } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
-    }
-}
-
-bool TfrmMain::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
+bool TrayAddCommands::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
     AddToEntry entry;
     entry.addSeparator = dialog->chkAddSep->isChecked();
-    entry.separator = Seperator.toUtf8();
+    entry.separator = m_shell.state().Seperator.toUtf8();
     entry.addStamp = dialog->chkTimeStamp->isChecked();
     entry.stamp = Clock::dateTimeText().toUtf8();
     entry.addTitle = dialog->chkTitle->isChecked();
@@ -101,82 +90,85 @@ bool TfrmMain::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
             // A window showing the document keeps its unsaved text: the new section only
             // joins its list, so its next save writes the list with the new section. A
             // section order it still has to write goes first.
-            const QList<TfrmNotepad *> windows = windowsShowing(path);
+            const QList<TfrmNotepad *> windows = windowsShowing(m_shell.editorWindows(), path);
             for (TfrmNotepad *window : windows)
                 if (!window->sections->flushDelayedWrite())
                     return false;
-            const AddedSection added =
-                AddEntryToDocument(path, entry, false, backupFolderForWrites(), Clock::tickCount);
+            const AddedSection added = AddEntryToDocument(
+                path, entry, false, m_shell.state().backupFolderForWrites(), Clock::tickCount);
             for (TfrmNotepad *window : windows)
                 window->sections->appendSection(added.name);
         } else {
-            AppendLinesToTextFile(path, AddToEntryLines(entry), backupFolderForWrites());
+            AppendLinesToTextFile(path, AddToEntryLines(entry),
+                                  m_shell.state().backupFolderForWrites());
         }
     } catch (const IoError &e) {
         Warning(QStringLiteral("Add to File"),
                 e.message() + QStringLiteral("\n\rYour entry is still in the dialog."));
         return false;
     }
-    AddSep = entry.addSeparator;
-    TimeStamp = entry.addStamp;
-    AddRecentFile(path);
+    m_shell.state().AddSep = entry.addSeparator;
+    m_shell.state().TimeStamp = entry.addStamp;
+    m_shell.AddRecentFile(path);
     return true;
 }
 
-void TfrmMain::mnuAddToItemClick(const QString &path) {
+void TrayAddCommands::mnuAddToItemClick(const QString &path) {
     if (!QFileInfo::exists(path))
         return;
     TfrmDLGAddTo dialog;
     dialog.setWindowTitle(QStringLiteral("Add to file (") + ExtractFileName(path) +
                           QLatin1Char(')'));
-    dialog.chkAddSep->setChecked(AddSep);
-    dialog.chkTimeStamp->setChecked(TimeStamp);
+    dialog.chkAddSep->setChecked(m_shell.state().AddSep);
+    dialog.chkTimeStamp->setChecked(m_shell.state().TimeStamp);
     AddTarget = path;
     const bool sectioned = IsSectionedDocument(path);
-    dialog.applyTemplateOptions(TemplateOptions, false);
+    dialog.applyTemplateOptions(m_shell.templateOptions(), false);
     if (sectioned) {
         dialog.setSectionedTarget(true);
         dialog.txtTitle->setText(Clock::dateTimeText());
     }
-    dialog.TemplatesDir = TemplatesDir;
+    dialog.TemplatesDir = m_shell.state().TemplatesDir;
     dialog.expandTemplate = [this](QByteArrayList &lines) -> const TemplateOptionState & {
-        ExpandTemplate(lines);
-        return TemplateOptions;
+        m_shell.ExpandTemplate(lines);
+        return m_shell.templateOptions();
     };
     dialog.onOK = [this, path, &dialog] { return addEntryTo(path, &dialog); };
-    ApplyEditorSettings(dialog.synEdit);
+    m_shell.ApplyEditorSettings(dialog.synEdit);
     const int result = Modal().execDialog(&dialog);
     AddTarget.clear();
-    if (result == QDialog::Accepted)
-        writeAddChoices(); // the dialog's choices become the defaults
+    if (result == QDialog::Accepted) // the dialog's choices become the defaults
+        m_shell.storeSettings({{SettingKey::AddSeparator, m_shell.state().AddSep},
+                               {SettingKey::AddTimeStamp, m_shell.state().TimeStamp}});
 }
 
-void TfrmMain::mnuPasteToItemClick(const QString &path) {
+void TrayAddCommands::mnuPasteToItemClick(const QString &path) {
     const QByteArray clipboard = QGuiApplication::clipboard()->text().toUtf8();
     if (clipboard.isEmpty() || !QFileInfo::exists(path))
         return;
-    const QByteArrayList lines = PasteEntryLines(clipboard, AddSep, Seperator.toUtf8(), TimeStamp,
-                                                 Clock::dateTimeText().toUtf8());
+    const QByteArrayList lines =
+        PasteEntryLines(clipboard, m_shell.state().AddSep, m_shell.state().Seperator.toUtf8(),
+                        m_shell.state().TimeStamp, Clock::dateTimeText().toUtf8());
     try {
-        AppendLinesToTextFile(path, lines, backupFolderForWrites());
+        AppendLinesToTextFile(path, lines, m_shell.state().backupFolderForWrites());
     } catch (const IoError &e) {
         // Nothing was taken from the clipboard: the text can be pasted elsewhere.
         Warning(QStringLiteral("Paste To"),
                 e.message() + QStringLiteral("\n\rThe text is still on the clipboard."));
         return;
     }
-    AddRecentFile(path);
-    ShowBalloon(QStringLiteral("Clipboard pasted to...\n\r") + ExtractFileName(path));
+    m_shell.AddRecentFile(path);
+    m_shell.ShowBalloon(QStringLiteral("Clipboard pasted to...\n\r") + ExtractFileName(path));
 }
 
-QString TfrmMain::ProposedQuickTitle() {
+QString TrayAddCommands::ProposedQuickTitle() {
     QByteArray title = ReplaceAllText(Clock::dateTimeText().toUtf8(), "/", QByteArray());
     title = "Untitled - " + title;
     title.replace(':', '-');
     return QString::fromUtf8(title);
 }
 
-bool TfrmMain::writeQuickFile(TfrmDLGQuick *dialog) {
+bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
     const QString folder = AddTrailingBackslash(dialog->deOutput->text());
     // The blanks around a dropped character ("Untitled - 15 Dec") run together: one is kept,
     // and none at either end.
@@ -206,28 +198,22 @@ bool TfrmMain::writeQuickFile(TfrmDLGQuick *dialog) {
                 error + QStringLiteral("\n\rYour note is still in the dialog."));
         return false;
     }
-    ShowWarningBalloon(name + QStringLiteral("\n\r") + QStringLiteral("Output to (") +
-                       dialog->deOutput->text() + QLatin1Char(')'));
-    AddRecentFile(path);
+    m_shell.ShowWarningBalloon(name + QStringLiteral("\n\r") + QStringLiteral("Output to (") +
+                               dialog->deOutput->text() + QLatin1Char(')'));
+    m_shell.AddRecentFile(path);
     return true;
 }
 
-void TfrmMain::actFileQuickFileExecute() {
+void TrayAddCommands::actFileQuickFileExecute() {
     TfrmDLGQuick dialog;
     dialog.txtTitle->setText(ProposedQuickTitle());
-    dialog.deOutput->setText(AddTrailingBackslash(QuickDir));
-    dialog.TemplatesDir = TemplatesDir;
-    dialog.expandTemplate = [this](QByteArrayList &lines) { ExpandTemplate(lines); };
+    dialog.deOutput->setText(AddTrailingBackslash(m_shell.state().QuickDir));
+    dialog.TemplatesDir = m_shell.state().TemplatesDir;
+    dialog.expandTemplate = [this](QByteArrayList &lines) { m_shell.ExpandTemplate(lines); };
     dialog.onOK = [this, &dialog] { return writeQuickFile(&dialog); };
-    ApplyEditorSettings(dialog.synEdit);
+    m_shell.ApplyEditorSettings(dialog.synEdit);
     Modal().execDialog(&dialog);
     // The folder shown is remembered, also when the dialog was cancelled.
-    QuickDir = AddTrailingBackslash(dialog.deOutput->text());
-    try {
-        TBigIniFile ini(SettingsFile);
-        ini.WriteString("Settings", "QuickDir", QuickDir.toUtf8());
-        ini.UpdateFile();
-    } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
-    }
+    m_shell.state().QuickDir = AddTrailingBackslash(dialog.deOutput->text());
+    m_shell.storeSettings({{SettingKey::QuickFolder, m_shell.state().QuickDir}});
 }

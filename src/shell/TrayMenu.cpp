@@ -1,21 +1,16 @@
-// The tray icon and its menu: built once, with the generated submenus rebuilt at every
-// opening from the settings file and the open windows.
-#include "editor/TfrmNotepad.h"
+// The tray icon and its menu: built once; the shell's commands fill the generated submenus at
+// every opening.
+#include "shell/TrayMenu.h"
+
 #include "platform/gui/FileIcons.h"
-#include "shell/RecoveryAtStart.h"
-#include "shell/TfrmMain.h"
 #include "storage/FileUtils.h"
-#include "storage/IoError.h"
-#include "storage/RecentLists.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
-#include <QSystemTrayIcon>
 
 namespace {
 
@@ -25,13 +20,12 @@ QIcon standardIcon(QStyle::StandardPixmap pixmap) {
 
 } // namespace
 
-void TfrmMain::buildTrayMenu() {
+TrayMenu::TrayMenu(QObject *parent) : QObject(parent) {
     popTray = new QMenu;
     popTray->setObjectName(QStringLiteral("popTray"));
 
     actFileNew = popTray->addAction(FileIcons::icon(FileIcons::PlainText), QStringLiteral("New"));
     actFileNew->setObjectName(QStringLiteral("actFileNew"));
-    connect(actFileNew, &QAction::triggered, this, [this] { actFileNewExecute(); });
     mnuTemplates =
         popTray->addMenu(FileIcons::icon(FileIcons::Template), QStringLiteral("New from Template"));
     mnuTemplates->setObjectName(QStringLiteral("mnuTemplates"));
@@ -43,13 +37,11 @@ void TfrmMain::buildTrayMenu() {
     actFileQuickFile = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
                                           QStringLiteral("Quick File"));
     actFileQuickFile->setObjectName(QStringLiteral("actFileQuickFile"));
-    connect(actFileQuickFile, &QAction::triggered, this, &TfrmMain::actFileQuickFileExecute);
     popTray->addSeparator();
 
     actFileOpen =
         popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
-    connect(actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
     mnuRecentFiles =
         popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
@@ -57,7 +49,6 @@ void TfrmMain::buildTrayMenu() {
                                         QStringLiteral("Recover Unsaved Text..."));
     actFileRecover->setObjectName(QStringLiteral("actFileRecover"));
     actFileRecover->setVisible(false);
-    connect(actFileRecover, &QAction::triggered, this, [this] { RecoveryAtStart::offer(*this); });
     popTray->addSeparator();
 
     mnuDesktop = popTray->addMenu(standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Desktop"));
@@ -67,7 +58,6 @@ void TfrmMain::buildTrayMenu() {
     actToolsURLTracker =
         popTray->addAction(standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("URL Tracker"));
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
-    connect(actToolsURLTracker, &QAction::triggered, this, &TfrmMain::actToolsURLTrackerExecute);
     popTray->addSeparator();
 
     mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
@@ -80,29 +70,24 @@ void TfrmMain::buildTrayMenu() {
     actHelpAbout =
         popTray->addAction(standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About"));
     actHelpAbout->setObjectName(QStringLiteral("actHelpAbout"));
-    connect(actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
     popTray->addSeparator();
 
     actFileSettings = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
                                          QStringLiteral("Settings"));
     actFileSettings->setObjectName(QStringLiteral("actFileSettings"));
-    connect(actFileSettings, &QAction::triggered, this, &TfrmMain::actFileSettingsExecute);
 
     actFileExit =
         popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"));
     actFileExit->setObjectName(QStringLiteral("actFileExit"));
-    connect(actFileExit, &QAction::triggered, this, &TfrmMain::actFileExitExecute);
-
-    connect(popTray, &QMenu::aboutToShow, this, &TfrmMain::popTrayPopup);
 
     sysTray = new QSystemTrayIcon(FileIcons::appIcon(), this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
     sysTray->setToolTip(QStringLiteral("Right click for menu"));
     sysTray->setContextMenu(popTray);
-    connect(sysTray, &QSystemTrayIcon::activated, this, &TfrmMain::sysTrayActivated);
+    connect(sysTray, &QSystemTrayIcon::activated, this, &TrayMenu::sysTrayActivated);
 }
 
-void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason) {
+void TrayMenu::sysTrayActivated(QSystemTrayIcon::ActivationReason reason) {
     // A new note is the icon's first action: a double click where the tray reports one;
     // where it never does (a StatusNotifierItem host), the left click, which such hosts
     // send as the item's activation. The menu stays on the right button everywhere.
@@ -110,10 +95,10 @@ void TfrmMain::sysTrayActivated(QSystemTrayIcon::ActivationReason reason) {
         reason == QSystemTrayIcon::DoubleClick ||
         (reason == QSystemTrayIcon::Trigger && trayClicks == TrayClicks::SingleActivation);
     if (newNote)
-        actFileNewExecute();
+        emit newNoteAsked();
 }
 
-TfrmMain::TrayClicks TfrmMain::detectTrayClicks() {
+TrayMenu::TrayClicks TrayMenu::detectTrayClicks() {
     // Qt shows the icon as a StatusNotifierItem whenever a host for one is registered (and
     // on Wayland there is no other tray); otherwise it embeds it in an X11 tray, which
     // reports double clicks.
@@ -132,40 +117,37 @@ TfrmMain::TrayClicks TfrmMain::detectTrayClicks() {
                                                      : TrayClicks::DoubleClick;
 }
 
-void TfrmMain::setRecoveryWaiting(bool waiting) {
+void TrayMenu::setRecoveryWaiting(bool waiting) {
     actFileRecover->setVisible(waiting);
 }
 
-void TfrmMain::popTrayPopup() {
-    fillTemplates();
-    QStringList files, desktops;
-    try {
-        files = RecentLists::Prune(SettingsFile, RecentLists::FileMRU);
-        desktops = RecentLists::Prune(SettingsFile, RecentLists::DeskMRU);
-    } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
-    }
-    fillRecentFiles(files);
-    fillDesktop(desktops);
-    fillAddTargets(files);
-}
-
-void TfrmMain::shellPopupTrayMenu(const QPoint &at) {
-    popTrayPopup();
-    popTray->popup(at);
-}
-
-void TfrmMain::fillRecentFiles(const QStringList &files) {
+void TrayMenu::fillRecentFiles(const QStringList &files) {
     mnuRecentFiles->clear();
     for (const QString &path : files) {
         QAction *item = mnuRecentFiles->addAction(FileIcons::forFile(path), ExtractFileName(path));
         item->setToolTip(path);
         item->setData(path);
-        connect(item, &QAction::triggered, this, [this, path] {
-            if (QFileInfo(path).isFile()) // gone since the menu opened: nothing to do
-                openInNewWindow(path);
-        });
+        connect(item, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });
     }
     mnuRecentFiles->setEnabled(!files.isEmpty());
     mnuRecentFiles->menuAction()->setEnabled(!files.isEmpty());
+}
+
+TrayMenu::~TrayMenu() {
+    delete sysTray;
+    delete popTray;
+}
+
+void TrayMenu::show() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!m_trayClicksKnown) {
+        trayClicks = detectTrayClicks();
+        m_trayClicksKnown = true;
+    }
+    sysTray->show();
+}
+
+void TrayMenu::hide() {
+    sysTray->hide();
 }

@@ -1,10 +1,15 @@
 // The tray's Settings command: the settings dialog filled from the settings file, stored
 // back on OK, the run-time copies updated and the editor look applied to every window.
+#include "shell/TraySettings.h"
+
 #include "dialogs/TfrmDLGSettings.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
 #include "storage/Autostart.h"
+#include "shell/EditorWindowList.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
+#include "shell/UrlTrackerCommand.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
@@ -12,64 +17,61 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-namespace {
-QPointer<TfrmDLGSettings> openSettings; // one dialog at a time
-} // namespace
-
-void TfrmMain::actFileSettingsExecute() {
-    if (openSettings) {
-        openSettings->raise();
-        openSettings->activateWindow();
+void TraySettings::actFileSettingsExecute() {
+    if (m_open) {
+        m_open->raise();
+        m_open->activateWindow();
         return;
     }
+    ShellState &state = m_shell.state();
     SettingsDialogContext context;
-    context.SettingsFile = SettingsFile;
-    context.TemplatesDir = TemplatesDir;
-    context.BlackboxDir = BlackboxDir;
-    context.ShowBalloon = [this](const QString &text) { ShowBalloon(text); };
+    context.SettingsFile = state.SettingsFile;
+    context.TemplatesDir = state.TemplatesDir;
+    context.BlackboxDir = state.BlackboxDir;
+    context.ShowBalloon = [this](const QString &text) { m_shell.ShowBalloon(text); };
     context.EditTemplate = [this](const QString &path) {
-        TfrmNotepad *window = createEditorWindow();
+        TfrmNotepad *window = m_shell.createEditorWindow();
         if (!window->LoadFile(path)) {
             delete window; // nothing is reported
             return;
         }
-        AddRecentFile(path);
-        showEditorWindow(window);
+        m_shell.AddRecentFile(path);
+        EditorWindowList::show(window);
         window->raise();
         window->activateWindow();
     };
 
     SettingsDialogValues values;
     try {
-        values = SettingsDialogValues::read(SettingsFile, CurrentDir);
+        values = SettingsDialogValues::read(state.SettingsFile, state.CurrentDir);
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
-        values = SettingsDialogValues::read(QString(), CurrentDir);
+        m_shell.ShowWarningBalloon(e.message());
+        values = SettingsDialogValues::read(QString(), state.CurrentDir);
     }
     TfrmDLGSettings dialog(context);
     // Modal to itself only: a template opened from the dialog is a window of its own that
     // can be used while the dialog stays open.
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setValues(values);
-    openSettings = &dialog;
+    m_open = &dialog;
     const int result = Modal().execDialog(&dialog);
-    openSettings = nullptr;
+    m_open = nullptr;
     if (result != QDialog::Accepted)
         return;
 
     values = dialog.values();
     try {
-        values.write(SettingsFile);
+        values.write(state.SettingsFile);
     } catch (const IoError &e) {
         Warning(QStringLiteral("Settings"), e.message());
     }
-    AddSep = values.AddSep;
-    Seperator = values.Seperator;
-    setTrackURL(values.TrackURL); // turned on, it looks at the clipboard at once
-    BlackBox = values.BlackBox;
-    MonitorFiles = values.MonitorFiles;
-    QuickDir = AddTrailingBackslash(values.QuickDir);
-    TimeStamp = values.TimeStamp;
+    state.AddSep = values.AddSep;
+    state.Seperator = values.Seperator;
+    m_urlTracker.setTrackURL(values.TrackURL); // turned on, it looks at the clipboard at once
+    state.BlackBox = values.BlackBox;
+    state.MonitorFiles = values.MonitorFiles;
+    state.QuickDir = AddTrailingBackslash(values.QuickDir);
+    state.TimeStamp = values.TimeStamp;
 
     // Ticked, the entry is (re)written for the program running now; unticked, it goes.
     if (Autostart::IsSupported()) {
@@ -83,6 +85,6 @@ void TfrmMain::actFileSettingsExecute() {
         }
     }
 
-    for (TfrmNotepad *window : editorWindows())
-        ApplyEditorSettings(window->synNotepad);
+    for (TfrmNotepad *window : m_shell.editorWindows())
+        m_shell.ApplyEditorSettings(window->synNotepad);
 }

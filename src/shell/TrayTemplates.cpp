@@ -1,12 +1,16 @@
 // The tray's template submenus and their items: new texts and new CTD documents from
 // templates.
+#include "shell/TrayTemplates.h"
+
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
+#include "shell/EditorWindowList.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
 #include "storage/BlackboxCopy.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
@@ -15,80 +19,82 @@
 #include <QFileInfo>
 #include <QMenu>
 
-void TfrmMain::fillTemplates() {
+void TrayTemplates::fillTemplates(QMenu *mnuTemplates, QMenu *mnuNewCTDTemplates) {
     const auto fill = [this](QMenu *menu, const QStringList &paths,
-                             TfrmNotepad *(TfrmMain::*click)(const QString &)) {
+                             TfrmNotepad *(TrayTemplates::*click)(const QString &)) {
         menu->clear();
         for (const QString &path : paths) {
             QAction *item = menu->addAction(FileIcons::icon(FileIcons::Template),
                                             TemplateFiles::CaptionWithoutExtension(path));
             item->setToolTip(path);
             item->setData(path);
-            connect(item, &QAction::triggered, this, [this, click, path] { (this->*click)(path); });
+            QObject::connect(item, &QAction::triggered, menu,
+                             [this, click, path] { (this->*click)(path); });
         }
         menu->menuAction()->setVisible(!paths.isEmpty());
         menu->menuAction()->setEnabled(!paths.isEmpty());
     };
-    fill(mnuTemplates, TemplateFiles::TextTemplates(TemplatesDir, true),
-         &TfrmMain::mnuTemplateItemClick);
-    fill(mnuNewCTDTemplates, TemplateFiles::CtdTemplates(TemplatesDir, true),
-         &TfrmMain::mnuNewCTDTemplateItemClick);
+    fill(mnuTemplates, TemplateFiles::TextTemplates(m_shell.state().TemplatesDir, true),
+         &TrayTemplates::mnuTemplateItemClick);
+    fill(mnuNewCTDTemplates, TemplateFiles::CtdTemplates(m_shell.state().TemplatesDir, true),
+         &TrayTemplates::mnuNewCTDTemplateItemClick);
 }
 
-TfrmNotepad *TfrmMain::mnuTemplateItemClick(const QString &path) {
+TfrmNotepad *TrayTemplates::mnuTemplateItemClick(const QString &path) {
     if (!QFileInfo(path).isFile())
         return nullptr; // gone since the menu opened: nothing to do
     QByteArrayList lines;
     try {
         lines = TemplateFiles::LoadLines(path);
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
+        m_shell.ShowWarningBalloon(e.message());
         return nullptr;
     }
-    ExpandTemplate(lines);
-    TfrmNotepad *window = createEditorWindow();
+    m_shell.ExpandTemplate(lines);
+    TfrmNotepad *window = m_shell.createEditorWindow();
     window->templates->showUntitledText(lines);
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
     return window;
 }
 
-TfrmNotepad *TfrmMain::mnuNewCTDTemplateItemClick(const QString &path) {
+TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
     if (!QFileInfo(path).isFile()) {
-        ShowBalloon(QStringLiteral("Error! The Template filename is corrupt!"));
+        m_shell.ShowBalloon(QStringLiteral("Error! The Template filename is corrupt!"));
         return nullptr;
     }
     QString name = Modal().saveFileName(
         nullptr, QStringLiteral("Create new CTD file from template, enter filename to create"),
-        CurrentDir, QStringLiteral("CTD Files (*.ctd)"));
+        m_shell.state().CurrentDir, QStringLiteral("CTD Files (*.ctd)"));
     if (name.isEmpty()) {
-        ShowBalloon(QStringLiteral("Error: Must supply a new filename to create!"));
+        m_shell.ShowBalloon(QStringLiteral("Error: Must supply a new filename to create!"));
         return nullptr;
     }
     name = TemplateFiles::NewDocumentName(name);
-    if (BlackBox && QFileInfo(name).isFile())
-        MakeBlackboxCopy(name, BlackboxDir); // the file being replaced
+    if (m_shell.state().BlackBox && QFileInfo(name).isFile())
+        MakeBlackboxCopy(name, m_shell.state().BlackboxDir); // the file being replaced
     VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {
-        ShowBalloon(QStringLiteral("Error! Unable to create output filename!\n\r") + name +
-                    QStringLiteral("\n\r") + e.message());
+        m_shell.ShowBalloon(QStringLiteral("Error! Unable to create output filename!\n\r") + name +
+                            QStringLiteral("\n\r") + e.message());
         return nullptr;
     }
     try {
         TemplateFiles::WriteNewDocumentProperties(name, {});
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message()); // the document is there, with the template's values
+        m_shell.ShowWarningBalloon(
+            e.message()); // the document is there, with the template's values
     }
-    AddRecentFile(name);
-    TfrmNotepad *window = createEditorWindow();
+    m_shell.AddRecentFile(name);
+    TfrmNotepad *window = m_shell.createEditorWindow();
     if (!window->LoadFile(name)) {
         delete window;
         return nullptr;
     }
-    showEditorWindow(window);
+    EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
     if (window->sections->sections().isEmpty())

@@ -1,8 +1,11 @@
 // The tray's and the editor's "URL Tracker" command: the list file in the "URL Tracker
 // List" dialog, written back on OK.
+#include "shell/UrlTrackerCommand.h"
+
 #include "dialogs/TfrmDLGURLTracker.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/TfrmMain.h"
+#include "shell/ShellContext.h"
+#include "shell/ShellState.h"
 #include "shell/UrlTracker.h"
 #include "storage/IoError.h"
 #include "storage/StrUtils.h"
@@ -23,34 +26,35 @@ QSet<QByteArray> caseless(const QByteArrayList &lines) {
 
 } // namespace
 
-void TfrmMain::setTrackURL(bool on) {
-    const bool wasOn = TrackURL;
-    TrackURL = on;
-    if (on && !wasOn && urlTracker)
-        urlTracker->tmrURLTrackTimer();
+void UrlTrackerCommand::setTrackURL(bool on) {
+    const bool wasOn = m_shell.state().TrackURL;
+    m_shell.state().TrackURL = on;
+    if (on && !wasOn)
+        m_tracker.tmrURLTrackTimer();
 }
 
-void TfrmMain::actToolsURLTrackerExecute() {
-    if (!QFileInfo::exists(URLListFile)) {
+void UrlTrackerCommand::actToolsURLTrackerExecute() {
+    if (!QFileInfo::exists(m_shell.state().URLListFile)) {
         // No URL was ever tracked: there is no list to show, and the user hears why.
-        ShowBalloon(TrackURL ? QStringLiteral("The URL list is empty: no URL has been copied "
-                                              "since tracking began.")
-                             : QStringLiteral("The URL list is empty: turn on \"Keep URL List\" "
-                                              "in Settings to keep the URLs you copy."));
+        m_shell.ShowBalloon(m_shell.state().TrackURL
+                                ? QStringLiteral("The URL list is empty: no URL has been copied "
+                                                 "since tracking began.")
+                                : QStringLiteral("The URL list is empty: turn on \"Keep URL List\" "
+                                                 "in Settings to keep the URLs you copy."));
         return;
     }
     QByteArrayList opened;
     try {
-        opened = UrlList::Read(URLListFile);
+        opened = UrlList::Read(m_shell.state().URLListFile);
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
+        m_shell.ShowWarningBalloon(e.message());
         return;
     }
     TfrmDLGURLTracker dialog;
     dialog.setLines(opened);
-    dialog.openUrl = [this](const QUrl &url) { shellOpenUrl(url); };
-    dialog.showNotice = [this](const QString &text) { ShowBalloon(text); };
-    dialog.currentDir = CurrentDir;
+    dialog.openUrl = [this](const QUrl &url) { m_shell.openUrl(url); };
+    dialog.showNotice = [this](const QString &text) { m_shell.ShowBalloon(text); };
+    dialog.currentDir = m_shell.state().CurrentDir;
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return; // Cancel discards every change made in the dialog
 
@@ -58,7 +62,7 @@ void TfrmMain::actToolsURLTrackerExecute() {
     // the dialog, so the user cannot have removed them: they stay, after the dialog's list.
     QByteArrayList lines = dialog.lines();
     try {
-        const QByteArrayList now = UrlList::Read(URLListFile);
+        const QByteArrayList now = UrlList::Read(m_shell.state().URLListFile);
         if (now != opened) {
             const QSet<QByteArray> before = caseless(opened);
             QSet<QByteArray> kept = caseless(lines);
@@ -70,8 +74,8 @@ void TfrmMain::actToolsURLTrackerExecute() {
                 }
             }
         }
-        UrlList::Write(URLListFile, lines);
+        UrlList::Write(m_shell.state().URLListFile, lines);
     } catch (const IoError &e) {
-        ShowWarningBalloon(e.message());
+        m_shell.ShowWarningBalloon(e.message());
     }
 }

@@ -1,59 +1,37 @@
 #include "storage/SettingsDialogValues.h"
 
-#include "storage/BigIniFile.h"
 #include "storage/FileUtils.h"
-#include "storage/RecentLists.h"
-
-namespace {
-
-QByteArrayList toUtf8List(const QStringList &list) {
-    QByteArrayList out;
-    out.reserve(list.size());
-    for (const QString &s : list)
-        out << s.toUtf8();
-    return out;
-}
-
-QStringList fromUtf8List(const QByteArrayList &list) {
-    QStringList out;
-    out.reserve(list.size());
-    for (const QByteArray &s : list)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-} // namespace
+#include "storage/QuilletConfig.h"
 
 SettingsDialogValues SettingsDialogValues::read(const QString &settingsFile,
                                                 const QString &currentDir) {
-    TBigIniFile ini(settingsFile);
+    QuilletConfig config(settingsFile);
+    // The quick folder's default follows the folder the shell works in now, not the one
+    // stored at its last exit; the config is not saved.
+    config.setValue(SettingKey::CurrentFolder, currentDir);
     SettingsDialogValues v;
-    v.AddSep = ini.ReadBool("Settings", "AddSep", true);
-    v.TrackURL = ini.ReadBool("Settings", "TrackURL", true);
-    v.Seperator = QString::fromUtf8(ini.ReadString("Settings", "Seperator", "* * *"));
-    v.QuickDir = QString::fromUtf8(
-        ini.ReadString("Settings", "QuickDir", AddTrailingBackslash(currentDir).toUtf8()));
-    v.BlackBox = ini.ReadBool("Settings", "BlackBox", true);
-    v.MonitorFiles = ini.ReadBool("Settings", "MonitorFiles", true);
-    v.TimeStamp = ini.ReadBool("Settings", "TimeStamp", true);
-    QByteArrayList files, desktops;
-    ini.ReadStringList(RecentLists::FileMRU, files, QByteArray());
-    ini.ReadStringList(RecentLists::DeskMRU, desktops, QByteArray());
-    v.FileMRU = fromUtf8List(files);
-    v.DeskMRU = fromUtf8List(desktops);
+    v.AddSep = config.flag(SettingKey::AddSeparator);
+    v.TrackURL = config.flag(SettingKey::TrackUrls);
+    v.Seperator = QString::fromUtf8(config.text(SettingKey::Separator));
+    v.QuickDir = config.folder(SettingKey::QuickFolder);
+    v.BlackBox = config.flag(SettingKey::BackupCopies);
+    v.MonitorFiles = config.flag(SettingKey::MonitorFiles);
+    v.TimeStamp = config.flag(SettingKey::AddTimeStamp);
+    v.FileMRU = config.list(SettingKey::RecentFiles);
+    v.DeskMRU = config.list(SettingKey::RecentDesktops);
     return v;
 }
 
 void SettingsDialogValues::write(const QString &settingsFile) const {
-    TBigIniFile ini(settingsFile);
-    ini.WriteBool("Settings", "AddSep", AddSep);
-    ini.WriteBool("Settings", "TrackURL", TrackURL);
-    ini.WriteString("Settings", "Seperator", Seperator.toUtf8());
-    ini.WriteBool("Settings", "BlackBox", BlackBox);
-    ini.WriteBool("Settings", "MonitorFiles", MonitorFiles);
-    ini.WriteString("Settings", "QuickDir", AddTrailingBackslash(QuickDir).toUtf8());
-    ini.WriteStringList(RecentLists::FileMRU, toUtf8List(FileMRU));
-    ini.WriteStringList(RecentLists::DeskMRU, toUtf8List(DeskMRU));
-    ini.WriteBool("Settings", "TimeStamp", TimeStamp);
-    ini.UpdateFile();
+    QuilletConfig config(settingsFile);
+    config.setValue(SettingKey::AddSeparator, AddSep);
+    config.setValue(SettingKey::TrackUrls, TrackURL);
+    config.setValue(SettingKey::Separator, Seperator.toUtf8());
+    config.setValue(SettingKey::BackupCopies, BlackBox);
+    config.setValue(SettingKey::MonitorFiles, MonitorFiles);
+    config.setValue(SettingKey::QuickFolder, AddTrailingBackslash(QuickDir));
+    config.setValue(SettingKey::RecentFiles, FileMRU);
+    config.setValue(SettingKey::RecentDesktops, DeskMRU);
+    config.setValue(SettingKey::AddTimeStamp, TimeStamp);
+    config.save();
 }

@@ -8,8 +8,9 @@
 // dialog's own buttons stored meanwhile (the editor's font and colours, the picker's
 // colours) are kept.
 struct SettingsDialogValues {
-    bool AddSep = true, TrackURL = true, BlackBox = true, MonitorFiles = true, TimeStamp = true;
-    QString Seperator = QStringLiteral("* * *");
+    bool AddSep = false, TrackURL = false, BlackBox = false, MonitorFiles = false,
+         TimeStamp = false;
+    QString Seperator;
     QString QuickDir;
     QStringList FileMRU, DeskMRU;
 

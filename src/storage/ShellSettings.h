@@ -16,7 +16,7 @@ struct ShellSettings {
 // that is neither an identifier nor a number falls back to the key's default.
 struct EditorSettings {
     QString FontName;
-    int FontSize = 10;
+    int FontSize = 0;
     quint32 ForeColor = 0, BGColor = 0;
 
     static EditorSettings read(const QString &settingsFile);

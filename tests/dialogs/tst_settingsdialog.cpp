@@ -56,7 +56,7 @@ class TestSettingsDialog : public QObject {
     // Runs the tray's Settings command; `act` works the dialog and returns its result.
     void runSettings(std::function<int(TfrmDLGSettings *)> act) {
         modal.queueDialog<TfrmDLGSettings>(act);
-        shell->actFileSettingsExecute();
+        shell->settingsCommand().actFileSettingsExecute();
     }
     QString makeFile(const QString &name, const QByteArray &content = "text\r\n") {
         const QString path = root->filePath(name);
@@ -366,7 +366,7 @@ private slots:
             d->btnTemplateEdit->click();
             return int(QDialog::Rejected);
         });
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell->editorWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows[0]->FileName, shell->TemplatesDir + "a.template");
         QVERIFY(!windows[0]->IsModified);

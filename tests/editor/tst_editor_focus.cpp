@@ -2,6 +2,7 @@
 
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
+#include "support/ThrowAwayHome.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -19,7 +20,7 @@ class TestEditorFocus : public QObject {
 
     // Windows the shell made are the shell's; they go before the fixture's shell does.
     static void closeShellWindows(EditorFixture &fx) {
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : openEditorWindows())
             if (w != fx.window) {
                 QObject::disconnect(w, &QObject::destroyed, qApp, nullptr);
                 w->setHostIsModified(false);
@@ -48,7 +49,7 @@ private slots:
         TfrmMain shell; // the tray shell, in the fixture's throw-away home
         const QString file = fx.workPath("f.txt");
         writeBytes(file, "text\r\n");
-        const auto before = TfrmMain::editorWindows();
+        const auto before = shell.editorWindows();
         switch (how) {
         case 0:
             QVERIFY(shell.handleCommandLine({file}));
@@ -65,7 +66,7 @@ private slots:
             break;
         }
         TfrmNotepad *opened = nullptr;
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell.editorWindows())
             if (!before.contains(w))
                 opened = w;
         QVERIFY(opened);

@@ -38,7 +38,6 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        QCOMPARE(w->property("tag").toInt(), 2);
         QCOMPARE(w->statusText(0), QString("00"));
         QCOMPARE(w->statusText(1), QString("00"));
         QVERIFY(!w->IsCTD);

@@ -39,7 +39,7 @@ private slots:
             break;
         case 2:
             shell.actFileOpenExecute();
-            for (TfrmNotepad *opened : TfrmMain::editorWindows())
+            for (TfrmNotepad *opened : shell.editorWindows())
                 if (opened != fx.window)
                     w = opened;
             break;

@@ -111,7 +111,7 @@ private slots:
                 focused = d->focusWidget()->objectName();
             return QDialog::Rejected;
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         modal->setShowDialogs(false);
         QVERIFY(modal->allAnswered());
         QCOMPARE(focused, QStringLiteral("synEdit"));
@@ -134,7 +134,7 @@ private slots:
             d->synEdit->setText("hello");
             return QDialog::Accepted;
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         QVERIFY(modal->allAnswered());
         QCOMPARE(readBytes(target), "old \xff\r\n* * *\r\n" + stamp + "\r\n" +
                                         QByteArray(stamp.size() + 1, '-') +
@@ -162,7 +162,7 @@ private slots:
                 d->synEdit->setText("hello");
                 return QDialog::Accepted;
             });
-            shell->mnuAddToItemClick(doc);
+            shell->addCommands().mnuAddToItemClick(doc);
         };
         add("Notes");
         add(""); // the date/time text names it
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(names[2], stamp);
         QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"old"}));
         QVERIFY(readBytes(doc).startsWith("\x78\xda"));
-        QVERIFY(shell->AddTarget.isEmpty());
+        QVERIFY(shell->addCommands().AddTarget.isEmpty());
     }
 
     // A template chosen in the dialog with the option line USESEP-FALSE hides the
@@ -205,7 +205,7 @@ private slots:
             f->answerEditor(0)->setText("Ann");
             return QDialog::Accepted;
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         QVERIFY(modal->allAnswered());
         QCOMPARE(readBytes(target), QByteArray("Dear Ann,\r\n"));
         QVERIFY(shell->TemplateOptions.TemplateOptionsFound);
@@ -216,7 +216,7 @@ private slots:
             return d->pnlAddSep->isHidden() && !d->chkAddSep->isChecked() ? int(QDialog::Rejected)
                                                                           : -1;
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         QCOMPARE(modal->last().result, int(QDialog::Rejected));
     }
 
@@ -228,7 +228,7 @@ private slots:
             d->synEdit->setText("lost on purpose");
             return QDialog::Rejected;
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         QCOMPARE(readBytes(target), QByteArray("old"));
         QCOMPARE(readBytes(shell->SettingsFile), settings);
     }
@@ -249,7 +249,7 @@ private slots:
             kept = d->synEdit->text();
             return QDialog::Rejected; // the user gives up
         });
-        shell->mnuAddToItemClick(target);
+        shell->addCommands().mnuAddToItemClick(target);
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(stayedOpen);
         QCOMPARE(kept, QStringLiteral("precious"));
@@ -273,7 +273,7 @@ private slots:
             d->synEdit->setText("from the tray");
             return QDialog::Accepted;
         });
-        shell->mnuAddToItemClick(doc);
+        shell->addCommands().mnuAddToItemClick(doc);
         QCOMPARE(window->sections->sections(), QByteArrayList({"notes", "Entry"}));
         QCOMPARE(window->synNotepad->text(), QStringLiteral("unsaved edit"));
         QVERIFY(window->IsModified);
@@ -289,7 +289,7 @@ private slots:
         shell->AddSep = false;
         shell->TimeStamp = true;
         QGuiApplication::clipboard()->setText("  abc  ");
-        shell->mnuPasteToItemClick(target);
+        shell->addCommands().mnuPasteToItemClick(target);
         QCOMPARE(readBytes(target),
                  "old\r\n------------\r\n" + stamp + "\r\n------------\r\nabc\r\n");
         QCOMPARE(shell->LastBalloonText, QStringLiteral("Clipboard pasted to...\n\rp.txt"));
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         QGuiApplication::clipboard()->setText("second");
         const QByteArray before = readBytes(target);
-        shell->mnuPasteToItemClick(target);
+        shell->addCommands().mnuPasteToItemClick(target);
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(readBytes(target), before);
         QCOMPARE(modal->warnings().size(), 1);
@@ -339,7 +339,7 @@ private slots:
             stayedOpen = d->result() == 0;
             return stayedOpen ? int(QDialog::Rejected) : int(QDialog::Accepted);
         });
-        shell->actFileQuickFileExecute();
+        shell->addCommands().actFileQuickFileExecute();
         const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         if (fileName.isEmpty()) {
             QVERIFY(stayedOpen);
@@ -360,9 +360,9 @@ private slots:
         const QString folder = root->filePath("quick");
         QVERIFY(QDir().mkpath(folder));
         writeBytes(folder + "/note.txt", "first");
-        QCOMPARE(TfrmMain::ProposedQuickTitle().left(11), QStringLiteral("Untitled - "));
-        QVERIFY(!TfrmMain::ProposedQuickTitle().contains(QLatin1Char(':')));
-        QVERIFY(!TfrmMain::ProposedQuickTitle().contains(QLatin1Char('/')));
+        QCOMPARE(TrayAddCommands::ProposedQuickTitle().left(11), QStringLiteral("Untitled - "));
+        QVERIFY(!TrayAddCommands::ProposedQuickTitle().contains(QLatin1Char(':')));
+        QVERIFY(!TrayAddCommands::ProposedQuickTitle().contains(QLatin1Char('/')));
 
         auto run = [&](const QString &dir, int accept) {
             modal->queueDialog<TfrmDLGQuick>([&, dir, accept](TfrmDLGQuick *d) {
@@ -374,7 +374,7 @@ private slots:
                 d->accept();
                 return d->result() == 0 ? int(QDialog::Rejected) : int(QDialog::Accepted);
             });
-            shell->actFileQuickFileExecute();
+            shell->addCommands().actFileQuickFileExecute();
         };
         modal->queueNo();
         run(folder, true); // No: kept, the dialog stays

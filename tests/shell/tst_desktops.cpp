@@ -35,9 +35,9 @@ class TestDesktops : public QObject {
                                   "[Section_Two]\r\nCount=1\r\n1=second\r\n\r\n"
                                   "[Header]\r\nGUIID={11111111-2222-3333-4444-555555555555}\r\n"));
     }
-    static QStringList fileNames() {
+    QStringList fileNames() const {
         QStringList names;
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell->editorWindows())
             names << w->FileName;
         return names;
     }
@@ -73,15 +73,18 @@ private slots:
         modal.reset();
     }
 
-    // Windows are listed in the order they were opened, and a closed one no longer.
-    void theRegistryKeepsTheOpeningOrder() {
+    // Windows are listed in the order they were opened (also one a window asked the shell
+    // for), and a closed or released one no longer.
+    void theShellListsItsWindowsInOpeningOrder() {
         QList<TfrmNotepad *> opened;
         for (int i = 0; i < 12; ++i)
-            opened << shell->actFileNewExecute();
-        QCOMPARE(TfrmMain::editorWindows(), opened);
+            opened << (i == 7 ? shell->shellNewEditorWindow() : shell->actFileNewExecute());
+        QCOMPARE(shell->editorWindows(), opened);
         QVERIFY(opened[5]->close());
         opened.removeAt(5);
-        QCOMPARE(TfrmMain::editorWindows(), opened);
+        QCOMPARE(shell->editorWindows(), opened);
+        delete opened.takeAt(6);
+        QCOMPARE(shell->editorWindows(), opened);
     }
 
     // The same file twice, an untitled window and a CTD document: saved in the window
@@ -96,7 +99,7 @@ private slots:
 
         const QString desktop = root->filePath("work");
         modal->queueFileName(desktop); // the extension is added
-        shell->mnuSaveDesktopClick();
+        shell->desktops().mnuSaveDesktopClick();
         QCOMPARE(modal->last().caption, QString("Save desktop as..."));
         QCOMPARE(modal->last().filter, QString("Quillet Desktop (*.qlTop)"));
         QCOMPARE(readBytes(desktop + ".qlTop"), (a + "\r\n" + ctd + "\r\n" + a + "\r\n").toUtf8());
@@ -108,15 +111,15 @@ private slots:
         QFile::remove(gone);
         makeFile("work.qlTop", (ctd + "\n\n" + gone + "\r" + a + "\r\n" + a).toUtf8());
         modal->queueFileName(desktop + ".qlTop");
-        shell->mnuLoadDesktopClick();
+        shell->desktops().mnuLoadDesktopClick();
         QCOMPARE(modal->last().caption, QString("Load existing desktop"));
         QCOMPARE(modal->questions(), QStringList()); // nothing was modified
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fileNames(), QStringList({ctd, a, a}));
-        TfrmNotepad *book = TfrmMain::editorWindows().first();
+        TfrmNotepad *book = shell->editorWindows().first();
         QVERIFY(book->IsCTD);
         QCOMPARE(EditorText::bytes(book->synNotepad), QByteArray("first"));
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell->editorWindows())
             QVERIFY(!w->IsModified);
     }
 
@@ -124,7 +127,7 @@ private slots:
         const QString desktop = makeFile("old.qlTop", "x\r\n");
         shell->actFileNewExecute();
         modal->queueFileName(desktop);
-        shell->mnuSaveDesktopClick();
+        shell->desktops().mnuSaveDesktopClick();
         QCOMPARE(readBytes(desktop), QByteArray("x\r\n"));
         QVERIFY(shell->LastBalloonText.isEmpty());
     }
@@ -154,7 +157,7 @@ private slots:
         modal->queueAsk(answer);
         if (saveFails)
             AtomicFile::setFailAfterBytesForTests(0);
-        shell->mnuDeskMRUItemClick(desktop);
+        shell->desktops().mnuDeskMRUItemClick(desktop);
         AtomicFile::setFailAfterBytesForTests(-1);
         QCOMPARE(modal->questions(), QStringList{"mine.txt\n\rSave first?"});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -178,9 +181,9 @@ private slots:
         shell->openInNewWindow(makeFile("a.txt"));
         shell->actFileNewExecute();
         modal->queueAsk(answer);
-        shell->mnuCloseAllClick();
+        shell->desktops().mnuCloseAllClick();
         QCOMPARE(modal->questions(), QStringList{"Are you sure you wish to close all windows?"});
-        QCOMPARE(TfrmMain::editorWindows().size(), answer == ModalSeam::Yes ? 0 : 2);
+        QCOMPARE(shell->editorWindows().size(), answer == ModalSeam::Yes ? 0 : 2);
     }
 
     void saveAll() {
@@ -188,10 +191,10 @@ private slots:
         type(shell->openInNewWindow(a), "1");
         type(shell->openInNewWindow(b), "2");
         modal->queueNo();
-        shell->mnuSaveAllClick();
+        shell->desktops().mnuSaveAllClick();
         QCOMPARE(readBytes(a), QByteArray("A\r\n"));
         modal->queueYes();
-        shell->mnuSaveAllClick();
+        shell->desktops().mnuSaveAllClick();
         QCOMPARE(modal->questions().last(), QString("Are you sure you wish to save all windows?"));
         QCOMPARE(readBytes(a), QByteArray("1A\r\n"));
         QCOMPARE(readBytes(b), QByteArray("2B\r\n"));
@@ -252,15 +255,15 @@ private slots:
         modal->queueAsk(answer);
         if (answer == ModalSeam::Yes)
             modal->queueNo(); // the untitled window's text: not saved
-        shell->mnuDeskMRUItemClick(desktop);
+        shell->desktops().mnuDeskMRUItemClick(desktop);
         QVERIFY2(modal->interactions().first().text.contains("lists 31 files"),
                  qPrintable(modal->interactions().first().text));
         if (answer == ModalSeam::Yes) {
-            QCOMPARE(TfrmMain::editorWindows().size(), 31);
+            QCOMPARE(shell->editorWindows().size(), 31);
         } else {
             QVERIFY2(shell->LastBalloonText.startsWith("2 of the desktop's files were not found"),
                      qPrintable(shell->LastBalloonText));
-            QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{kept});
+            QCOMPARE(shell->editorWindows(), QList<TfrmNotepad *>{kept});
             kept->IsModified = false;
         }
     }
@@ -268,11 +271,11 @@ private slots:
     // A recent desktop that disappeared does nothing; one of missing files opens none of
     // them but still closes the windows it replaces.
     void recentDesktops() {
-        shell->mnuDeskMRUItemClick(root->filePath("none.qlTop"));
+        shell->desktops().mnuDeskMRUItemClick(root->filePath("none.qlTop"));
         QVERIFY(shell->LastBalloonText.isEmpty());
         shell->actFileNewExecute();
         const QString empty = makeFile("empty.qlTop", (root->filePath("x.txt") + "\r\n").toUtf8());
-        shell->mnuDeskMRUItemClick(empty);
+        shell->desktops().mnuDeskMRUItemClick(empty);
         // Without a tray (offscreen) an untitled window stays to offer the tray menu.
         QCOMPARE(fileNames(), shell->hasTray() ? QStringList() : QStringList{QString()});
         QCOMPARE(shell->LastBalloonText, QString("Desktop Loaded\n\rempty.qlTop"));

@@ -4,10 +4,12 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/RecoveryAtStart.h"
 #include "shell/TfrmMain.h"
+#include "shell/TrayMenu.h"
 #include "storage/RecoveryStore.h"
 #include "support/ScriptedModal.h"
 #include "support/core/FileBytes.h"
 #include "widgets/EditorText.h"
+#include "support/ThrowAwayHome.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -53,7 +55,7 @@ class TestRecoveryStart : public QObject {
         QVERIFY(RecoveryStore::writeCopy(deadFolder + "/" + name, c));
     }
     static void closeAll() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : openEditorWindows()) {
             w->setHostIsModified(false);
             delete w;
         }
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(outcome.restored, 3);
 
         QHash<QString, TfrmNotepad *> byName;
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell.editorWindows())
             byName[w->FileName] = w;
         QCOMPARE(byName.size(), 3);
         TfrmNotepad *plain = byName[path("docs/plain.txt")];
@@ -162,14 +164,14 @@ private slots:
             QVERIFY(asks[0].noIsDefault);
         }
         QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), answer == ModalSeam::No ? 2 : 1);
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QVERIFY(shell.editorWindows().isEmpty());
         QCOMPARE(QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size(), copiesLeft);
-        QCOMPARE(shell.actFileRecover->isVisible(), copiesLeft > 0);
+        QCOMPARE(shell.tray().actFileRecover->isVisible(), copiesLeft > 0);
         // What is kept is offered again from the tray, and at the next start.
         if (copiesLeft) {
             modal.clear();
             modal.queueDialog(ScriptedModal::rejecting());
-            shell.actFileRecover->trigger();
+            shell.tray().actFileRecover->trigger();
             QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 1);
             TfrmMain next;
             modal.queueDialog(ScriptedModal::rejecting());
@@ -205,7 +207,7 @@ private slots:
         RecoveryAtStart::offer(shell);
         QVERIFY(modal.allAnswered());
         QVERIFY(modal.questions().last().contains("changed on disk"));
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
             QCOMPARE(EditorText::bytes(windows.first()->synNotepad), shown);

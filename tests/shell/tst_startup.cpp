@@ -5,6 +5,7 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/core/FileBytes.h"
+#include "support/ThrowAwayHome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@ class TestStartup : public QObject {
     QString exeDir, dataHome;
 
     static void closeAllWindows() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : openEditorWindows()) {
             w->setHostIsModified(false);
             delete w;
         }
@@ -144,7 +145,7 @@ private slots:
         writeBytes(file, "hello");
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({file}));
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
         QCOMPARE(windows.first()->hostFileName(), file);
@@ -163,14 +164,14 @@ private slots:
         QSignalSpy gone(&shell, &TfrmMain::lastEditorWindowGone);
         QVERIFY(shell.handleCommandLine({a}));
         shell.sysUniqueOtherInstance({b});
-        QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), 2);
         TfrmNotepad *second = windows[0]->hostFileName() == b ? windows[0] : windows[1];
         TfrmNotepad *first = windows[0] == second ? windows[1] : windows[0];
         second->setHostIsModified(true);
 
         QVERIFY(first->close());
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(shell.editorWindows().size(), 1);
         QVERIFY(modal.questions().isEmpty());
         modal.queueCancel();
         QVERIFY(!second->close());
@@ -192,7 +193,7 @@ private slots:
         QString failure;
         QVERIFY(shell.handleCommandLine({a, missing, folder, b}, &failure));
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : shell.editorWindows()) {
             opened << w->hostFileName();
             QCOMPARE(w->actAppExit->text(), QString("Exit"));
         }
@@ -244,14 +245,14 @@ private slots:
         const QString missing = root->filePath("missing.txt");
         TfrmMain shell;
         shell.sysUniqueOtherInstance({"--new", "--add", missing});
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(shell.editorWindows().size(), 1);
         QTRY_VERIFY(shell.LastBalloonText.contains(missing));
         QVERIFY(shell.LastBalloonWarning);
         closeAllWindows();
         // A first start for an action stays in the tray and runs it.
         TfrmMain first;
         QVERIFY(first.handleCommandLine({"--new"}));
-        QTRY_COMPARE(TfrmMain::editorWindows().size(), 1);
+        QTRY_COMPARE(first.editorWindows().size(), 1);
     }
 
     void missingFileOrDesktopEndsTheProcess_data() {
@@ -264,7 +265,7 @@ private slots:
         TfrmMain shell;
         QString failure;
         QVERIFY(!shell.handleCommandLine({root->filePath(name)}, &failure));
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QVERIFY(shell.editorWindows().isEmpty());
         // The process ends with a reason naming the file, not as a success.
         QVERIFY2(failure.contains(root->filePath(name)), qPrintable(failure));
     }
@@ -292,7 +293,7 @@ private slots:
         TfrmMain shell;
         QVERIFY(shell.handleCommandLine({desk}));
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell.editorWindows())
             opened << w->hostFileName();
         opened.sort();
         QCOMPARE(opened, QStringList({a, b}));
@@ -308,7 +309,7 @@ private slots:
         TfrmMain shell;
         shell.sysUniqueOtherInstance({a, root->filePath("missing.txt"), c});
         QStringList opened;
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : shell.editorWindows()) {
             opened << w->hostFileName();
             QVERIFY(!w->hostIsModified());
         }

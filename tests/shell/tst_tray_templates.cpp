@@ -47,7 +47,7 @@ private slots:
         guard = std::make_unique<ModalSeamGuard>(&modal);
     }
     void cleanup() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+        for (TfrmNotepad *w : shell->editorWindows()) {
             w->setHostIsModified(false);
             w->synNotepad->setModified(false);
             delete w;
@@ -90,7 +90,7 @@ private slots:
         shell->popTrayPopup();
         submenu("mnuTemplates")->actions().first()->trigger();
         QVERIFY(modal.allAnswered());
-        const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
+        const QList<TfrmNotepad *> windows = shell->editorWindows();
         QCOMPARE(windows.size(), 1);
         TfrmNotepad *w = windows.first();
         QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("About tea"));
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(!shell->TemplateOptions.TemplateUseTimeStamp);
 
         // A template gone since the menu opened: nothing happens.
-        QVERIFY(!shell->mnuTemplateItemClick(shell->TemplatesDir + "gone.template"));
-        QCOMPARE(TfrmMain::editorWindows().size(), 1);
+        QVERIFY(!shell->templates().mnuTemplateItemClick(shell->TemplatesDir + "gone.template"));
+        QCOMPARE(shell->editorWindows().size(), 1);
     }
 
     void newCtdFromTemplate_data() {
@@ -123,7 +123,7 @@ private slots:
         AtomicFile::write(created, "replaced"); // an existing file of that name
         modal.queueFileName(chosen);
         TfrmNotepad *w =
-            shell->mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate");
+            shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate");
         QVERIFY(w);
         QVERIFY(modal.allAnswered());
         QCOMPARE(modal.last().caption,
@@ -143,26 +143,28 @@ private slots:
     }
 
     void newCtdFromTemplateReportsWhatWentWrong() {
-        shell->mnuNewCTDTemplateItemClick(shell->TemplatesDir + "none.CTDtemplate");
+        shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir + "none.CTDtemplate");
         QCOMPARE(shell->LastBalloonText, QString("Error! The Template filename is corrupt!"));
 
         writeTemplate("Book.CTDtemplate", "[Sections]\r\nCount=0\r\n");
         modal.queueFileName(QString());
-        QVERIFY(!shell->mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate"));
+        QVERIFY(!shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir +
+                                                               "Book.CTDtemplate"));
         QCOMPARE(shell->LastBalloonText, QString("Error: Must supply a new filename to create!"));
 
         const QString nowhere = root->filePath("no folder/new.ctd");
         modal.queueFileName(nowhere);
-        QVERIFY(!shell->mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate"));
+        QVERIFY(!shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir +
+                                                               "Book.CTDtemplate"));
         QVERIFY(shell->LastBalloonText.startsWith("Error! Unable to create output filename!\n\r" +
                                                   nowhere));
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QVERIFY(shell->editorWindows().isEmpty());
 
         // A template without sections: the new window asks for a first one.
         modal.queueFileName(root->filePath("empty"));
         modal.queueInput("Start");
         TfrmNotepad *w =
-            shell->mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate");
+            shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate");
         QVERIFY(w);
         QVERIFY(modal.allAnswered());
         QCOMPARE(w->sections->sections(), QByteArrayList{"Start"});

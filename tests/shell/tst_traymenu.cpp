@@ -1,5 +1,6 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
+#include "shell/TrayMenu.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
@@ -12,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TfrmMain::TrayClicks)
+Q_DECLARE_METATYPE(TrayMenu::TrayClicks)
 Q_DECLARE_METATYPE(QList<QSystemTrayIcon::ActivationReason>)
 
 // The tray menu is rebuilt at every opening: recent files pruned and listed, the Desktop
@@ -51,12 +52,12 @@ private slots:
     // DoubleClick for a double click; a StatusNotifierItem host sends a left click as Trigger
     // and never a double click. Either way one new note, and the right button only the menu.
     void trayClicksOpenOneNewNote_data() {
-        QTest::addColumn<TfrmMain::TrayClicks>("kind");
+        QTest::addColumn<TrayMenu::TrayClicks>("kind");
         QTest::addColumn<QList<QSystemTrayIcon::ActivationReason>>("clicks");
         QTest::addColumn<int>("newWindows");
         using R = QSystemTrayIcon::ActivationReason;
-        const auto x11 = TfrmMain::TrayClicks::DoubleClick;
-        const auto sni = TfrmMain::TrayClicks::SingleActivation;
+        const auto x11 = TrayMenu::TrayClicks::DoubleClick;
+        const auto sni = TrayMenu::TrayClicks::SingleActivation;
         QTest::newRow("X11 tray: double click") << x11 << QList<R>{R::Trigger, R::DoubleClick} << 1;
         QTest::newRow("X11 tray: single click") << x11 << QList<R>{R::Trigger} << 0;
         QTest::newRow("X11 tray: right button") << x11 << QList<R>{R::Context} << 0;
@@ -67,16 +68,16 @@ private slots:
         QTest::newRow("StatusNotifierItem: right button") << sni << QList<R>{R::Context} << 0;
     }
     void trayClicksOpenOneNewNote() {
-        QFETCH(TfrmMain::TrayClicks, kind);
+        QFETCH(TrayMenu::TrayClicks, kind);
         QFETCH(QList<QSystemTrayIcon::ActivationReason>, clicks);
         QFETCH(int, newWindows);
-        shell->trayClicks = kind;
+        shell->tray().trayClicks = kind;
         auto *tray = shell->findChild<QSystemTrayIcon *>("sysTray");
         QVERIFY(tray);
         for (QSystemTrayIcon::ActivationReason reason : clicks)
             emit tray->activated(reason);
-        QCOMPARE(TfrmMain::editorWindows().size(), newWindows);
-        for (TfrmNotepad *window : TfrmMain::editorWindows())
+        QCOMPARE(shell->editorWindows().size(), newWindows);
+        for (TfrmNotepad *window : shell->editorWindows())
             QVERIFY(window->hostFileName().isEmpty());
     }
 
@@ -128,7 +129,7 @@ private slots:
         AtomicFile::setFailAfterBytesForTests(0);
         shell->actFileExitExecute();
         AtomicFile::setFailAfterBytesForTests(-1);
-        QCOMPARE(TfrmMain::editorWindows(), QList<TfrmNotepad *>{window});
+        QCOMPARE(shell->editorWindows(), QList<TfrmNotepad *>{window});
         QVERIFY(window->hostIsModified());
         QCOMPARE(modal.questions(), QStringList{"keep.txt\n\rSave first?"});
     }
@@ -138,12 +139,12 @@ private slots:
         ModalSeamGuard guard(&modal);
         modal.queueFileName(QString());
         shell->actFileOpenExecute();
-        QVERIFY(TfrmMain::editorWindows().isEmpty());
+        QVERIFY(shell->editorWindows().isEmpty());
         const QString a = makeFile("x.txt");
         modal.queueFileName(a);
         const QString startDir = shell->CurrentDir;
         shell->actFileOpenExecute();
-        QCOMPARE(TfrmMain::editorWindows().size(), 1);
+        QCOMPARE(shell->editorWindows().size(), 1);
         QCOMPARE(modal.last().initial, startDir);
         // Opening a file moves the current folder to it.
         QCOMPARE(shell->CurrentDir, root->path() + "/");

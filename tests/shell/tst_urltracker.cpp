@@ -46,7 +46,7 @@ private slots:
         notices.clear();
     }
     void cleanup() {
-        for (TfrmNotepad *w : TfrmMain::editorWindows())
+        for (TfrmNotepad *w : shell->editorWindows())
             delete w;
         shell.reset();
     }
@@ -93,7 +93,7 @@ private slots:
         startShell();
         for (const QString &step : steps) {
             if (step == "off" || step == "on")
-                shell->setTrackURL(step == "on");
+                shell->urlTrackerCommand().setTrackURL(step == "on");
             else if (step == "rm")
                 QFile::remove(shell->URLListFile);
             else if (step == "look")
@@ -138,7 +138,7 @@ private slots:
         for (bool tracking : {false, true}) {
             shell->LastBalloonText.clear();
             shell->TrackURL = tracking;
-            shell->actToolsURLTrackerExecute();
+            shell->urlTrackerCommand().actToolsURLTrackerExecute();
             QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 0);
             QVERIFY(!QFileInfo::exists(shell->URLListFile));
             QVERIFY2(shell->LastBalloonText.startsWith("The URL list is empty"),
@@ -174,7 +174,7 @@ private slots:
             clipboard()->setText("ftp://t"); // the tracker goes on meanwhile
             return ok ? QDialog::Accepted : QDialog::Rejected;
         });
-        shell->actToolsURLTrackerExecute();
+        shell->urlTrackerCommand().actToolsURLTrackerExecute();
         QCOMPARE(shown, QByteArrayList({"http://a", "http://b"}));
         QCOMPARE(modal.last().caption, QString("URL Tracker List"));
         QFile f(shell->URLListFile);

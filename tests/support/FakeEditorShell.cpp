@@ -1,6 +1,7 @@
 #include "support/FakeEditorShell.h"
 
 #include "storage/IoError.h"
+#include "storage/QuilletConfig.h"
 #include "storage/RecentLists.h"
 
 #include <QDir>
@@ -34,6 +35,18 @@ void FakeEditorShell::shellAddRecentFile(const QString &path) {
         return;
     try {
         RecentLists::Add(SettingsFile, RecentLists::FileMRU, path);
+    } catch (const IoError &e) {
+        shellShowWarningBalloon(e.message());
+    }
+}
+
+QVariant FakeEditorShell::shellSetting(SettingKey key) const {
+    return QuilletConfig::read(SettingsFile, key);
+}
+
+void FakeEditorShell::setShellSettings(const QList<QPair<SettingKey, QVariant>> &values) {
+    try {
+        QuilletConfig::write(SettingsFile, values);
     } catch (const IoError &e) {
         shellShowWarningBalloon(e.message());
     }

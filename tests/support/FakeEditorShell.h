@@ -17,7 +17,9 @@ public:
     // "Blackbox" folder.
     explicit FakeEditorShell(const QString &dataFolder = QString());
 
-    QString shellSettingsFile() const override { return SettingsFile; }
+    // Read from and stored in the settings file, as the shell does.
+    QVariant shellSetting(SettingKey key) const override;
+    void setShellSettings(const QList<QPair<SettingKey, QVariant>> &values) override;
     bool shellBackupEnabled() const override { return BlackBox; }
     QString shellBackupFolder() const override { return BlackboxDir; }
     bool shellMonitorFiles() const override { return MonitorFiles; }

@@ -1,7 +1,8 @@
 #include "support/ThrowAwayHome.h"
 
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
+
+#include <QApplication>
 
 #include <QDir>
 
@@ -13,8 +14,20 @@ void pointHomeInto(const QString &root) {
     qputenv("QUILLET_TEMP_DIR", dir.filePath(QStringLiteral("tmp")).toUtf8());
 }
 
+QList<TfrmNotepad *> openEditorWindows() {
+    QList<TfrmNotepad *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        // A closed window is hidden by its close and released soon after.
+        const bool open =
+            widget->isVisible() || !widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (auto *window = qobject_cast<TfrmNotepad *>(widget); window && open)
+            windows << window;
+    }
+    return windows;
+}
+
 void closeEditorWindows() {
-    for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+    for (TfrmNotepad *w : openEditorWindows()) {
         w->setHostIsModified(false);
         delete w;
     }

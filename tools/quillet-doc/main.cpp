@@ -3,8 +3,8 @@
 // does. Reading never changes a document: a CTD is inflated into a private temporary copy
 // that is removed afterwards.
 
-#include "HistoryCommands.h"
 #include "ExportCommand.h"
+#include "HistoryCommands.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -15,9 +15,9 @@
 #include "documents/SectionedDocument.h"
 #include "importers/DocumentImport.h"
 #include "platform/core/Clock.h"
-#include "storage/BigIniFile.h"
 #include "storage/DataFolder.h"
 #include "storage/FileUtils.h"
+#include "storage/QuilletConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -236,17 +236,17 @@ int importFiles(const QString &path, const QStringList &files) {
     return Ok;
 }
 
-// The entry's choices default to the program's settings ("AddSep", "TimeStamp",
-// "Seperator"), read from the same data folder; the settings file is never written here.
-// The backup copy follows "BlackBox" as the program's saves do.
+// The entry's choices default to the program's settings (adding a separator and a time
+// stamp, the separator line), read from the same data folder; the settings file is never
+// written here. The backup copy follows the backup setting as the program's saves do.
 int addEntry(const QString &path, const QByteArrayList &options) {
     const QString settingsFile = DataFolder::SettingsFile();
-    TBigIniFile settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
+    const QuilletConfig settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
     AddToEntry entry;
-    entry.addSeparator = settings.ReadBool("Settings", "AddSep", true);
-    entry.addStamp = settings.ReadBool("Settings", "TimeStamp", true);
-    entry.separator = settings.ReadString("Settings", "Seperator", "* * *");
-    const bool backup = settings.ReadBool("Settings", "BlackBox", true);
+    entry.addSeparator = settings.flag(SettingKey::AddSeparator);
+    entry.addStamp = settings.flag(SettingKey::AddTimeStamp);
+    entry.separator = settings.text(SettingKey::Separator);
+    const bool backup = settings.flag(SettingKey::BackupCopies);
     for (qsizetype i = 0; i < options.size(); ++i) {
         const QByteArray &option = options[i];
         if (option == "--sep" || option == "--no-sep")

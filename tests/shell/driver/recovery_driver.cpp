@@ -81,7 +81,7 @@ int main(int argc, char **argv) {
                      &TfrmMain::sysUniqueOtherInstance);
     shell.handleCommandLine({});
     // The start-up window of a desktop without a tray is not part of the test's script.
-    for (TfrmNotepad *w : TfrmMain::editorWindows())
+    for (TfrmNotepad *w : shell.editorWindows())
         delete w;
 
     modal.setDialogHandler(QStringLiteral("TfrmDLGRecovery"), [&](QDialog *) {
@@ -109,18 +109,18 @@ int main(int argc, char **argv) {
             whenCopiesWritten(windows, [&, mode] {
                 say("READY");
                 if (mode == QLatin1String("type-and-exit")) {
-                    for (qsizetype i = 0; i < TfrmMain::editorWindows().size(); ++i)
+                    for (qsizetype i = 0; i < shell.editorWindows().size(); ++i)
                         modal.queueNo(); // "Save first?": the text is given up
                     shell.actFileExitExecute();
                 }
             });
         } else if (mode == QLatin1String("restore")) {
-            for (TfrmNotepad *w : TfrmMain::editorWindows())
+            for (TfrmNotepad *w : shell.editorWindows())
                 say("WINDOW " + (w->FileName.isEmpty() ? QByteArray("-") : w->FileName.toUtf8()) +
                     " modified=" + QByteArray::number(w->IsModified) +
                     " recovered=" + QByteArray::number(w->windowTitle().endsWith("(recovered)")) +
                     " text=" + EditorText::bytes(w->synNotepad).toHex());
-            for (TfrmNotepad *w : TfrmMain::editorWindows()) {
+            for (TfrmNotepad *w : shell.editorWindows()) {
                 if (w->FileName.isEmpty())
                     modal.queueFileName(args.value(1));
                 w->actFileSaveExecute();
