@@ -8,6 +8,7 @@
 #include "documents/DocumentLayout.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
@@ -16,6 +17,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
+#include "storage/QuickFileWrite.h"
 #include "storage/StrUtils.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -188,14 +190,21 @@ bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
     }
     const QString path = folder + QString::fromUtf8(cleaned) + QStringLiteral(".txt");
     const QString name = ExtractFileName(path);
-    if (QFileInfo::exists(path) &&
-        Ask(QStringLiteral("\"%1\" already exists in \"%2\".\n\rReplace it?").arg(name, folder)) !=
-            ModalSeam::Yes)
-        return false;
-    QString error;
-    if (!AtomicFile::tryWrite(path, dialog->noteBytes(), &error)) {
+    // A file of that name, there now or made by another program while the user answers, is
+    // replaced only when the user said so; the text it held is kept as a version.
+    const auto keep = [&path](const QByteArray &old) { VersionKeeping::keep(path, old); };
+    const QString question =
+        QStringLiteral("\"%1\" already exists in \"%2\".\n\rReplace it?").arg(name, folder);
+    try {
+        bool replace = false;
+        while (WriteQuickFile(path, dialog->noteBytes(), replace, keep) == QuickFileWrite::Exists) {
+            if (AskDefaultNo(question) != ModalSeam::Yes)
+                return false;
+            replace = true;
+        }
+    } catch (const IoError &error) {
         Warning(QStringLiteral("Quick File"),
-                error + QStringLiteral("\n\rYour note is still in the dialog."));
+                error.message() + QStringLiteral("\n\rYour note is still in the dialog."));
         return false;
     }
     m_shell.ShowWarningBalloon(name + QStringLiteral("\n\r") + QStringLiteral("Output to (") +
