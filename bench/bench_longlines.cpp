@@ -49,10 +49,10 @@ double since(QElapsedTimer &clock) {
 
 Times run(const QString &path) {
     Times t;
-    TfrmNotepad window(frmMain);
+    TfrmNotepad window(*frmMain);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
-    QsciScintilla *editor = window.synNotepad;
+    QsciScintilla *editor = window.editor();
     QElapsedTimer clock;
     clock.start();
     window.show();
@@ -82,7 +82,7 @@ Times run(const QString &path) {
     QApplication::processEvents();
     editor->viewport()->repaint();
     t.save = since(clock);
-    window.IsModified = false;
+    window.setHostIsModified(false);
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/EditorShell.h"
 #include "editor/EditorText.h"
 #include "editor/ExportCommand.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
@@ -19,7 +20,6 @@
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
-#include "platform/core/FileWatch.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "platform/gui/Ribbon.h"
@@ -43,6 +43,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <type_traits>
 
 namespace {
 
@@ -52,7 +53,7 @@ const QByteArray kDefaultsSection = "CTDDefault";
 
 } // namespace
 
-TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
+TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     : QMainWindow(parent), m_shell(shell) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmNotepad"));
@@ -65,12 +66,15 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::configure(synNotepad);
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
-    sections = new SectionController(this, this);
-    addToCommand = new SectionAddToCommand(this, shell);
+    m_sections = new SectionController(this, this);
+    m_files = new NotepadFileCommands(*this);
+    connect(m_files, &NotepadFileCommands::fileLoaded, this, &TfrmNotepad::fileLoaded);
+    connect(m_files, &NotepadFileCommands::fileSaved, this, &TfrmNotepad::fileSaved);
+    addToCommand = new SectionAddToCommand(*this);
     addAction(addToCommand->actCTDAddTo);
-    templates = new NotepadTemplateCommands(this);
-    exporter = new ExportCommand(this);
-    imports = new SectionImportCommands(this, sections, this);
+    templates = new NotepadTemplateCommands(*this);
+    exporter = new ExportCommand(*this);
+    imports = new SectionImportCommands(this, m_sections, this);
     // A close asked for during an import happens once the import has stopped.
     connect(imports, &SectionImportCommands::importFinished, this, [this] {
         if (m_closeAfterImport) {
@@ -80,13 +84,13 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     });
 
     createActions();
-    textTools = new NotepadTextCommands(this);
-    markup = new NotepadMarkupCommands(this);
+    textTools = new NotepadTextCommands(*this);
+    markup = new NotepadMarkupCommands(*this);
     createMenus();
     createRibbon();
     createLayout();
-    docSearch = new DocumentSearchCommands(this);
-    history = new HistoryCommand(this);
+    docSearch = new DocumentSearchCommands(*this, *textTools, pnlSearchResults, spltSearchResults);
+    history = new HistoryCommand(*this);
     popSaveAs->addAction(history->actFileHistory);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
@@ -94,10 +98,10 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createStatusBar();
     createTimers();
 
-    connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::synNotepadChange);
-    if (shell && shell->shellRecoveryStore()) {
-        // After synNotepadChange, so the copy's timer sees the modified state of this change.
-        recovery = new RecoveryWriter(this, shell->shellRecoveryStore(), shell);
+    connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::updateModified);
+    if (shell.shellRecoveryStore()) {
+        // After updateModified, so the copy's timer sees the modified state of this change.
+        recovery = new RecoveryWriter(*this, shell.shellRecoveryStore());
         connect(synNotepad, &QsciScintilla::textChanged, recovery, &RecoveryWriter::textChanged);
     }
     // Every change of text reaches the save point's notices, whatever made it (a typed key,
@@ -105,12 +109,12 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     connect(synNotepad, &QsciScintilla::modificationChanged, this, &TfrmNotepad::updateModified);
     connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::requestUpdate);
     // The section caption and the editor's read-only state follow the list.
-    QAbstractItemModel *list = sections->panel()->lbCTD->model();
+    QAbstractItemModel *list = m_sections->panel()->lbCTD->model();
     connect(list, &QAbstractItemModel::modelReset, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::rowsInserted, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::rowsRemoved, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::dataChanged, this, &TfrmNotepad::requestUpdate);
-    connect(sections->panel()->lbCTD, &QListWidget::currentRowChanged, this,
+    connect(m_sections->panel()->lbCTD, &QListWidget::currentRowChanged, this,
             &TfrmNotepad::requestUpdate);
     connect(synNotepad, &QsciScintilla::linesChanged, this,
             [this] { EditorSetup::refreshLook(synNotepad); });
@@ -129,21 +133,18 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
 TfrmNotepad::~TfrmNotepad() = default;
 
 void TfrmNotepad::FormCreate() {
-    IsCTD = false;
-    if (!m_shell)
-        return;
-    Defaults.Author = CurrentUserName().toUtf8();
+    m_defaults.Author = CurrentUserName().toUtf8();
     try {
-        TBigIniFile ini(m_shell->shellSettingsFile());
+        TBigIniFile ini(m_shell.shellSettingsFile());
         auto read = [&](const char *key, const QByteArray &def) {
             return ini.ReadString(kDefaultsSection, key, def);
         };
-        Defaults.Author = read("Author", Defaults.Author);
-        Defaults.Website = read("Website", QByteArray());
-        Defaults.Email = read("Email", QByteArray());
-        Defaults.Category = read("Category", QByteArray());
-        Defaults.Genre = read("Genre", QByteArray());
-        Defaults.Rating = read("Rating", QByteArray());
+        m_defaults.Author = read("Author", m_defaults.Author);
+        m_defaults.Website = read("Website", QByteArray());
+        m_defaults.Email = read("Email", QByteArray());
+        m_defaults.Category = read("Category", QByteArray());
+        m_defaults.Genre = read("Genre", QByteArray());
+        m_defaults.Rating = read("Rating", QByteArray());
     } catch (const IoError &) {
         // An unreadable settings file gives the defaults; the window still opens.
     }
@@ -151,32 +152,37 @@ void TfrmNotepad::FormCreate() {
 
 void TfrmNotepad::createActions() {
     auto make = [this](const char *name, const QString &caption, const QKeySequence &keys,
-                       const QIcon &icon, void (TfrmNotepad::*handler)()) {
+                       const QIcon &icon, auto handler) {
         auto *action = new QAction(icon, caption, this);
         action->setObjectName(QLatin1String(name));
         if (!keys.isEmpty())
             action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, handler);
+        // The file commands' handlers are the file commands' own; the rest the window's.
+        if constexpr (std::is_invocable_v<decltype(handler), TfrmNotepad *>)
+            connect(action, &QAction::triggered, this, handler);
+        else
+            connect(action, &QAction::triggered, m_files, handler);
         addAction(action);
         return action;
     };
     QStyle *s = style();
-    actAppExit =
-        make("actAppExit", QStringLiteral("Close"), {},
-             s->standardIcon(QStyle::SP_DialogCloseButton), &TfrmNotepad::actAppExitExecute);
+    actAppExit = make("actAppExit", QStringLiteral("Close"), {},
+                      s->standardIcon(QStyle::SP_DialogCloseButton),
+                      &NotepadFileCommands::actAppExitExecute);
     actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
                           s->standardIcon(QStyle::SP_FileDialogDetailedView),
                           &TfrmNotepad::actAppSettingsExecute);
-    actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                      s->standardIcon(QStyle::SP_FileIcon), &TfrmNotepad::actFileNewExecute);
-    actFileOpen =
-        make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
-             s->standardIcon(QStyle::SP_DialogOpenButton), &TfrmNotepad::actFileOpenExecute);
-    actFileSave =
-        make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-             s->standardIcon(QStyle::SP_DialogSaveButton), &TfrmNotepad::actFileSaveExecute);
+    actFileNew =
+        make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             s->standardIcon(QStyle::SP_FileIcon), &NotepadFileCommands::actFileNewExecute);
+    actFileOpen = make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                       s->standardIcon(QStyle::SP_DialogOpenButton),
+                       &NotepadFileCommands::actFileOpenExecute);
+    actFileSave = make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       s->standardIcon(QStyle::SP_DialogSaveButton),
+                       &NotepadFileCommands::actFileSaveExecute);
     actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
-                         FileIcons::saveAsIcon(), &TfrmNotepad::actFileSaveAsExecute);
+                         FileIcons::saveAsIcon(), &NotepadFileCommands::actFileSaveAsExecute);
     actFileExport =
         make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
              s->standardIcon(QStyle::SP_ArrowRight), &TfrmNotepad::actFileExportExecute);
@@ -198,13 +204,13 @@ void TfrmNotepad::createActions() {
              s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
     actFileNewSTXT = make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
                           letterIcon(QStringLiteral("S"), QColor(0x20, 0x70, 0x90)),
-                          &TfrmNotepad::actFileNewSTXTExecute);
+                          &NotepadFileCommands::actFileNewSTXTExecute);
     actFileNewCTD = make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"),
                          {}, letterIcon(QStringLiteral("C"), QColor(0x60, 0x40, 0x90)),
-                         &TfrmNotepad::actFileNewCTDExecute);
-    actHelpContents =
-        make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
-             s->standardIcon(QStyle::SP_DialogHelpButton), &TfrmNotepad::actHelpContentsExecute);
+                         &NotepadFileCommands::actFileNewCTDExecute);
+    actHelpContents = make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
+                           s->standardIcon(QStyle::SP_DialogHelpButton),
+                           &NotepadFileCommands::actHelpContentsExecute);
     // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
     // ribbon and the rest of the window.
     for (QAction *a :
@@ -227,7 +233,7 @@ void TfrmNotepad::createMenus() {
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
-    connect(popMRU, &QMenu::aboutToShow, this, &TfrmNotepad::popMRUPopup);
+    connect(popMRU, &QMenu::aboutToShow, m_files, [this] { m_files->fillRecentMenu(popMRU); });
 
     popSaveAs = new QMenu(this);
     popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
@@ -235,7 +241,7 @@ void TfrmNotepad::createMenus() {
     popSaveAs->addAction(templates->actFileSaveAsTemplate);
     popSaveAs->addAction(templates->actCTDSaveAsTemplate);
 
-    popSelection = textTools->createSelectionMenu(this);
+    popSelection = textTools->createSelectionMenu(this, actSelectAll);
 
     popText = new QMenu(this);
     popText->setObjectName(QStringLiteral("popText"));
@@ -286,7 +292,7 @@ void TfrmNotepad::createRibbon() {
     RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
     app->addLargeButton(actAppExit);
     app->addLargeButton(actAppSettings);
-    if (m_shell && !m_shell->shellHasTray()) {
+    if (!m_shell.shellHasTray()) {
         // Without a tray the tray menu's commands are reached from here.
         btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
                                           FileIcons::appIcon());
@@ -317,7 +323,7 @@ void TfrmNotepad::createRibbon() {
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
                                 FileIcons::icon(FileIcons::Template));
-    pnlCTDStuff->addLargeButton(sections->actCTDProperties);
+    pnlCTDStuff->addLargeButton(m_sections->actCTDProperties);
     addImportButton(pnlCTDStuff);
     addTagButtons(pnlCTDStuff);
 
@@ -326,10 +332,8 @@ void TfrmNotepad::createRibbon() {
         new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
                     QStringLiteral("URL Tracker"), this);
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
-    connect(actToolsURLTracker, &QAction::triggered, this, [this] {
-        if (m_shell)
-            m_shell->shellShowUrlTracker();
-    });
+    connect(actToolsURLTracker, &QAction::triggered, this,
+            [this] { m_shell.shellShowUrlTracker(); });
     tools->addLargeButton(actToolsURLTracker);
     tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
                           letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
@@ -343,28 +347,28 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(actFileSave);
     ctdFile->addLargeButton(actFileSaveAs);
     ctdFile->addLargeButton(actFileExport);
-    ctdFile->addLargeButton(sections->actCTDProperties);
-    ctdFile->addLargeButton(sections->actCTDBookmarkManager);
-    ctdFile->addLargeButton(sections->actCTDBookmarkSection);
+    ctdFile->addLargeButton(m_sections->actCTDProperties);
+    ctdFile->addLargeButton(m_sections->actCTDBookmarkManager);
+    ctdFile->addLargeButton(m_sections->actCTDBookmarkSection);
     ctdFile
-        ->addLargeButton(nullptr, sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
-                         sections->actCTDBookmarkManager->icon())
+        ->addLargeButton(nullptr, m_sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
+                         m_sections->actCTDBookmarkManager->icon())
         ->setObjectName(QStringLiteral("btnCTDBookmarks"));
     addImportButton(ctdFile);
     RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
-    ctdSection->addLargeButton(sections->actCTDAddSection);
+    ctdSection->addLargeButton(m_sections->actCTDAddSection);
     ctdSection->addLargeButton(addToCommand->actCTDAddTo);
-    ctdSection->addLargeButton(sections->actCTDEditSection);
-    ctdSection->addLargeButton(sections->actCTDDeleteSection);
-    ctdSection->addSmallButton(sections->actCTDUp);
-    ctdSection->addSmallButton(sections->actCTDDown);
+    ctdSection->addLargeButton(m_sections->actCTDEditSection);
+    ctdSection->addLargeButton(m_sections->actCTDDeleteSection);
+    ctdSection->addSmallButton(m_sections->actCTDUp);
+    ctdSection->addSmallButton(m_sections->actCTDDown);
     ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
                                FileIcons::icon(FileIcons::Template));
     addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
     // On the section toolbar it follows Move Down, before the bookmarks' divider.
-    QToolBar *sectionBar = sections->panel()->tbCTD;
+    QToolBar *sectionBar = m_sections->panel()->tbCTD;
     const QList<QAction *> barActions = sectionBar->actions();
-    const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
+    const qsizetype bookmarks = barActions.indexOf(m_sections->actCTDBookmarkManager);
     sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
                              addToCommand->actCTDAddTo);
     setMenuWidget(tbNotepad);
@@ -405,7 +409,7 @@ void TfrmNotepad::createLayout() {
     pnlCTD->setObjectName(QStringLiteral("pnlCTD"));
     auto *panelLayout = new QVBoxLayout(pnlCTD);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(sections->panel());
+    panelLayout->addWidget(m_sections->panel());
 
     stCTDSection = new QLabel;
     stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
@@ -466,23 +470,19 @@ void TfrmNotepad::createStatusBar() {
 
 void TfrmNotepad::createTimers() {
     tmrUpdate = new QTimer(this);
+    tmrUpdate->setObjectName(QStringLiteral("tmrUpdate"));
     tmrUpdate->setSingleShot(true);
     tmrUpdate->setInterval(0);
     connect(tmrUpdate, &QTimer::timeout, this, &TfrmNotepad::tmrUpdateTimer);
 
-    fileWatch = new FileWatch(this);
-    connect(fileWatch, &FileWatch::mayHaveChanged, this, &TfrmNotepad::checkFileOnDisk);
-
     tmrClear = new QTimer(this);
+    tmrClear->setObjectName(QStringLiteral("tmrClear"));
     tmrClear->setInterval(5000);
     tmrClear->setSingleShot(true);
     connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
 
-    tmrOpen = new QTimer(this);
-    tmrOpen->setSingleShot(true);
-    connect(tmrOpen, &QTimer::timeout, this, &TfrmNotepad::tmrOpenTimer);
-
     tmrCaretRest = new QTimer(this);
+    tmrCaretRest->setObjectName(QStringLiteral("tmrCaretRest"));
     tmrCaretRest->setInterval(10000);
     tmrCaretRest->setSingleShot(true);
     connect(tmrCaretRest, &QTimer::timeout, this,
@@ -500,14 +500,6 @@ void TfrmNotepad::wakeCaret() {
                                   static_cast<unsigned long>(flash > 0 ? flash / 2 : 0));
     }
     tmrCaretRest->start();
-}
-
-void TfrmNotepad::watchFile() {
-    // Sectioned documents are written by the window itself at every switch; only plain
-    // files are watched for other programs' changes.
-    const QString target = IsCTD ? QString() : FileName;
-    if (fileWatch->path() != target)
-        fileWatch->setPath(target);
 }
 
 QString TfrmNotepad::statusText(int panel) const {
@@ -532,46 +524,49 @@ void TfrmNotepad::tmrUpdateTimer() {
                                                 static_cast<unsigned long>(pos));
     m_panels[0]->setText(QString::number(column + 1));
     m_panels[1]->setText(QString::number(line + 1));
-    m_panels[2]->setText(m_deletedOnDisk ? QStringLiteral("DELETED ON DISK")
-                         : IsModified    ? QStringLiteral("MODIFIED")
-                                         : QString());
 
-    showSectionedParts(IsCTD);
-    sections->updateEditable();
+    const bool sectioned = m_doc.isSectioned();
+    showSectionedParts(sectioned);
+    m_sections->updateEditable();
     for (QAction *a :
-         {sections->actCTDAddSection, sections->actCTDEditSection, sections->actCTDDeleteSection,
-          sections->actCTDProperties, addToCommand->actCTDAddTo})
-        a->setEnabled(IsCTD);
+         {m_sections->actCTDAddSection, m_sections->actCTDEditSection,
+          m_sections->actCTDDeleteSection, m_sections->actCTDProperties, addToCommand->actCTDAddTo})
+        a->setEnabled(sectioned);
     for (QAction *a : imports->popCTDImport->actions())
-        a->setEnabled(IsCTD);
-    markup->updateEnabled(IsCTD);
-    templates->actCTDSaveAsTemplate->setEnabled(IsCTD); // a sectioned document's command
-    docSearch->actSearchCTDSearchEntireFile->setEnabled(IsCTD);
-    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(IsCTD);
+        a->setEnabled(sectioned);
+    markup->updateEnabled(sectioned);
+    templates->actCTDSaveAsTemplate->setEnabled(sectioned); // a sectioned document's command
+    docSearch->actSearchCTDSearchEntireFile->setEnabled(sectioned);
+    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(sectioned);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
-    const bool named = IsCTD && sections->selectedIndex() >= 0;
+    const bool named = sectioned && m_sections->selectedIndex() >= 0;
     if (named) {
-        QString name = sections->selectedName();
+        QString name = m_sections->selectedName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         stCTDSection->setText(QStringLiteral("&Section: ") + name);
     }
     stCTDSection->setVisible(named);
 
-    watchFile(); // the name or the mode may have changed
+    m_files->watchFile(); // the name or the mode may have changed
     // Save on an untitled text asks for a name (Save As), so it is never greyed.
     actFileSave->setEnabled(true);
-    const QString recovered = m_recovered ? QStringLiteral(" (recovered)") : QString();
-    if (!m_pendingOpen.isEmpty()) {
-        setWindowTitle(openingTitle(m_pendingOpen)); // until the put-off load is done
-    } else if (FileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("Quillet - Untitled") +
-                       (IsModified ? QStringLiteral(" - MODIFIED") : QString()) + recovered);
+    updateTitle();
+}
+
+void TfrmNotepad::updateTitle() {
+    m_panels[2]->setText(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
+                         : m_doc.isModified()    ? QStringLiteral("MODIFIED")
+                                                 : QString());
+    const QString recovered = m_doc.isRecovered() ? QStringLiteral(" (recovered)") : QString();
+    const QString modified = m_doc.isModified() ? QStringLiteral(" - MODIFIED") : QString();
+    if (const QString pending = m_files->pendingOpen(); !pending.isEmpty()) {
+        setWindowTitle(NotepadFileCommands::openingTitle(pending)); // until the load is done
+    } else if (m_doc.isUntitled()) {
+        setWindowTitle(QStringLiteral("Quillet - Untitled") + modified + recovered);
     } else {
-        QString title =
-            QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');
-        if (IsModified)
-            title += QStringLiteral(" - MODIFIED");
-        if (m_deletedOnDisk)
+        QString title = QStringLiteral("Quillet [") + QFileInfo(m_doc.fileName()).fileName() +
+                        QLatin1Char(']') + modified;
+        if (m_doc.isDeletedOnDisk())
             title += QStringLiteral(" (deleted on disk)");
         setWindowTitle(title + recovered);
     }
@@ -585,6 +580,31 @@ void TfrmNotepad::showSectionedParts(bool sectioned) {
     tbNotepad->setRibbonTabVisible(tabCTD, sectioned);
 }
 
+void TfrmNotepad::showModeParts() {
+    showSectionedParts(m_doc.isSectioned());
+    if (m_doc.isSectioned())
+        applyPanelWidth();
+}
+
+void TfrmNotepad::hideSectionPanel() {
+    pnlCTD->hide();
+    stCTDSection->hide();
+}
+
+void TfrmNotepad::applyPanelWidth() {
+    const int width = m_sections->panelWidth();
+    const int rest = spltCTD->width() - width - spltCTD->handleWidth();
+    spltCTD->setSizes({width, qMax(rest, 1)});
+}
+
+void TfrmNotepad::hideSearchResults() {
+    pnlSearchResults->hide();
+}
+
+bool TfrmNotepad::isImportRunning() const {
+    return imports->isRunning();
+}
+
 void TfrmNotepad::setDocumentMode(DocumentMode mode) {
     if (mode != DocumentMode::PlainText && !EditorDocument::hasStyles(synNotepad)) {
         // A big plain file saved under a coloured kind of name: the text moves to a document
@@ -594,11 +614,12 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
         m_changeMarks->setSuspended(true);
         EditorDocument::restyle(synNotepad);
         m_changeMarks->setSuspended(false);
-        m_changedOutsideEditor = m_changedOutsideEditor || modified;
+        if (modified)
+            m_doc.changedOutsideEditor();
         if (m_highlighter)
-            m_mode = DocumentMode::PlainText; // the lexer below is set on the new document
+            m_lexerMode = DocumentMode::PlainText; // the lexer below is set on the new document
     }
-    if (!m_highlighter || m_mode != mode) {
+    if (!m_highlighter || m_lexerMode != mode) {
         QsciLexer *next = nullptr;
         switch (mode) {
         case DocumentMode::Configuration: {
@@ -620,14 +641,60 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
         delete m_highlighter;
         m_highlighter = next;
     }
-    m_mode = mode;
-    IsCTD = mode == DocumentMode::Sectioned;
+    m_lexerMode = mode;
+    m_doc.setMode(mode);
+}
+
+void TfrmNotepad::showFileText(EditorDocument::Builder &text, DocumentMode mode) {
+    const bool sameColouring = m_highlighter && m_lexerMode == mode;
+    m_changeMarks->setSuspended(true);
+    EditorText::show(synNotepad, text);
+    m_changeMarks->setSuspended(false);
+    m_changeMarks->clear();
+    setDocumentMode(mode);
+    if (sameColouring) // the new document takes the colouring afresh
+        synNotepad->setLexer(m_highlighter);
+}
+
+void TfrmNotepad::switchMode(DocumentMode mode, bool refreshLook) {
+    if (!refreshLook) {
+        setDocumentMode(mode);
+        return;
+    }
+    // The look is applied again only when the highlighter or the document changed: applying
+    // it lays out every shown line anew, which for a very long line takes seconds.
+    const QsciLexer *lexerBefore = synNotepad->lexer();
+    const long documentBefore = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER);
+    setDocumentMode(mode);
+    if (synNotepad->lexer() != lexerBefore ||
+        synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER) != documentBefore)
+        applyEditorSettings();
+    else
+        EditorSetup::refreshLook(synNotepad);
+}
+
+void TfrmNotepad::clearEditor() {
+    // What was unsaved about the old content goes with it.
+    m_doc.contentReplaced();
+    m_changeMarks->setSuspended(true);
+    EditorText::load(synNotepad, QByteArray());
+    m_changeMarks->setSuspended(false);
+    m_changeMarks->clear();
+}
+
+void TfrmNotepad::becomeUntitledText() {
+    if (m_doc.isSectioned()) {
+        // An untitled text is plain: the sections belong to the document left behind.
+        m_sections->clear();
+        setDocumentMode(DocumentMode::PlainText);
+    }
+    clearEditor(); // a fresh untitled text ends its lines with CR LF
+    m_doc.becomeUntitled();
 }
 
 void TfrmNotepad::applyEditorSettings() {
     // The shell's settings keep each highlighter style's own colour and emphasis.
-    if (m_shell)
-        m_shell->shellApplyEditorSettings(synNotepad);
+    m_shell.shellApplyEditorSettings(synNotepad);
     EditorSetup::refreshLook(synNotepad);
 }
 
@@ -642,19 +709,19 @@ void TfrmNotepad::updateModifiedAndFocus() {
 }
 
 void TfrmNotepad::updateModified() {
-    IsModified = m_changedOutsideEditor || m_deletedOnDisk || synNotepad->isModified();
-    if (!IsModified && recovery)
+    if (!m_doc.updateModified(synNotepad->isModified()) && recovery)
         recovery->discardCopy(); // back at the saved text (undone): nothing left to keep
-    tmrUpdateTimer();
+    // The flag shows at once; the caret position and the command states follow once a burst
+    // of changes is over.
+    updateTitle();
+    requestUpdate();
 }
 
 void TfrmNotepad::markUnmodified() {
     // Saved, reloaded or discarded: the recovery copy has nothing left to keep.
-    m_recovered = false;
+    m_doc.matchesFile();
     if (recovery)
         recovery->discardCopy();
-    m_changedOutsideEditor = false;
-    m_deletedOnDisk = false;
     synNotepad->setModified(false);
     updateModified();
 }
@@ -663,18 +730,93 @@ void TfrmNotepad::showRecoveredText(const QByteArray &text) {
     synNotepad->selectAll();
     EditorText::replaceSelection(synNotepad, text);
     synNotepad->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
-    m_recovered = true;
+    m_doc.recovered();
     updateModified();
+}
+
+bool TfrmNotepad::adoptRecoveryCopy(const QString &file) {
+    return recovery && recovery->adopt(file);
+}
+
+void TfrmNotepad::showTemplateText(const QByteArrayList &lines) {
+    templates->showUntitledText(lines);
+}
+
+void TfrmNotepad::showUnsavedText(const QByteArray &text, const QString &status) {
+    EditorText::load(synNotepad, text); // lines typed next end like the text's
+    m_doc.changedOutsideEditor();       // in no file: Close and Exit ask
+    updateModified();
+    if (recovery) {
+        recovery->textChanged();
+        recovery->writeNow();
+    }
+    ShowStatus(status);
 }
 
 void TfrmNotepad::setHostIsModified(bool modified) {
     // The sectioned operations mark the document changed, or written with the editor's text.
     if (modified) {
-        m_changedOutsideEditor = true;
+        m_doc.changedOutsideEditor();
         updateModified();
     } else {
         markUnmodified();
     }
+}
+
+QByteArrayList TfrmNotepad::sectionNames() const {
+    return m_sections->sections();
+}
+
+int TfrmNotepad::currentSection() const {
+    return m_sections->CurrentSection();
+}
+
+void TfrmNotepad::selectSection(int index) {
+    m_sections->selectSection(index);
+}
+
+void TfrmNotepad::appendSection(const QByteArray &name) {
+    m_sections->appendSection(name);
+}
+
+bool TfrmNotepad::writePendingSectionOrder() {
+    return m_sections->flushDelayedWrite();
+}
+
+void TfrmNotepad::addSection() {
+    m_sections->actCTDAddSectionExecute();
+}
+
+void TfrmNotepad::setCloseCaption(const QString &caption) {
+    actAppExit->setText(caption);
+}
+
+bool TfrmNotepad::LoadFile(const QString &name) {
+    return m_files->load(name);
+}
+
+bool TfrmNotepad::opensSlowly(const QString &name) {
+    return NotepadFileCommands::opensSlowly(name);
+}
+
+void TfrmNotepad::LoadFileWhenShown(const QString &name) {
+    m_files->loadWhenShown(name);
+}
+
+bool TfrmNotepad::SaveFile(const QString &name) {
+    return m_files->save(name);
+}
+
+void TfrmNotepad::save() {
+    m_files->actFileSaveExecute();
+}
+
+bool TfrmNotepad::leaveContent(const QString &question) {
+    return m_files->leaveContent(question);
+}
+
+void TfrmNotepad::setStatusMessage(const QString &text) {
+    m_panels[3]->setText(text);
 }
 
 void TfrmNotepad::actEditCutExecute() {
@@ -724,34 +866,33 @@ void TfrmNotepad::actFileExportExecute() {
 }
 
 void TfrmNotepad::actHelpAboutExecute() {
-    if (m_shell)
-        m_shell->shellShowAbout();
+    m_shell.shellShowAbout();
 }
 
 void TfrmNotepad::actAppSettingsExecute() {
-    if (m_shell)
-        m_shell->shellShowSettings();
+    m_shell.shellShowSettings();
 }
 
 void TfrmNotepad::btnTrayMenuClick() {
-    if (m_shell)
-        m_shell->shellPopupTrayMenu(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
+    m_shell.shellPopupTrayMenu(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
 }
 
 void TfrmNotepad::hostShowNotice(const QString &text) {
-    if (m_shell)
-        m_shell->shellShowBalloon(text);
+    m_shell.shellShowBalloon(text);
 }
 
-void TfrmNotepad::synNotepadChange() {
-    updateModified();
+bool TfrmNotepad::closeWithoutAsking() {
+    m_closeAsked = true; // the close itself asks no second time
+    if (close())
+        return true;
+    m_closeAsked = false;
+    return false;
 }
 
 bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
     // The window is painted while this expose is handled; the put-off load follows shortly.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_pendingOpen.isEmpty() &&
-        windowHandle()->isExposed())
-        tmrOpen->start(30);
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        m_files->windowExposed();
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
@@ -801,23 +942,21 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
     // Closed by the user: the text was saved or given up, so no copy is kept.
     if (recovery)
         recovery->discardCopy();
-    fileWatch->setPath(QString());
+    m_files->stopWatching();
     tmrUpdate->stop();
     tmrCaretRest->stop();
-    if (m_shell) {
-        try {
-            TBigIniFile ini(m_shell->shellSettingsFile());
-            const QPair<const char *, QByteArray> keys[] = {
-                {"Author", Defaults.Author}, {"Website", Defaults.Website},
-                {"Email", Defaults.Email},   {"Category", Defaults.Category},
-                {"Genre", Defaults.Genre},   {"Rating", Defaults.Rating}};
-            for (const auto &[key, value] : keys)
-                ini.WriteString(kDefaultsSection, key, value);
-            ini.UpdateFile();
-        } catch (const IoError &error) {
-            // The window closes anyway; the defaults keep their stored values.
-            m_shell->shellShowWarningBalloon(error.message());
-        }
+    try {
+        TBigIniFile ini(m_shell.shellSettingsFile());
+        const QPair<const char *, QByteArray> keys[] = {
+            {"Author", m_defaults.Author}, {"Website", m_defaults.Website},
+            {"Email", m_defaults.Email},   {"Category", m_defaults.Category},
+            {"Genre", m_defaults.Genre},   {"Rating", m_defaults.Rating}};
+        for (const auto &[key, value] : keys)
+            ini.WriteString(kDefaultsSection, key, value);
+        ini.UpdateFile();
+    } catch (const IoError &error) {
+        // The window closes anyway; the defaults keep their stored values.
+        m_shell.shellShowWarningBalloon(error.message());
     }
     event->accept();
 }

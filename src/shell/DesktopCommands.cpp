@@ -201,5 +201,5 @@ void TfrmMain::mnuSaveAllClick() {
     // An untitled window asks for a name; a save that fails is reported by its window and
     // the others are still saved.
     for (TfrmNotepad *window : editorWindows())
-        window->actFileSaveExecute();
+        window->save();
 }

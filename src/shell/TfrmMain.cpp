@@ -204,12 +204,12 @@ void TfrmMain::showEditorWindow(TfrmNotepad *window) {
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
-    auto *window = new TfrmNotepad(this);
+    auto *window = new TfrmNotepad(*this);
     if (m_singleFile)
         connect(window, &QObject::destroyed, this, &TfrmMain::endIfNoWindowLeft,
                 Qt::QueuedConnection);
     OpenWindowRegistry::Enrol(window);
-    ApplyEditorSettings(window->synNotepad);
+    ApplyEditorSettings(window->editor());
     return window;
 }
 
@@ -308,7 +308,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
             continue;
         }
         TfrmNotepad *window = createEditorWindow();
-        window->actAppExit->setText(QStringLiteral("Exit"));
+        window->setCloseCaption(QStringLiteral("Exit"));
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).

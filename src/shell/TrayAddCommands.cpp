@@ -42,8 +42,8 @@ QList<TfrmNotepad *> windowsShowing(const QString &path) {
     QList<TfrmNotepad *> found;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (TfrmNotepad *window : TfrmMain::editorWindows())
-        if (window->IsCTD && !window->FileName.isEmpty() &&
-            QFileInfo(window->FileName).canonicalFilePath() == canonical)
+        if (window->isSectioned() && !window->fileName().isEmpty() &&
+            QFileInfo(window->fileName()).canonicalFilePath() == canonical)
             found << window;
     return found;
 }
@@ -103,12 +103,12 @@ bool TfrmMain::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
             // section order it still has to write goes first.
             const QList<TfrmNotepad *> windows = windowsShowing(path);
             for (TfrmNotepad *window : windows)
-                if (!window->sections->flushDelayedWrite())
+                if (!window->writePendingSectionOrder())
                     return false;
             const AddedSection added =
                 AddEntryToDocument(path, entry, false, backupFolderForWrites(), Clock::tickCount);
             for (TfrmNotepad *window : windows)
-                window->sections->appendSection(added.name);
+                window->appendSection(added.name);
         } else {
             AppendLinesToTextFile(path, AddToEntryLines(entry), backupFolderForWrites());
         }

@@ -84,5 +84,5 @@ void TfrmMain::actFileSettingsExecute() {
     }
 
     for (TfrmNotepad *window : editorWindows())
-        ApplyEditorSettings(window->synNotepad);
+        ApplyEditorSettings(window->editor());
 }

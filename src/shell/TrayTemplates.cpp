@@ -47,7 +47,7 @@ TfrmNotepad *TfrmMain::mnuTemplateItemClick(const QString &path) {
     }
     ExpandTemplate(lines);
     TfrmNotepad *window = createEditorWindow();
-    window->templates->showUntitledText(lines);
+    window->showTemplateText(lines);
     showEditorWindow(window);
     window->raise();
     window->activateWindow();
@@ -91,9 +91,9 @@ TfrmNotepad *TfrmMain::mnuNewCTDTemplateItemClick(const QString &path) {
     showEditorWindow(window);
     window->raise();
     window->activateWindow();
-    if (window->sections->sections().isEmpty())
-        window->sections->actCTDAddSectionExecute(); // the user names a first section
+    if (window->sectionNames().isEmpty())
+        window->addSection(); // the user names a first section
     else
-        window->sections->selectSection(0);
+        window->selectSection(0);
     return window;
 }

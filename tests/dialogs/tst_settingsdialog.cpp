@@ -9,6 +9,7 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/WindowParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,7 +115,7 @@ private slots:
                 return int(QDialog::Accepted); // noticed below
             return int(QDialog::Rejected);
         });
-        window->actAppSettings->trigger();
+        actionOf(window, "actAppSettings")->trigger();
         QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 1);
         QCOMPARE(modal.last().result, int(QDialog::Rejected));
     }
@@ -135,7 +136,7 @@ private slots:
 
     void cancelKeepsTheFontButWritesNothingElse() {
         TfrmNotepad *window = shell->actFileNewExecute();
-        const QString oldFamily = window->synNotepad->font().family();
+        const QString oldFamily = window->editor()->font().family();
         QFont chosen(QStringLiteral("DejaVu Serif"), 17);
         modal.queueFont(chosen);
         runSettings([](TfrmDLGSettings *d) {
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(setting("Settings", "AddSep"), QByteArray("<none>"));
         QVERIFY(shell->AddSep);
         // Open windows keep their font until they apply the editor settings again.
-        QCOMPARE(window->synNotepad->font().family(), oldFamily);
+        QCOMPARE(window->editor()->font().family(), oldFamily);
     }
 
     void okKeepsTheFontAndTheCheckBoxAndAppliesThemEverywhere() {
@@ -170,8 +171,8 @@ private slots:
         QVERIFY(!shell->TrackURL);
         QCOMPARE(shell->Seperator, QStringLiteral("~~~"));
         QCOMPARE(shell->QuickDir, QStringLiteral("/quick/"));
-        QCOMPARE(window->synNotepad->font().family(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(window->synNotepad->font().pointSize(), 15);
+        QCOMPARE(window->editor()->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(window->editor()->font().pointSize(), 15);
     }
 
     void colourButtonsWriteAtOnceThroughThePicker() {
@@ -295,12 +296,10 @@ private slots:
         QCOMPARE(dialogs[1].caption, QStringLiteral("Trim to count?"));
         QCOMPARE(after, items.mid(0, count - removed));
         if (removed > 0)
-            QCOMPARE(
-                modal.questions(),
-                QStringList{
-                    QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
-                        .arg(removed)
-                        .arg(removed == 1 ? "item" : "items")});
+            QCOMPARE(modal.questions(),
+                     QStringList{QStringLiteral("Are you sure?\n\r%1 %2 will be deleted!")
+                                     .arg(removed)
+                                     .arg(removed == 1 ? "item" : "items")});
         else
             QVERIFY(modal.questions().isEmpty());
         QVERIFY(modal.allAnswered());
@@ -380,8 +379,8 @@ private slots:
         });
         const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
         QCOMPARE(windows.size(), 1);
-        QCOMPARE(windows[0]->FileName, shell->TemplatesDir + "a.template");
-        QVERIFY(!windows[0]->IsModified);
+        QCOMPARE(windows[0]->fileName(), shell->TemplatesDir + "a.template");
+        QVERIFY(!windows[0]->isModified());
         QCOMPARE(setting("FileMRU", "1"), (shell->TemplatesDir + "a.template").toUtf8());
     }
 

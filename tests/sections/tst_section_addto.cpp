@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -24,7 +25,7 @@ class TestSectionAddTo : public QObject {
     QString doc;
     QByteArray stamp;
 
-    void run() { host->window.addToCommand->actCTDAddToExecute(); }
+    void run() { partOf<SectionAddToCommand>(&host->window)->actCTDAddToExecute(); }
 
 private slots:
     void init() {
@@ -126,7 +127,7 @@ private slots:
     // window (still unsaved) and reaches the document with the next save.
     void unsavedEditsSurviveNo() {
         host->type("edited, not saved");
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         modal->queueNo();
         modal->queueDialog<TfrmDLGAddTo>([](TfrmDLGAddTo *d) {
             d->txtTitle->setText("Entry");
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(modal->questions().size(), 1);
         QVERIFY(modal->interactions().first().offersCancel);
         QCOMPARE(host->text(), QByteArray("edited, not saved"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(host->controller->sections(), QByteArrayList({"notes", "Beta", "Entry"}));
         QCOMPARE(SectionFixture::sectionText(doc, "notes"), QByteArrayList({"a"}));
         host->save();

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 5);
         QCOMPARE(controller->selectedIndex(), 5);
         QCOMPARE(host->text(), QByteArray());
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         QCOMPARE(host->saves, 1);
     }
 
@@ -90,7 +90,7 @@ private slots:
         if (rename)
             controller->selectSection(1);
         host->type("edited");
-        host->modified = true;
+        host->setModified(true);
         fixture->writeDocument("book.stxt", {{"Alpha", {"a"}},
                                              {"Beta", {"b"}},
                                              {"Gamma", {"c"}},
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(SectionFixture::fileBytes(doc), before);
         QCOMPARE(controller->sections().value(1), QByteArray("Beta"));
         QCOMPARE(host->text(), QByteArray("edited"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(host->saves, 0);
     }
 
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, message);
         controller->selectSection(row);
-        host->modified = false;
+        host->setModified(false);
         const QByteArray before = SectionFixture::fileBytes(doc);
         if (answered)
             modal->queueInput(answer);
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(SectionFixture::sectionText(doc, "Second"), QByteArrayList{"b edited"});
         QVERIFY(!SectionFixture::hasSection(doc, "Section_Beta"));
         QCOMPARE(host->text(), QByteArray("b edited"));
-        QVERIFY(host->modified); // the closing switch marks the window
+        QVERIFY(host->modified()); // the closing switch marks the window
     }
 
     void deleteRemovesTheSelectedSections() {
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), -1);
         QCOMPARE(controller->selectedIndex(), -1);
         QCOMPARE(host->text(), QByteArray());
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
     }
 
     void deleteKeepsTextTypedIntoASurvivingSection() {
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 3);
         QCOMPARE(controller->selectedIndex(), 3);
         QCOMPARE(host->text(), QByteArray("a, edited"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         // Nothing is written before the timer runs out.
         const QByteArray before = SectionFixture::fileBytes(doc);
         QCOMPARE(SectionFixture::sectionNames(doc).first(), QByteArray("Alpha"));
@@ -242,7 +242,7 @@ private slots:
                  (QByteArrayList{"Beta", "Gamma", "Delta", "Alpha", "Epsilon"}));
         QCOMPARE(SectionFixture::sectionText(doc, "Alpha"), QByteArrayList{"a"});
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("3"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
     }
 
     void eachMoveRestartsTheWait() {

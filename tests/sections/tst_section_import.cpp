@@ -6,6 +6,7 @@
 #include "helpers/SectionFixture.h"
 #include "helpers/SectionWindow.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,7 +24,7 @@ private slots:
         modal = std::make_unique<ScriptedModal>();
         guard = std::make_unique<ModalSeamGuard>(modal.get());
         host = std::make_unique<SectionWindow>(fixture->path("data"));
-        imports = host->window.imports;
+        imports = partOf<SectionImportCommands>(&host->window);
         doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}}, {"notes", {"n"}}});
         QVERIFY(host->open(doc));
         host->window.show();
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(modal->warnings(), warnings);
         QVERIFY(!imports->isRunning());
         QCOMPARE(SectionFixture::fileBytes(doc), before);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
     }
 
     void importIntoNeedsASelectedSection() {
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(SectionFixture::sectionNames(doc), expected);
         QCOMPARE(host->controller->sections(), expected);
         QCOMPARE(host->controller->CurrentSection(), 3);
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
     }
 
 private:

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 1);
         QCOMPARE(host->text(), QByteArray("b1\r\nb2"));
         QCOMPARE(SectionFixture::sectionText(doc, "A"), stored);
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
 
         controller->panel()->lbCTD->setCurrentRow(0);
         QCOMPARE(host->text(), stored.join("\r\n"));
@@ -72,10 +72,10 @@ private slots:
     void clickingTheCurrentSectionAgainWritesAndMarksModified() {
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"a1"}}, {"B", {"b1"}}});
         host->open(doc);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         host->type("typed");
         controller->lbCTDClick();
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(controller->CurrentSection(), 0);
         QCOMPARE(host->text(), QByteArray("typed"));
         QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"typed"});
@@ -105,7 +105,7 @@ private slots:
         // Offset 12 counts "line one" (8), its line end as two, and one more: after "t".
         QCOMPARE(host->editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 11L);
 
-        host->modified = true;
+        host->setModified(true);
         host->save();
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("1"));
         QCOMPARE(SectionFixture::value(doc, "Options", "LastPos"), QByteArray("12"));
@@ -122,8 +122,7 @@ private slots:
         out.close();
         const QByteArray before = SectionFixture::fileBytes(bad);
 
-        host->fileName = bad;
-        QVERIFY_THROWS_EXCEPTION(IoError, controller->openDocument());
+        QVERIFY_THROWS_EXCEPTION(IoError, controller->openDocument(bad));
         QCOMPARE(SectionFixture::fileBytes(bad), before);
         QCOMPARE(controller->sections(), QByteArrayList{"Kept"});
         QCOMPARE(host->text(), QByteArray("k"));
@@ -140,7 +139,7 @@ private slots:
         host->open(doc);
         const QByteArray before = SectionFixture::fileBytes(doc);
         host->type(QByteArray(4096, 'x'));
-        host->modified = true;
+        host->setModified(true);
         {
             const FileSizeLimit disk(before.size() + 64); // a disk that fills up mid-write
             if (!disk.isActive())
@@ -148,8 +147,8 @@ private slots:
             host->save();
         }
         QCOMPARE(modal->warnings().size(), 1);
-        QVERIFY(host->modified);
-        QCOMPARE(host->fileName, doc);
+        QVERIFY(host->modified());
+        QCOMPARE(host->fileName(), doc);
         QCOMPARE(SectionFixture::fileBytes(doc), before);
         QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"a1"});
         host->open(doc);
@@ -161,10 +160,10 @@ private slots:
         host->open(doc);
         host->type("kept");
         QVERIFY(QFile::remove(doc));
-        host->modified = true;
+        host->setModified(true);
         host->save();
         QCOMPARE(host->saves, 1);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         QCOMPARE(SectionFixture::sectionNames(doc), (QByteArrayList{"A", "B"}));
         QCOMPARE(SectionFixture::sectionText(doc, "A"), QByteArrayList{"kept"});
         QCOMPARE(modal->warnings().size(), 1);
@@ -197,11 +196,16 @@ private slots:
         QFETCH(QString, oldName);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, section);
-        host->fileName = oldName.isEmpty() ? QString() : fixture->path(oldName);
+        if (!oldName.isEmpty()) { // the window shows that plain file first
+            QFile plain(fixture->path(oldName));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            QVERIFY(host->window.LoadFile(fixture->path(oldName)));
+        }
         host->type("line 1\r\nline 2");
         host->saveAs(fixture->path(fileName));
         const QString doc = fixture->path(fileName);
-        QCOMPARE(host->fileName, doc);
+        QCOMPARE(host->fileName(), doc);
         QCOMPARE(SectionFixture::sectionNames(doc), QByteArrayList{section});
         QCOMPARE(SectionFixture::sectionText(doc, section), (QByteArrayList{"line 1", "line 2"}));
         QCOMPARE(controller->sections(), QByteArrayList{section});
@@ -222,7 +226,7 @@ private slots:
         host->type("changed");
         host->saveAs(fixture->path("copy.ctd"));
         const QString copy = fixture->path("copy.ctd");
-        QCOMPARE(host->fileName, copy);
+        QCOMPARE(host->fileName(), copy);
         QCOMPARE(SectionFixture::sectionNames(copy), (QByteArrayList{"A", "B"}));
         QCOMPARE(SectionFixture::sectionText(copy, "A"), QByteArrayList{"changed"});
         QCOMPARE(SectionFixture::sectionText(copy, "B"), QByteArrayList{"b1"});

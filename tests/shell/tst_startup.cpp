@@ -4,6 +4,7 @@
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(shell.handleCommandLine({file}));
         const QList<TfrmNotepad *> windows = TfrmMain::editorWindows();
         QCOMPARE(windows.size(), 1);
-        QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
+        QCOMPARE(actionOf(windows.first(), "actAppExit")->text(), QString("Exit"));
         QCOMPARE(windows.first()->hostFileName(), file);
     }
 
@@ -203,7 +204,7 @@ private slots:
         QStringList opened;
         for (TfrmNotepad *w : TfrmMain::editorWindows()) {
             opened << w->hostFileName();
-            QCOMPARE(w->actAppExit->text(), QString("Exit"));
+            QCOMPARE(actionOf(w, "actAppExit")->text(), QString("Exit"));
         }
         opened.sort();
         QCOMPARE(opened, QStringList({a, b}));
