@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 // The window's modified state (title, status panel, what Close asks) follows the editor's
@@ -104,6 +105,24 @@ private slots:
                  modified ? QStringList{"m.txt\n\rSave file first?"} : QStringList{});
         QVERIFY(!w->isVisible());
         QCOMPARE(fx.readFile(file), onDisk);
+    }
+
+    // A burst of typing shows MODIFIED at once, while the caret's panels and the command
+    // states are refreshed once, after the burst, by the window's single-shot timer.
+    void typingRefreshesTheRestOnceAfterTheBurst() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        showAndFocus(w);
+        w->tmrUpdateTimer();
+        QCOMPARE(w->statusText(0), QString("1"));
+        run(w, "word");
+        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
+        QCOMPARE(w->statusText(2), QString("MODIFIED"));
+        QCOMPARE(w->statusText(0), QString("1")); // not refreshed at every key
+        QVERIFY(partOf<QTimer>(w, "tmrUpdate")->isActive());
+        w->tmrUpdateTimer(); // the timer's slot, as the event loop runs it
+        QCOMPARE(w->statusText(0), QString("6"));
     }
 
     // An untitled window with typed text says MODIFIED, and Ctrl+S asks for a name (Save As)
