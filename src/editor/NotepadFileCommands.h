@@ -47,7 +47,6 @@ public:
     // Points the watch at the document's file (plain files only), or at nothing.
     void watchFile();
     void stopWatching();
-    NotepadDiskMerge &diskMerge() { return *m_disk; }
 
     // Fills the recent-files drop-down from the settings file, as it opens.
     void fillRecentMenu(QMenu *menu);
