@@ -3,7 +3,6 @@
 #include "editor/DocumentMode.h"
 #include "editor/NotepadContext.h"
 
-#include <memory>
 
 class ChangeMarks;
 class WindowDocument;
