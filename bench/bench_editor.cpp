@@ -60,7 +60,7 @@ Times floorRun(const QByteArray &text, const QString &out) {
 
 Times windowRun(EditorShell &shell, const QString &in, const QString &out) {
     Times t;
-    TfrmNotepad window(&shell); // the real shell: backups as configured
+    TfrmNotepad window(shell); // the real shell: backups as configured
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QElapsedTimer clock;
     clock.start();
@@ -71,7 +71,7 @@ Times windowRun(EditorShell &shell, const QString &in, const QString &out) {
     if (!window.SaveFile(out))
         std::fprintf(stderr, "SaveFile failed\n");
     t.save = clock.nsecsElapsed() / 1e6;
-    window.IsModified = false;
+    window.setHostIsModified(false);
     return t;
 }
 

@@ -86,13 +86,13 @@ int main(int argc, char **argv) {
     if (!writeSynced(path, text))
         return 1;
 
-    TfrmNotepad window(shell.get());
+    TfrmNotepad window(*shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
     if (!window.LoadFile(path))
         return 1;
-    QsciScintilla *editor = window.synNotepad;
+    QsciScintilla *editor = window.editor();
     const int rounds = 5;
     volatile qsizetype sink = 0;
     std::printf("bench_findreplace: %d MB text, median of %d (%s)\n", megabytes, rounds,
@@ -102,7 +102,8 @@ int main(int argc, char **argv) {
     const double findFloor = medianMs(
         rounds, [] {}, [&] { sink = sink + EditorText::view(editor).indexOf("Lighthouse"); });
     const double find = medianMs(
-        rounds, [] {}, [&] { window.textTools->findFromTop("LIGHTHOUSE"); });
+        rounds, [] {},
+        [&] { window.findChild<NotepadTextCommands *>()->findFromTop("LIGHTHOUSE"); });
     std::printf("  Find near the end: floor (indexOf in place) %7.1f ms  Find Next %7.1f ms  "
                 "ratio %.2f\n",
                 findFloor, find, find / findFloor);
@@ -172,7 +173,6 @@ int main(int argc, char **argv) {
         "  Save after a key: floor (new file, fdatasync, rename) %7.1f ms  Save + paint %7.1f ms  "
         "ratio %.2f\n",
         saveFloor, save, save / saveFloor);
-    window.IsModified = false;
-    shell.reset();
+    window.setHostIsModified(false);
     return 0;
 }

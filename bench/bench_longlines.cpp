@@ -51,10 +51,10 @@ double since(QElapsedTimer &clock) {
 
 Times run(EditorShell &shell, const QString &path) {
     Times t;
-    TfrmNotepad window(&shell);
+    TfrmNotepad window(shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
-    QsciScintilla *editor = window.synNotepad;
+    QsciScintilla *editor = window.editor();
     QElapsedTimer clock;
     clock.start();
     window.show();
@@ -84,7 +84,7 @@ Times run(EditorShell &shell, const QString &path) {
     QApplication::processEvents();
     editor->viewport()->repaint();
     t.save = since(clock);
-    window.IsModified = false;
+    window.setHostIsModified(false);
     return t;
 }
 

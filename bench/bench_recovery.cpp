@@ -90,12 +90,12 @@ int main(int argc, char **argv) {
         floorMs = std::min(floorMs, t.nsecsElapsed() / 1e6);
     }
 
-    TfrmNotepad window(&shell);
-    window.synNotepad->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.constData());
+    TfrmNotepad window(shell);
+    window.editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, text.constData());
     double bestTotal = 1e300, worstStall = 0, bestSnapshot = 1e300;
     for (int i = 0; i < runs; ++i) {
         // One typed character makes the copy due; the ticker measures the loop meanwhile.
-        window.synNotepad->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "x");
+        window.editor()->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "x");
         QElapsedTimer sinceTick, total;
         qint64 longest = 0;
         QTimer ticker;
@@ -105,14 +105,16 @@ int main(int argc, char **argv) {
             sinceTick.restart();
         });
         bool done = false;
-        const QMetaObject::Connection c = QObject::connect(
-            window.recovery, &RecoveryWriter::copyWritten, [&done] { done = true; });
+        const QMetaObject::Connection c =
+            QObject::connect(window.findChild<RecoveryWriter *>(), &RecoveryWriter::copyWritten,
+                             [&done] { done = true; });
         ticker.start();
         sinceTick.start();
         total.start();
         QElapsedTimer snapshot;
         snapshot.start();
-        window.recovery->writeNow(); // the snapshot is taken here, on this thread
+        window.findChild<RecoveryWriter *>()
+            ->writeNow(); // the snapshot is taken here, on this thread
         bestSnapshot = std::min(bestSnapshot, snapshot.nsecsElapsed() / 1e6);
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

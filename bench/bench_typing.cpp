@@ -74,15 +74,15 @@ Figures typeInto(QsciScintilla *editor) {
 }
 
 Figures windowRun(EditorShell &shell, const QString &path) {
-    TfrmNotepad window(&shell);
+    TfrmNotepad window(shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
     if (!window.LoadFile(path))
         std::fprintf(stderr, "LoadFile failed\n");
-    const Figures f = typeInto(window.synNotepad);
-    window.IsModified = false;
-    window.synNotepad->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    const Figures f = typeInto(window.editor());
+    window.setHostIsModified(false);
+    window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     window.hide();
     return f;
 }

@@ -4,9 +4,10 @@
 #include "documents/DocumentLayout.h"
 #include "documents/DocumentSearch.h"
 #include "documents/SectionedDocument.h"
+#include "editor/NotepadContext.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/CountText.h"
@@ -27,26 +28,30 @@ const QString kCaption = QStringLiteral("Quillet");
 
 } // namespace
 
-DocumentSearchCommands::DocumentSearchCommands(TfrmNotepad *window) : QObject(window), w(window) {
+DocumentSearchCommands::DocumentSearchCommands(NotepadContext &window, NotepadTextCommands &text,
+                                               QWidget *resultsPanel, QSplitter *resultsSplitter)
+    : QObject(window.commandWindow()), w(&window), m_text(text), m_resultsPanel(resultsPanel),
+      m_resultsSplitter(resultsSplitter) {
     const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
-    actSearchCTDSearchEntireFile = new QAction(icon, QStringLiteral("CTD: Search Entire File"), w);
+    actSearchCTDSearchEntireFile =
+        new QAction(icon, QStringLiteral("CTD: Search Entire File"), w->commandWindow());
     actSearchCTDSearchEntireFile->setObjectName(QStringLiteral("actSearchCTDSearchEntireFile"));
     actSearchCTDSearchEntireFile->setShortcut(
         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F));
-    actSearchCTDSearchandReplaceEntireFile =
-        new QAction(icon, QStringLiteral("CTD: Search and Replace in Entire File"), w);
+    actSearchCTDSearchandReplaceEntireFile = new QAction(
+        icon, QStringLiteral("CTD: Search and Replace in Entire File"), w->commandWindow());
     actSearchCTDSearchandReplaceEntireFile->setObjectName(
         QStringLiteral("actSearchCTDSearchandReplaceEntireFile"));
     actSearchCTDSearchandReplaceEntireFile->setShortcut(
         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_H));
     for (QAction *a : {actSearchCTDSearchEntireFile, actSearchCTDSearchandReplaceEntireFile})
-        w->addAction(a);
+        w->commandWindow()->addAction(a);
     connect(actSearchCTDSearchEntireFile, &QAction::triggered, this,
             &DocumentSearchCommands::actSearchCTDSearchEntireFileExecute);
     connect(actSearchCTDSearchandReplaceEntireFile, &QAction::triggered, this,
             &DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute);
 
-    lvSearchResults = new QTreeWidget(w->pnlSearchResults);
+    lvSearchResults = new QTreeWidget(m_resultsPanel);
     lvSearchResults->setObjectName(QStringLiteral("lvSearchResults"));
     lvSearchResults->setColumnCount(2);
     lvSearchResults->setHeaderLabels({QStringLiteral("Term"), QStringLiteral("Section")});
@@ -58,7 +63,7 @@ DocumentSearchCommands::DocumentSearchCommands(TfrmNotepad *window) : QObject(wi
     lvSearchResults->setAlternatingRowColors(true);
     lvSearchResults->setSortingEnabled(true);
     lvSearchResults->sortByColumn(0, Qt::AscendingOrder);
-    auto *layout = new QVBoxLayout(w->pnlSearchResults);
+    auto *layout = new QVBoxLayout(m_resultsPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lvSearchResults);
     connect(lvSearchResults, &QTreeWidget::itemDoubleClicked, this,
@@ -66,17 +71,18 @@ DocumentSearchCommands::DocumentSearchCommands(TfrmNotepad *window) : QObject(wi
 }
 
 bool DocumentSearchCommands::isSectioned() const {
-    return w->IsCTD && !w->FileName.isEmpty() && IsSectionedDocument(w->FileName);
+    return w->document().isSectioned() && !w->document().isUntitled() &&
+           IsSectionedDocument(w->document().fileName());
 }
 
 void DocumentSearchCommands::hideResults() {
-    w->pnlSearchResults->hide();
+    m_resultsPanel->hide();
 }
 
 void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
     if (!isSectioned())
         return;
-    TfrmDLGSearchEntireFile dialog(w);
+    TfrmDLGSearchEntireFile dialog(w->commandWindow());
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
     const QString term = dialog.txtSearchTerm->text();
@@ -84,7 +90,8 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
     // The document as its file holds it: what the editor has not written is not searched.
     QByteArrayList found;
     try {
-        found = SearchDocument(w->FileName, term.toUtf8(), dialog.chkMatchCase->isChecked());
+        found = SearchDocument(w->document().fileName(), term.toUtf8(),
+                               dialog.chkMatchCase->isChecked());
     } catch (const IoError &error) {
         Warning(kCaption, error.message());
         return;
@@ -103,23 +110,23 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
     Modal().information(
         kCaption, CountText(found.size(), QStringLiteral("result"), QStringLiteral("results")) +
                       QStringLiteral(" found"));
-    if (w->pnlSearchResults->isHidden()) {
-        w->pnlSearchResults->show();
+    if (m_resultsPanel->isHidden()) {
+        m_resultsPanel->show();
         // The list opens 131 pixels high; the user may drag the splitter from there.
-        const int total = w->spltSearchResults->height();
-        w->spltSearchResults->setSizes({qMax(total - 131, 0), 131});
+        const int total = m_resultsSplitter->height();
+        m_resultsSplitter->setSizes({qMax(total - 131, 0), 131});
     }
 }
 
 void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     if (!isSectioned())
         return;
-    if (w->IsModified) {
+    if (w->document().isModified()) {
         // The replace works on the document's file and the window then shows it again:
         // unsaved text is saved first, or the replace does not happen.
         switch (AskYesNoCancel(QStringLiteral("File is modified, save first?"))) {
         case ModalSeam::Yes:
-            if (!w->SaveFile(w->FileName))
+            if (!w->saveFile(w->document().fileName()))
                 return;
             break;
         case ModalSeam::No:
@@ -132,7 +139,7 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
         }
     }
     hideResults();
-    TfrmDLGSearchReplaceEntireFile dialog(w);
+    TfrmDLGSearchReplaceEntireFile dialog(w->commandWindow());
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
     if (Ask(QStringLiteral("Are you sure, there is no undo for this action?")) != ModalSeam::Yes)
@@ -141,7 +148,7 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     const QString replacement = dialog.txtReplaceTerm->text();
     DocumentReplaceResult result;
     try {
-        result = ReplaceInDocument(w->FileName, term.toUtf8(), replacement.toUtf8(),
+        result = ReplaceInDocument(w->document().fileName(), term.toUtf8(), replacement.toUtf8(),
                                    dialog.chkMatchCase->isChecked());
     } catch (const IoError &error) {
         Warning(kCaption, error.message());
@@ -149,7 +156,7 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     }
     // The window shows the document as it now is, at the section it showed.
     if (result.written)
-        w->LoadFile(w->FileName);
+        w->loadFile(w->document().fileName());
     if (result.sections == 0)
         Modal().information(kCaption, term + QStringLiteral(" was not found."));
     else
@@ -163,15 +170,15 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
 void DocumentSearchCommands::lvSearchResultsDblClick(QTreeWidgetItem *item) {
     if (!item || !isSectioned())
         return;
-    w->textTools->closeSearchDialogs();
+    m_text.closeSearchDialogs();
     const int index =
-        IndexOfSectionName(w->sections->sections(), item->data(1, Qt::UserRole).toByteArray());
+        IndexOfSectionName(w->sections()->sections(), item->data(1, Qt::UserRole).toByteArray());
     if (index < 0)
         return; // renamed or deleted since the search
-    w->sections->selectSection(index);
-    if (w->sections->CurrentSection() != index)
+    w->sections()->selectSection(index);
+    if (w->sections()->CurrentSection() != index)
         return; // the switch failed and the user was told
     // The term's first place in the section, whatever was searched before.
-    w->textTools->findFromTop(item->text(0).toUtf8());
-    w->synNotepad->setFocus();
+    m_text.findFromTop(item->text(0).toUtf8());
+    w->editor()->setFocus();
 }

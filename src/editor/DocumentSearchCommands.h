@@ -5,7 +5,10 @@
 class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TfrmNotepad;
+class NotepadContext;
+class NotepadTextCommands;
+class QSplitter;
+class QWidget;
 
 // Searching and replacing across every section of the window's sectioned document, with
 // the list of results under the editor; a double-click on a result opens its section and
@@ -13,7 +16,10 @@ class TfrmNotepad;
 class DocumentSearchCommands : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentSearchCommands(TfrmNotepad *window);
+    // The results list goes into `resultsPanel`, the lower part of `resultsSplitter` (the
+    // editor above it); a result is found in its section with `text`'s Find.
+    DocumentSearchCommands(NotepadContext &window, NotepadTextCommands &text, QWidget *resultsPanel,
+                           QSplitter *resultsSplitter);
 
     QAction *actSearchCTDSearchEntireFile, *actSearchCTDSearchandReplaceEntireFile;
     QTreeWidget *lvSearchResults;
@@ -28,5 +34,8 @@ public slots:
 private:
     bool isSectioned() const;
 
-    TfrmNotepad *w;
+    NotepadContext *w;
+    NotepadTextCommands &m_text;
+    QWidget *m_resultsPanel;
+    QSplitter *m_resultsSplitter;
 };

@@ -2,9 +2,10 @@
 
 #include "documents/DocumentLayout.h"
 #include "editor/BackgroundJob.h"
+#include "editor/NotepadContext.h"
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "export/BookExport.h"
 #include "export/ExportBook.h"
 #include "export/ExportFormat.h"
@@ -24,29 +25,31 @@ const QString kCaption = QStringLiteral("Export");
 
 } // namespace
 
-ExportCommand::ExportCommand(TfrmNotepad *window) : QObject(window), w(window) {}
+ExportCommand::ExportCommand(NotepadContext &window)
+    : QObject(window.commandWindow()), w(&window) {}
 
 ExportBook ExportCommand::book() const {
-    const QByteArray text = SplitLines(EditorText::bytes(w->synNotepad)).join('\n');
-    if (w->IsCTD && !w->FileName.isEmpty()) {
-        const QByteArrayList names = w->sections->sections();
-        const int current = w->sections->CurrentSection();
+    const QByteArray text = SplitLines(EditorText::bytes(w->editor())).join('\n');
+    if (w->document().isSectioned() && !w->document().isUntitled()) {
+        const QByteArrayList names = w->sections()->sections();
+        const int current = w->sections()->CurrentSection();
         std::optional<UnsavedSection> unsaved;
         if (current >= 0 && current < names.size())
             unsaved = UnsavedSection{names[current], text};
-        return ReadBookFromDocument(w->FileName, SystemLanguage(), names, unsaved);
+        return ReadBookFromDocument(w->document().fileName(), SystemLanguage(), names, unsaved);
     }
-    return BookFromPlainText(w->FileName.isEmpty() ? QStringLiteral("Untitled") : w->FileName, text,
-                             SystemLanguage());
+    return BookFromPlainText(w->document().isUntitled() ? QStringLiteral("Untitled")
+                                                        : w->document().fileName(),
+                             text, SystemLanguage());
 }
 
 void ExportCommand::actFileExportExecute() {
-    const QFileInfo source(w->FileName);
-    const QString folder = w->FileName.isEmpty() ? QDir::homePath() : source.absolutePath();
+    const QFileInfo source(w->document().fileName());
+    const QString folder = w->document().isUntitled() ? QDir::homePath() : source.absolutePath();
     const QString base =
-        w->FileName.isEmpty() ? QStringLiteral("Untitled") : source.completeBaseName();
-    QString path =
-        Modal().saveFileName(w, kCaption, QDir(folder).filePath(base + ".epub"), ExportFilters());
+        w->document().isUntitled() ? QStringLiteral("Untitled") : source.completeBaseName();
+    QString path = Modal().saveFileName(w->commandWindow(), kCaption,
+                                        QDir(folder).filePath(base + ".epub"), ExportFilters());
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -58,7 +61,7 @@ void ExportCommand::actFileExportExecute() {
                               .arg(path));
         return;
     }
-    if (!w->FileName.isEmpty() && IsSameFile(w->FileName, path)) {
+    if (!w->document().isUntitled() && IsSameFile(w->document().fileName(), path)) {
         Warning(kCaption, QStringLiteral("\"%1\" is the file being exported.\n\rChoose another "
                                          "name.")
                               .arg(path));
@@ -71,7 +74,7 @@ void ExportCommand::actFileExportExecute() {
         Warning(kCaption, e.message());
         return;
     }
-    w->ShowStatus(QStringLiteral("Exporting to %1 ...").arg(path));
+    w->showStatus(QStringLiteral("Exporting to %1 ...").arg(path));
     auto *job = new BackgroundJob(QCoreApplication::instance());
     auto error = std::make_shared<QString>();
     job->start([exported, path, format = *format, error](const std::atomic<bool> &,
@@ -88,14 +91,14 @@ void ExportCommand::actFileExportExecute() {
                          .arg(path, QString::fromLocal8Bit(e.what()));
         }
     });
-    const QPointer<TfrmNotepad> window = w;
+    // The command lives as long as its window: while it does, the window shows the outcome.
     const QPointer<ExportCommand> self = this;
-    connect(job, &BackgroundJob::finished, job, [job, window, self, path, error] {
+    connect(job, &BackgroundJob::finished, job, [job, self, path, error] {
         job->deleteLater();
         if (!error->isEmpty())
             Warning(kCaption, *error);
-        else if (window)
-            window->ShowStatus(QStringLiteral("Exported to %1").arg(path));
+        else if (self)
+            self->w->showStatus(QStringLiteral("Exported to %1").arg(path));
         if (self)
             emit self->exportFinished(path, *error);
     });

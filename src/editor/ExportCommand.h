@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class TfrmNotepad;
+class NotepadContext;
 struct ExportBook;
 
 // The window's Export command (Ctrl+F12): asks for a file name through the modal seam and
@@ -19,7 +19,7 @@ struct ExportBook;
 class ExportCommand : public QObject {
     Q_OBJECT
 public:
-    explicit ExportCommand(TfrmNotepad *window);
+    explicit ExportCommand(NotepadContext &window);
 
     // The book the window would export now. Throws IoError when the document cannot be read.
     ExportBook book() const;
@@ -32,5 +32,5 @@ signals:
     void exportFinished(const QString &path, const QString &error);
 
 private:
-    TfrmNotepad *w;
+    NotepadContext *w;
 };

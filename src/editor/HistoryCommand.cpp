@@ -1,21 +1,23 @@
 #include "editor/HistoryCommand.h"
 
 #include "dialogs/TfrmDLGHistory.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/NotepadContext.h"
+#include "editor/WindowDocument.h"
 #include "history/VersionKeeping.h"
 #include "platform/gui/ModalSeam.h"
 
 #include <QAction>
 
-HistoryCommand::HistoryCommand(TfrmNotepad *window) : QObject(window), w(window) {
-    actFileHistory = new QAction(QStringLiteral("History..."), window);
+HistoryCommand::HistoryCommand(NotepadContext &window)
+    : QObject(window.commandWindow()), w(&window) {
+    actFileHistory = new QAction(QStringLiteral("History..."), window.commandWindow());
     actFileHistory->setObjectName(QStringLiteral("actFileHistory"));
     connect(actFileHistory, &QAction::triggered, this, &HistoryCommand::actFileHistoryExecute);
 }
 
 void HistoryCommand::actFileHistoryExecute() {
-    if (w->FileName.isEmpty()) {
-        w->ShowStatus(QStringLiteral("An untitled text has no history yet: save it first."));
+    if (w->document().isUntitled()) {
+        w->showStatus(QStringLiteral("An untitled text has no history yet: save it first."));
         return;
     }
     VersionStore *store = VersionKeeping::store();
@@ -23,9 +25,9 @@ void HistoryCommand::actFileHistoryExecute() {
         Warning(QStringLiteral("History"), QStringLiteral("No versions are kept in this session."));
         return;
     }
-    if (w->IsModified && !w->SaveFile(w->FileName))
+    if (w->document().isModified() && !w->saveFile(w->document().fileName()))
         return; // not saved: the window stays as it was, and so does the file
-    TfrmDLGHistory dialog(*store, w->FileName, w);
+    TfrmDLGHistory dialog(*store, w->document().fileName(), w->commandWindow());
     if (Modal().execDialog(&dialog) == QDialog::Accepted)
-        w->LoadFile(w->FileName);
+        w->loadFile(w->document().fileName());
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QAction;
-class TfrmNotepad;
+class NotepadContext;
 
 // "History...": the kept versions of the window's file (TfrmDLGHistory). Unsaved text is
 // saved first, which itself keeps the version it replaces, so the list ends with what the
@@ -11,7 +11,7 @@ class TfrmNotepad;
 class HistoryCommand : public QObject {
     Q_OBJECT
 public:
-    explicit HistoryCommand(TfrmNotepad *window);
+    explicit HistoryCommand(NotepadContext &window);
 
     QAction *actFileHistory;
 
@@ -19,5 +19,5 @@ public slots:
     void actFileHistoryExecute();
 
 private:
-    TfrmNotepad *w;
+    NotepadContext *w;
 };

@@ -1,13 +1,14 @@
-// The editor window and changes made to its plain file outside Quillet (another program, the
-// tray's Add Text To File, a sync service): merged into the window's unsaved text, asked
-// about only where both changed the same lines, and then never by throwing a text away.
-#include "editor/TfrmNotepad.h"
+#include "editor/NotepadDiskMerge.h"
 
 #include "editor/EditorShell.h"
+#include "editor/NotepadFileContext.h"
 #include "editor/RecoveryWriter.h"
+#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "history/LineDiff.h"
 #include "history/LineMerge.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FileWatch.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
@@ -16,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -25,83 +27,106 @@ QString nameOnly(const QString &path) {
 
 } // namespace
 
-void TfrmNotepad::rememberBase(const QByteArray &text, qint64 stamp, qint64 size) {
-    m_base.tracked = true;
-    m_base.stamp = stamp;
-    m_base.size = size;
-    m_base.hasText = size <= kMergeBytes && text.size() == size;
-    // A copy of its own: the saved text may lie in the editor's buffer, which the next edit
-    // changes.
-    m_base.text = m_base.hasText ? QByteArray(text.constData(), text.size()) : QByteArray();
+NotepadDiskMerge::NotepadDiskMerge(NotepadFileContext &window, FileWatch &watch)
+    : QObject(window.commandWindow()), w(window), m_watch(watch) {}
+
+void NotepadDiskMerge::checkFileOnDisk() {
+    WindowDocument &doc = w.documentState();
+    if (doc.isSectioned() || !w.shell().shellMonitorFiles() || doc.isUntitled())
+        return;
+    const qint64 stamp = WindowDocument::stampOf(doc.fileName());
+    if (stamp == doc.stamp())
+        return;
+    // The stamp is taken before anything is asked, so a report during an open question
+    // does not ask again about the same change.
+    doc.setStamp(stamp);
+    if (stamp == -1) {
+        // Gone: nothing to reload. The window's text is now the only copy: it counts as
+        // unsaved (Close and Exit ask) and the title and status say so until it is saved.
+        doc.deletedOnDisk();
+        w.showStatus(Clock::dateTimeText() + QStringLiteral(" - File Missing (") +
+                     nameOnly(doc.fileName()) + QLatin1Char(')'));
+        w.updateModified();
+        return;
+    }
+    if (doc.isDeletedOnDisk()) {
+        // Back on disk, perhaps with other text: the window's text stays unsaved unless
+        // the file is reloaded.
+        doc.reappearedOnDisk();
+        w.updateModified();
+    }
+    if (hasUnsavedEdits()) {
+        // Merged in, or asked about where both changed the same lines; reports meanwhile
+        // (the question is open) are looked at once it is answered.
+        m_watch.suspend();
+        const auto resume = qScopeGuard([this] { m_watch.resume(); });
+        takeInOutsideChange(false);
+        return;
+    }
+    if (Ask(nameOnly(doc.fileName()) + QStringLiteral("\n\rFile has changed, reload?")) ==
+        ModalSeam::Yes)
+        w.loadFile(doc.fileName());
 }
 
-void TfrmNotepad::forgetBase() {
-    m_base = DiskBase();
-}
-
-bool TfrmNotepad::changedOnDiskSinceRead() const {
-    if (!m_base.tracked || FileName.isEmpty())
+bool NotepadDiskMerge::hasUnsavedEdits() const {
+    const WindowDocument &doc = w.document();
+    if (!doc.isModified())
         return false;
-    const QFileInfo info(FileName);
-    if (!info.exists())
-        return false; // gone: the save writes it anew
-    return FileStampOf(FileName) != m_base.stamp || info.size() != m_base.size;
-}
-
-bool TfrmNotepad::hasUnsavedEdits() const {
-    if (!IsModified)
-        return false;
-    if (!m_base.hasText)
+    if (!doc.base().hasText)
         return true;
-    return EditorText::bytes(synNotepad) != m_base.text;
+    return EditorText::bytes(w.editor()) != doc.base().text;
 }
 
-TfrmNotepad::OutsideChange TfrmNotepad::takeInOutsideChange(bool saving) {
+NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool saving) {
+    WindowDocument &doc = w.documentState();
+    const QString fileName = doc.fileName();
     // The time is taken before the bytes: a change while they are read is looked at again.
-    const qint64 stamp = FileStampOf(FileName);
-    if (!m_base.hasText || QFileInfo(FileName).size() > kMergeBytes)
+    const qint64 stamp = WindowDocument::stampOf(fileName);
+    if (!doc.base().hasText || QFileInfo(fileName).size() > WindowDocument::kMergeBytes)
         return askToKeepBoth(QByteArray(), stamp, false, saving);
     QByteArray disk;
     try {
-        disk = AtomicFile::read(FileName);
+        disk = AtomicFile::read(fileName);
     } catch (const IoError &error) {
         if (saving) {
             Warning(QStringLiteral("Save"), error.message());
             return OutsideChange::Cancelled;
         }
-        ShowStatus(error.message());
+        w.showStatus(error.message());
         return OutsideChange::None;
     }
-    if (disk == m_base.text) { // touched, not changed
-        rememberBase(disk, stamp, disk.size());
+    if (disk == doc.base().text) { // touched, not changed
+        doc.rememberBase(disk, stamp, disk.size());
         return OutsideChange::None;
     }
-    const QByteArray ours = EditorText::bytes(synNotepad);
+    const QByteArray ours = EditorText::bytes(w.editor());
     LineMerge::Options options;
     // The window writes every line end in its own style, so a writer that restyled them
     // changed nothing the window would keep.
     options.ignoreLineEndStyle = true;
-    const LineMerge::Result merged = LineMerge::merge(m_base.text, ours, disk, options);
+    const LineMerge::Result merged = LineMerge::merge(doc.base().text, ours, disk, options);
     if (!merged.clean())
         return askToKeepBoth(disk, stamp, true, saving);
 
     // Only the lines that differ are replaced, as one step the user can undo; the undo
     // history, the caret and the marks elsewhere stay. The text stays unsaved (and its
     // recovery copy kept) unless it is now exactly the file.
-    EditorText::applyReplacements(synNotepad, LineDiff::replacements(ours, merged.text));
-    rememberBase(disk, stamp, disk.size());
+    EditorText::applyReplacements(w.editor(), LineDiff::replacements(ours, merged.text));
+    doc.rememberBase(disk, stamp, disk.size());
     if (merged.text == disk)
-        markUnmodified();
+        w.markUnmodified();
     else
-        updateModified();
-    ShowStatus(Clock::dateTimeText() + QStringLiteral(" - Merged a change made outside Quillet (") +
-               nameOnly(FileName) + QLatin1Char(')'));
+        w.updateModified();
+    w.showStatus(Clock::dateTimeText() +
+                 QStringLiteral(" - Merged a change made outside Quillet (") + nameOnly(fileName) +
+                 QLatin1Char(')'));
     return OutsideChange::Merged;
 }
 
-TfrmNotepad::OutsideChange TfrmNotepad::askToKeepBoth(QByteArray disk, qint64 stamp,
-                                                      bool overlapping, bool saving) {
-    const QString name = nameOnly(FileName);
+NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk, qint64 stamp,
+                                                                bool overlapping, bool saving) {
+    const QString fileName = w.document().fileName();
+    const QString name = nameOnly(fileName);
     QString question = name + QStringLiteral("\n\r");
     question += overlapping ? QStringLiteral("The file was changed outside Quillet on the same "
                                              "lines as your unsaved changes.")
@@ -119,7 +144,7 @@ TfrmNotepad::OutsideChange TfrmNotepad::askToKeepBoth(QByteArray disk, qint64 st
     case ModalSeam::Yes:
         if (disk.isNull()) {
             try {
-                disk = AtomicFile::read(FileName);
+                disk = AtomicFile::read(fileName);
             } catch (const IoError &error) {
                 Warning(QStringLiteral("Quillet"), error.message());
                 return OutsideChange::Cancelled;
@@ -128,37 +153,25 @@ TfrmNotepad::OutsideChange TfrmNotepad::askToKeepBoth(QByteArray disk, qint64 st
         openUnsavedWindow(disk, QStringLiteral("The version of ") + name +
                                     QStringLiteral(" changed outside Quillet"));
         // The other version is now in front of the user: the window's next save may replace it.
-        rememberBase(disk, stamp, disk.size());
-        ShowStatus(Clock::dateTimeText() + QStringLiteral(" - Kept both versions of ") + name +
-                   QStringLiteral(": the other one is in a new window"));
+        w.documentState().rememberBase(disk, stamp, disk.size());
+        w.showStatus(Clock::dateTimeText() + QStringLiteral(" - Kept both versions of ") + name +
+                     QStringLiteral(": the other one is in a new window"));
         return OutsideChange::KeptBoth;
     case ModalSeam::No:
-        openUnsavedWindow(EditorText::bytes(synNotepad),
+        openUnsavedWindow(EditorText::bytes(w.editor()),
                           QStringLiteral("Your unsaved text of ") + name);
-        LoadFile(FileName);
+        w.loadFile(fileName);
         return OutsideChange::TookTheirs;
     default:
         return OutsideChange::Cancelled;
     }
 }
 
-TfrmNotepad *TfrmNotepad::openUnsavedWindow(const QByteArray &text, const QString &status) {
-    TfrmNotepad *window = m_shell ? m_shell->shellNewEditorWindow() : nullptr;
+void NotepadDiskMerge::openUnsavedWindow(const QByteArray &text, const QString &status) {
+    TfrmNotepad *window = w.shell().shellNewEditorWindow();
     if (!window) {
-        window = new TfrmNotepad(m_shell);
+        window = new TfrmNotepad(w.shell());
         window->show();
     }
     window->showUnsavedText(text, status);
-    return window;
-}
-
-void TfrmNotepad::showUnsavedText(const QByteArray &text, const QString &status) {
-    EditorText::load(synNotepad, text); // lines typed next end like the text's
-    m_changedOutsideEditor = true;      // in no file: Close and Exit ask
-    updateModified();
-    if (recovery) {
-        recovery->textChanged();
-        recovery->writeNow();
-    }
-    ShowStatus(status);
 }

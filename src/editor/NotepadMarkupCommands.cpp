@@ -1,7 +1,8 @@
 #include "editor/NotepadMarkupCommands.h"
 
+#include "editor/NotepadContext.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "platform/gui/FileIcons.h"
 #include "storage/MarkupTags.h"
 #include "widgets/EditorText.h"
@@ -21,18 +22,19 @@ QAction *NotepadMarkupCommands::markup(const char *name, const QString &caption,
                                        const QByteArray &tag, Form form, const QKeySequence &keys) {
     // The toolbar shows the tag itself, so a writer sees what the button puts in the text.
     auto *action = new QAction(FileIcons::letterIcon(QString::fromLatin1(tag.left(2)), kTagColour),
-                               caption, w);
+                               caption, w->commandWindow());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     action->setToolTip(caption + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
                        QStringLiteral(")"));
-    w->addAction(action);
+    w->commandWindow()->addAction(action);
     connect(action, &QAction::triggered, this, [this, tag, form] { apply(tag, form); });
     m_markup.append(action);
     return action;
 }
 
-NotepadMarkupCommands::NotepadMarkupCommands(TfrmNotepad *window) : QObject(window), w(window) {
+NotepadMarkupCommands::NotepadMarkupCommands(NotepadContext &window)
+    : QObject(window.commandWindow()), w(&window) {
     using K = QKeySequence;
     const auto C = Qt::CTRL, S = Qt::SHIFT, A = Qt::ALT;
     actFormatBold = markup("actFormatBold", "Bold", "B", Form::Wrap, K(C | Qt::Key_B));
@@ -89,7 +91,7 @@ NotepadMarkupCommands::NotepadMarkupCommands(TfrmNotepad *window) : QObject(wind
         {"actZestDirectory", "#DIRECTORY#"},
     };
     for (const auto &[name, caption] : fields) {
-        auto *action = new QAction(QString::fromLatin1(caption), w);
+        auto *action = new QAction(QString::fromLatin1(caption), w->commandWindow());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, &NotepadMarkupCommands::actZestTitleExecute);
         zestTags.append(action);
@@ -99,7 +101,7 @@ NotepadMarkupCommands::NotepadMarkupCommands(TfrmNotepad *window) : QObject(wind
 }
 
 void NotepadMarkupCommands::buildMenus() {
-    popTags = new QMenu(w);
+    popTags = new QMenu(w->commandWindow());
     popTags->setObjectName(QStringLiteral("popTags"));
     QMenu *headings = popTags->addMenu(QStringLiteral("Headings"));
     headings->addActions({actHeaderTitle, actHeaderScene});
@@ -114,7 +116,7 @@ void NotepadMarkupCommands::buildMenus() {
     popTags->addSeparator();
     popTags->addMenu(QStringLiteral("Other Tags"))->addAction(actTagsBreak);
 
-    popZestTags = new QMenu(w);
+    popZestTags = new QMenu(w->commandWindow());
     popZestTags->setObjectName(QStringLiteral("popZestTags"));
     popZestTags->addMenu(QStringLiteral("Properties"))->addActions(zestTags.mid(0, 12));
     popZestTags->addMenu(QStringLiteral("Library Related"))->addActions(zestTags.mid(12, 5));
@@ -128,7 +130,7 @@ void NotepadMarkupCommands::buildMenus() {
 }
 
 void NotepadMarkupCommands::buildToolbar() {
-    tbCTDFormat = new QToolBar(w);
+    tbCTDFormat = new QToolBar(w->commandWindow());
     tbCTDFormat->setObjectName(QStringLiteral("tbCTDFormat"));
     tbCTDFormat->setIconSize(QSize(20, 20));
     tbCTDFormat->setMovable(false);
@@ -150,13 +152,14 @@ void NotepadMarkupCommands::updateEnabled(bool sectioned) {
     for (QAction *a : m_markup)
         a->setEnabled(sectioned);
     for (QAction *a : zestTags)
-        a->setEnabled(sectioned && !w->FileName.isEmpty());
+        a->setEnabled(sectioned && !w->document().isUntitled());
 }
 
 void NotepadMarkupCommands::apply(const QByteArray &tag, Form form) {
-    if (!w->IsCTD || w->sections->selectedIndex() < 0 || !w->sections->editorAcceptsText())
+    if (!w->document().isSectioned() || w->sections()->selectedIndex() < 0 ||
+        !w->sections()->editorAcceptsText())
         return;
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const QByteArray selected = EditorText::selectedBytes(e);
     QByteArray text;
     switch (form) {
@@ -179,7 +182,8 @@ void NotepadMarkupCommands::apply(const QByteArray &tag, Form form) {
 
 void NotepadMarkupCommands::actZestTitleExecute() {
     auto *action = qobject_cast<QAction *>(sender());
-    if (!action || w->FileName.isEmpty() || !w->IsCTD || !w->sections->editorAcceptsText())
+    if (!action || w->document().isUntitled() || !w->document().isSectioned() ||
+        !w->sections()->editorAcceptsText())
         return;
-    EditorText::replaceSelection(w->synNotepad, action->text().trimmed().toUtf8());
+    EditorText::replaceSelection(w->editor(), action->text().trimmed().toUtf8());
 }

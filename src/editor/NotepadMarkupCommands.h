@@ -7,7 +7,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
-class TfrmNotepad;
+class NotepadContext;
 
 // The markup and field-tag commands of a sectioned window: bracket tags around the selection
 // ("Tags" drop-down, the format toolbar above the editor) and the "#FIELD#" tags ("ZestTags"
@@ -15,7 +15,7 @@ class TfrmNotepad;
 class NotepadMarkupCommands : public QObject {
     Q_OBJECT
 public:
-    explicit NotepadMarkupCommands(TfrmNotepad *window);
+    explicit NotepadMarkupCommands(NotepadContext &window);
 
     QAction *actFormatBold, *actFormatItalic, *actFormatUnderline, *actAlignLeft, *actAlignCenter,
         *actAlignRight, *actFormatSpeech, *actFormatThought, *actHeader01, *actHeader02,
@@ -42,6 +42,6 @@ private:
     void buildMenus();
     void buildToolbar();
 
-    TfrmNotepad *w;
+    NotepadContext *w;
     QList<QAction *> m_markup;
 };

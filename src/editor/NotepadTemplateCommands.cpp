@@ -3,8 +3,10 @@
 #include "dialogs/TemplateExpansion.h"
 #include "dialogs/TfrmDLGTemplates.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadContext.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/SectionHost.h"
+#include "editor/WindowDocument.h"
 #include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/FileIcons.h"
@@ -30,13 +32,14 @@ const QString kSaveFirst = QStringLiteral("File has changed do you wish to save 
 
 } // namespace
 
-NotepadTemplateCommands::NotepadTemplateCommands(TfrmNotepad *window) : QObject(window), w(window) {
+NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
+    : QObject(window.commandWindow()), w(&window) {
     auto make = [this](const char *name, const QString &caption, const QKeySequence &keys = {}) {
-        auto *action = new QAction(caption, w);
+        auto *action = new QAction(caption, w->commandWindow());
         action->setObjectName(QLatin1String(name));
         if (!keys.isEmpty())
             action->setShortcut(keys);
-        w->addAction(action);
+        w->commandWindow()->addAction(action);
         return action;
     };
     const QIcon templateIcon = FileIcons::icon(FileIcons::Template);
@@ -96,7 +99,7 @@ NotepadTemplateCommands::NotepadTemplateCommands(TfrmNotepad *window) : QObject(
     actTempUseTitleFalse = option("actTempUseTitleFalse", QStringLiteral("Use Title : False"),
                                   "@OPTION:USETITLE-FALSE");
 
-    popCTDTemplates = new QMenu(w);
+    popCTDTemplates = new QMenu(w->commandWindow());
     popCTDTemplates->setObjectName(QStringLiteral("popCTDTemplates"));
     connect(popCTDTemplates, &QMenu::aboutToShow, this,
             &NotepadTemplateCommands::popCTDTemplatesPopup);
@@ -124,16 +127,15 @@ QMenu *NotepadTemplateCommands::createOptionMenu(const QString &title, QWidget *
 }
 
 QString NotepadTemplateCommands::templatesFolder() const {
-    return w->m_shell ? w->m_shell->shellTemplatesFolder() : QString();
+    return w->shell().shellTemplatesFolder();
 }
 
 void NotepadTemplateCommands::expand(QByteArrayList &lines) {
-    TemplateOptionState unshared; // a window without a shell keeps the options to itself
-    ExpandTemplateWithFields(lines, w->m_shell ? w->m_shell->shellTemplateOptions() : unshared, w);
+    ExpandTemplateWithFields(lines, w->shell().shellTemplateOptions(), w->commandWindow());
 }
 
 void NotepadTemplateCommands::replaceEditorText(const QByteArrayList &lines) {
-    QsciScintilla *editor = w->synNotepad;
+    QsciScintilla *editor = w->editor();
     const char *eol = EditorText::lineEnd(editor) == EditorText::LineEnd::CrLf ? "\r\n"
                       : EditorText::lineEnd(editor) == EditorText::LineEnd::Lf ? "\n"
                                                                                : "\r";
@@ -147,22 +149,13 @@ void NotepadTemplateCommands::replaceEditorText(const QByteArrayList &lines) {
 }
 
 void NotepadTemplateCommands::showUntitledText(const QByteArrayList &lines) {
-    if (w->IsCTD) {
-        // An untitled text is plain: the sections belong to the document left behind.
-        w->sections->clear();
-        w->setDocumentMode(DocumentMode::PlainText);
-    }
-    w->clearEditor(); // a fresh untitled text ends its lines with CR LF
-    w->FileName.clear();
-    w->FileStamp = -1;
+    w->becomeUntitledText();
     replaceEditorText(lines); // an edit: the text is marked modified
-    w->setWindowTitle(QStringLiteral("Quillet - Untitled"));
-    w->showSectionedParts(w->IsCTD);
-    w->tmrUpdateTimer();
+    w->refreshNow();
 }
 
 QString NotepadTemplateCommands::chooseTemplate(const QStringList &paths, int icon) {
-    TfrmDLGTemplates dialog(w);
+    TfrmDLGTemplates dialog(w->commandWindow());
     for (const QString &path : paths)
         dialog.addTemplate(ExtractFileName(path), icon);
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
@@ -172,7 +165,7 @@ QString NotepadTemplateCommands::chooseTemplate(const QStringList &paths, int ic
 }
 
 void NotepadTemplateCommands::actFileNewFromTemplateExecute() {
-    const auto focus = qScopeGuard([this] { w->synNotepad->setFocus(); });
+    const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     if (!w->leaveContent(kSaveFirst))
         return;
     const QString path = chooseTemplate(TemplateFiles::TextTemplates(templatesFolder(), false),
@@ -180,8 +173,7 @@ void NotepadTemplateCommands::actFileNewFromTemplateExecute() {
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        if (w->m_shell)
-            w->m_shell->shellShowBalloon(QStringLiteral("Error loading template!"));
+        w->shell().shellShowBalloon(QStringLiteral("Error loading template!"));
         return;
     }
     QByteArrayList lines;
@@ -193,16 +185,17 @@ void NotepadTemplateCommands::actFileNewFromTemplateExecute() {
     }
     expand(lines);
     showUntitledText(lines);
-    w->ShowStatus(Clock::dateTimeText() + QStringLiteral(" - File Created from (") +
+    w->showStatus(Clock::dateTimeText() + QStringLiteral(" - File Created from (") +
                   ExtractFileName(path) + QLatin1Char(')'));
 }
 
 void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
-    const auto focus = qScopeGuard([this] { w->synNotepad->setFocus(); });
+    const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     if (!w->leaveContent(kSaveFirst))
         return;
-    QString name = Modal().saveFileName(w, QStringLiteral("Create new CTD File"),
-                                        w->currentFolder(), QStringLiteral("CTD Files (*.ctd)"));
+    QString name =
+        Modal().saveFileName(w->commandWindow(), QStringLiteral("Create new CTD File"),
+                             w->shell().shellCurrentFolder(), QStringLiteral("CTD Files (*.ctd)"));
     if (name.isEmpty()) {
         Warning(kQuillet, QStringLiteral("Must supply new filename to create CTD File from "
                                          "template!"));
@@ -218,8 +211,8 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
         Warning(kQuillet, QStringLiteral("Error loading template!"));
         return;
     }
-    if (w->m_shell && w->m_shell->shellBackupEnabled() && QFileInfo(name).isFile())
-        MakeBlackboxCopy(name, w->m_shell->shellBackupFolder()); // the file being replaced
+    if (w->shell().shellBackupEnabled() && QFileInfo(name).isFile())
+        MakeBlackboxCopy(name, w->shell().shellBackupFolder()); // the file being replaced
     VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
@@ -228,18 +221,18 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
                               QStringLiteral("\n\r") + e.message());
         return;
     }
-    const DocumentDefaults &d = w->Defaults;
+    const DocumentDefaults &d = w->defaults();
     try {
         TemplateFiles::WriteNewDocumentProperties(
             name, {d.Author, d.Website, d.Email, d.Category, d.Genre, d.Rating});
     } catch (const IoError &e) {
         Warning(kQuillet, e.message()); // the document is there, with the template's values
     }
-    if (!w->LoadFile(name))
+    if (!w->loadFile(name))
         return;
-    w->ShowStatus(Clock::dateTimeText() + QStringLiteral(" - New file created from template!"));
-    if (w->sections->sections().isEmpty())
-        w->sections->actCTDAddSectionExecute();
+    w->showStatus(Clock::dateTimeText() + QStringLiteral(" - New file created from template!"));
+    if (w->sections()->sections().isEmpty())
+        w->sections()->actCTDAddSectionExecute();
 }
 
 QByteArray NotepadTemplateCommands::askTemplateName(const QString &prompt) {
@@ -254,7 +247,7 @@ QByteArray NotepadTemplateCommands::askTemplateName(const QString &prompt) {
 }
 
 void NotepadTemplateCommands::actFileSaveAsTemplateExecute() {
-    const auto focus = qScopeGuard([this] { w->synNotepad->setFocus(); });
+    const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     const QByteArray name = askTemplateName(QStringLiteral("Enter Name"));
     if (name.isEmpty())
         return;
@@ -262,44 +255,42 @@ void NotepadTemplateCommands::actFileSaveAsTemplateExecute() {
     QString path;
     try {
         path = TemplateFiles::SaveTextTemplate(templatesFolder(), name,
-                                               EditorText::bytesForFile(w->synNotepad));
+                                               EditorText::bytesForFile(w->editor()));
     } catch (const IoError &e) {
         Warning(kQuillet, e.message());
         return;
     }
-    if (w->m_shell)
-        w->m_shell->shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
-                                     QLatin1Char(')'));
+    w->shell().shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
+                                QLatin1Char(')'));
 }
 
 void NotepadTemplateCommands::actCTDSaveAsTemplateExecute() {
-    if (!w->IsCTD)
+    if (!w->document().isSectioned())
         return;
-    const auto focus = qScopeGuard([this] { w->synNotepad->setFocus(); });
+    const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     const QByteArray name = askTemplateName(QStringLiteral("Enter Template Name (No extension)"));
     if (name.isEmpty())
         return;
     // The document as it is on disk: unsaved edits are not part of the template.
     QString path;
     try {
-        path = TemplateFiles::SaveCtdTemplate(templatesFolder(), name, w->FileName);
+        path = TemplateFiles::SaveCtdTemplate(templatesFolder(), name, w->document().fileName());
     } catch (const IoError &) {
         Warning(kQuillet, QStringLiteral("Error! Unable to create template!"));
         return;
     }
-    if (w->m_shell)
-        w->m_shell->shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
-                                     QLatin1Char(')'));
+    w->shell().shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
+                                QLatin1Char(')'));
 }
 
 void NotepadTemplateCommands::insertText(const QByteArray &text) {
-    w->synNotepad->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, text.constData());
+    w->editor()->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, text.constData());
     w->updateModified();
 }
 
 void NotepadTemplateCommands::insertOption(const char *option) {
     insertText(option);
-    w->synNotepad->setFocus();
+    w->editor()->setFocus();
 }
 
 void NotepadTemplateCommands::actVarDoPromptExecute() {
@@ -322,9 +313,10 @@ void NotepadTemplateCommands::popCTDTemplatesPopup() {
 }
 
 void NotepadTemplateCommands::mnuCTDTemplateClick(const QString &path) {
-    if (!w->IsCTD || w->sections->selectedIndex() < 0 || !w->sections->editorAcceptsText())
+    if (!w->document().isSectioned() || w->sections()->selectedIndex() < 0 ||
+        !w->sections()->editorAcceptsText())
         return;
-    const auto focus = qScopeGuard([this] { w->synNotepad->setFocus(); });
+    const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     if (!QFileInfo(path).isFile()) {
         Warning(kQuillet, QStringLiteral("Error loading template!"));
         return;

@@ -6,7 +6,7 @@
 
 class QAction;
 class QMenu;
-class TfrmNotepad;
+class NotepadContext;
 
 // The editor window's template commands: new texts and documents from templates, a section
 // from a template, saving the text or the document as a template, and inserting the
@@ -15,7 +15,7 @@ class TfrmNotepad;
 class NotepadTemplateCommands : public QObject {
     Q_OBJECT
 public:
-    explicit NotepadTemplateCommands(TfrmNotepad *window);
+    explicit NotepadTemplateCommands(NotepadContext &window);
 
     // The "Insert Variable" submenu, and the option submenu under the given caption ("Insert
     // Template Optional" in the ribbon, "Insert Template Option" in the context menu).
@@ -59,5 +59,5 @@ private:
     // The "Templates" dialog over the given templates; the chosen path, empty for none.
     QString chooseTemplate(const QStringList &paths, int icon);
 
-    TfrmNotepad *w;
+    NotepadContext *w;
 };

@@ -4,8 +4,9 @@
 #include "dialogs/TfrmFindReplace.h"
 #include "dialogs/WholeNumberBox.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadContext.h"
 #include "editor/SearchState.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/ModalSeam.h"
@@ -78,19 +79,20 @@ QByteArray sortDown(const QByteArray &t) {
 QAction *NotepadTextCommands::make(const char *name, const QString &caption,
                                    void (NotepadTextCommands::*handler)(),
                                    const QKeySequence &keys) {
-    auto *action = new QAction(caption, w);
+    auto *action = new QAction(caption, w->commandWindow());
     action->setObjectName(QLatin1String(name));
     if (!keys.isEmpty()) {
         action->setShortcut(keys);
-        w->addAction(action); // the keys work wherever the focus is in the window
+        w->commandWindow()->addAction(action); // the keys work wherever the focus is in the window
     }
     connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
-NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window), w(window) {
-    w->synNotepad->installEventFilter(this);
-    w->synNotepad->viewport()->installEventFilter(this);
+NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
+    : QObject(window.commandWindow()), w(&window) {
+    w->editor()->installEventFilter(this);
+    w->editor()->viewport()->installEventFilter(this);
     using K = QKeySequence;
     actSelectNone = make("actSelectNone", "Select None", &NotepadTextCommands::actSelectNoneExecute,
                          K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
@@ -132,7 +134,7 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
 
     auto transform = [this](const char *name, const QString &caption,
                             QByteArray (*fn)(const QByteArray &)) {
-        auto *action = new QAction(caption, w);
+        auto *action = new QAction(caption, w->commandWindow());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
         return action;
@@ -171,10 +173,10 @@ NotepadTextCommands::NotepadTextCommands(TfrmNotepad *window) : QObject(window),
 
 // --- menus ------------------------------------------------------------------------------
 
-QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent) {
+QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent, QAction *selectAll) {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("popSelection"));
-    menu->addAction(w->actSelectAll);
+    menu->addAction(selectAll);
     menu->addAction(actSelectNone);
     menu->addSeparator();
     menu->addAction(actSelectionClear);
@@ -230,21 +232,21 @@ QMenu *NotepadTextCommands::createTextMenu(QWidget *parent, bool withWebSearches
 // --- selection and transforms ------------------------------------------------------------
 
 void NotepadTextCommands::actSelectNoneExecute() {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const qsizetype start = selectionStart(e);
     select(e, start, 0);
     e->setFocus();
 }
 
 void NotepadTextCommands::actSelectionClearExecute() {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     if (selectionEnd(e) > selectionStart(e))
         EditorText::replaceSelection(e, QByteArray());
     e->setFocus();
 }
 
 void NotepadTextCommands::transformSelection(QByteArray (*transform)(const QByteArray &)) {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const QByteArray selected = EditorText::selectedBytes(e);
     // Nothing selected changes nothing; a transform that gives the same bytes is no edit.
     if (!selected.isEmpty()) {
@@ -256,7 +258,7 @@ void NotepadTextCommands::transformSelection(QByteArray (*transform)(const QByte
 }
 
 void NotepadTextCommands::transformLines(QByteArray (*tool)(const QByteArray &), bool focus) {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const QByteArray selected = EditorText::selectedBytes(e);
     if (selected.isEmpty())
         return;
@@ -287,11 +289,11 @@ void NotepadTextCommands::actSelectionRemoveBlankLinesExecute() {
 }
 
 void NotepadTextCommands::actSelectionWraptoGutterExecute() {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const QByteArray selected = EditorText::selectedBytes(e);
     if (selected.isEmpty())
         return;
-    TfrmDLGGoto dialog(w);
+    TfrmDLGGoto dialog(w->commandWindow());
     dialog.setWindowTitle(QStringLiteral("Wrap to character count?"));
     dialog.seLine->setMaxValue(0); // no upper limit
     dialog.seLine->setValue(int(e->SendScintilla(Sci::SCI_GETEDGECOLUMN)));
@@ -306,7 +308,7 @@ void NotepadTextCommands::actSelectionWraptoGutterExecute() {
 }
 
 void NotepadTextCommands::actSelectionCountWordsExecute() {
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     Modal().message(QStringLiteral("Whole Editor : ") +
                     QString::fromUtf8(FormatThousands(CountWords(EditorText::bytes(e)))) +
                     QStringLiteral("\n\rSelection : ") +
@@ -318,8 +320,8 @@ void NotepadTextCommands::actSelectionCountWordsExecute() {
 
 void NotepadTextCommands::insertText(const QByteArray &text) {
     if (!text.isEmpty())
-        EditorText::replaceSelection(w->synNotepad, text);
-    w->synNotepad->setFocus();
+        EditorText::replaceSelection(w->editor(), text);
+    w->editor()->setFocus();
 }
 
 void NotepadTextCommands::actInsertComputerNameExecute() {
@@ -339,22 +341,24 @@ void NotepadTextCommands::actInsertDateTimeExecute() {
 }
 
 void NotepadTextCommands::actInsertFilenameExecute() {
-    const QString name = Modal().openFileName(w, QStringLiteral("Open"), w->currentFolder(),
-                                              QStringLiteral("Any File (*)"));
+    const QString name =
+        Modal().openFileName(w->commandWindow(), QStringLiteral("Open"),
+                             w->shell().shellCurrentFolder(), QStringLiteral("Any File (*)"));
     if (!name.isEmpty())
         insertText(name.toUtf8());
 }
 
 void NotepadTextCommands::actInsertDirNameExecute() {
-    const QString folder =
-        Modal().folderName(w, QStringLiteral("Select a folder"), w->currentFolder());
+    const QString folder = Modal().folderName(w->commandWindow(), QStringLiteral("Select a folder"),
+                                              w->shell().shellCurrentFolder());
     if (!folder.isEmpty())
         insertText(folder.toUtf8());
 }
 
 void NotepadTextCommands::actInsertFromFileExecute() {
-    const QString name = Modal().openFileName(w, QStringLiteral("Open"), w->currentFolder(),
-                                              QStringLiteral("Text File (*.txt)"));
+    const QString name =
+        Modal().openFileName(w->commandWindow(), QStringLiteral("Open"),
+                             w->shell().shellCurrentFolder(), QStringLiteral("Text File (*.txt)"));
     if (name.isEmpty())
         return;
     QByteArray bytes;
@@ -364,16 +368,16 @@ void NotepadTextCommands::actInsertFromFileExecute() {
         Warning(QStringLiteral("Quillet"), error.message());
         return;
     }
-    insertText(inEditorStyle(w->synNotepad, LineTools::joinLines(LineTools::splitLines(bytes))));
+    insertText(inEditorStyle(w->editor(), LineTools::joinLines(LineTools::splitLines(bytes))));
 }
 
 // --- web search --------------------------------------------------------------------------
 
 void NotepadTextCommands::webSearch(const QByteArray &suffix) {
-    const QByteArray query = URLEncode(TrimBlanks(EditorText::selectedBytes(w->synNotepad)));
-    if (query.isEmpty() || !w->m_shell)
+    const QByteArray query = URLEncode(TrimBlanks(EditorText::selectedBytes(w->editor())));
+    if (query.isEmpty())
         return;
-    w->m_shell->shellOpenUrl(QUrl::fromEncoded(kSearchAddress + query + suffix, QUrl::StrictMode));
+    w->shell().shellOpenUrl(QUrl::fromEncoded(kSearchAddress + query + suffix, QUrl::StrictMode));
 }
 
 void NotepadTextCommands::actSelectionGoogleExecute() {
@@ -387,8 +391,8 @@ void NotepadTextCommands::actSelectionGoogleImageExecute() {
 
 bool NotepadTextCommands::eventFilter(QObject *watched, QEvent *event) {
     // The window's own shortcuts (F3 among them) never reach the editor as key presses.
-    if ((watched == w->synNotepad && event->type() == QEvent::KeyPress) ||
-        (watched == w->synNotepad->viewport() && event->type() == QEvent::MouseButtonPress))
+    if ((watched == w->editor() && event->type() == QEvent::KeyPress) ||
+        (watched == w->editor()->viewport() && event->type() == QEvent::MouseButtonPress))
         m_userMovedCaret = true;
     return QObject::eventFilter(watched, event);
 }
@@ -398,18 +402,17 @@ void NotepadTextCommands::takeUserCaret() {
         return;
     m_userMovedCaret = false;
     SearchState &state = search();
-    state.position = selectionStart(w->synNotepad);
+    state.position = selectionStart(w->editor());
     state.matchPending = false; // the selection is the user's now, not a found match
 }
 
 SearchState &NotepadTextCommands::search() {
-    static SearchState own; // a window without a shell keeps its own
-    return w->m_shell ? w->m_shell->shellSearchState() : own;
+    return w->shell().shellSearchState();
 }
 
 TfrmFind *NotepadTextCommands::findDialog() {
     if (!m_find) {
-        m_find = new TfrmFind(w);
+        m_find = new TfrmFind(w->commandWindow());
         connect(m_find, &TfrmFind::findNext, this, &NotepadTextCommands::findNextFromFind);
     }
     return m_find;
@@ -417,7 +420,7 @@ TfrmFind *NotepadTextCommands::findDialog() {
 
 TfrmReplace *NotepadTextCommands::replaceDialog() {
     if (!m_replace) {
-        m_replace = new TfrmReplace(w);
+        m_replace = new TfrmReplace(w->commandWindow());
         connect(m_replace, &TfrmReplace::findNext, this, &NotepadTextCommands::findNextFromReplace);
         connect(m_replace, &TfrmReplace::replace, this, &NotepadTextCommands::replaceOnce);
         connect(m_replace, &TfrmReplace::replaceAll, this, &NotepadTextCommands::replaceAll);
@@ -467,7 +470,7 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     takeUserCaret();
     SearchState &state = search();
     state.matchPending = false;
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     // Searched where it lies: nothing is copied or folded whole.
     const QByteArrayView text = EditorText::view(e);
     const TextMatch match =
@@ -498,7 +501,7 @@ void NotepadTextCommands::replaceOnce() {
     takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     bool haveMatch = state.matchPending;
     if (!haveMatch)
         haveMatch =
@@ -517,7 +520,7 @@ void NotepadTextCommands::replaceAll() {
     takeUserCaret();
     TfrmReplace *dialog = replaceDialog();
     SearchState &state = search();
-    QsciScintilla *e = w->synNotepad;
+    QsciScintilla *e = w->editor();
     const QByteArray term = dialog->findText();
     const QByteArray replacement = dialog->replaceText();
     const QByteArrayView text = EditorText::view(e);
@@ -547,8 +550,8 @@ void NotepadTextCommands::replaceAll() {
 // --- goto line ---------------------------------------------------------------------------
 
 void NotepadTextCommands::actToolsGotoLineExecute() {
-    QsciScintilla *e = w->synNotepad;
-    TfrmDLGGoto dialog(w);
+    QsciScintilla *e = w->editor();
+    TfrmDLGGoto dialog(w->commandWindow());
     dialog.seLine->setMaxValue(e->lines());
     const long caret = e->SendScintilla(Sci::SCI_GETCURRENTPOS);
     const long line = e->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret);

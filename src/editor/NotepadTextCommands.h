@@ -8,7 +8,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TfrmFind;
-class TfrmNotepad;
+class NotepadContext;
 class TfrmReplace;
 struct SearchState;
 
@@ -19,7 +19,7 @@ struct SearchState;
 class NotepadTextCommands : public QObject {
     Q_OBJECT
 public:
-    explicit NotepadTextCommands(TfrmNotepad *window);
+    explicit NotepadTextCommands(NotepadContext &window);
 
     QAction *actSelectNone, *actSelectionClear, *actSelectionTrim, *actSelectionTrimLeft,
         *actSelectionTrimRight, *actSelectionSort, *actSelectionSortReverse,
@@ -31,9 +31,9 @@ public:
     QAction *actSelectionGoogle, *actSelectionGoogleImage;
     QAction *actSearchFind, *actSearchFindandReplace, *actSearchFindAgain, *actToolsGotoLine;
 
-    // The ribbon's "Selection" drop-down, and the submenus the "Text" drop-down and the
-    // context menu share (each call makes a new menu owned by `parent`).
-    QMenu *createSelectionMenu(QWidget *parent);
+    // The ribbon's "Selection" drop-down (led by the window's Select All), and the submenus the
+    // "Text" drop-down and the context menu share (each call makes a new menu owned by `parent`).
+    QMenu *createSelectionMenu(QWidget *parent, QAction *selectAll);
     QMenu *createInsertMenu(QWidget *parent);
     QMenu *createChangeCaseMenu(QWidget *parent);
     // The "Text" submenu; the context menu's ends with the two web searches.
@@ -99,7 +99,7 @@ private:
     QAction *make(const char *name, const QString &caption, void (NotepadTextCommands::*handler)(),
                   const QKeySequence &keys = {});
 
-    TfrmNotepad *w;
+    NotepadContext *w;
     TfrmFind *m_find = nullptr;
     TfrmReplace *m_replace = nullptr;
     bool m_userMovedCaret = false;

@@ -2,8 +2,9 @@
 
 #include "editor/BackgroundJob.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadContext.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "storage/RecoveryStore.h"
 #include "widgets/EditorText.h"
 
@@ -34,8 +35,8 @@ QByteArray modeName(DocumentMode mode) {
 
 } // namespace
 
-RecoveryWriter::RecoveryWriter(TfrmNotepad *window, RecoveryStore *store, EditorShell *shell)
-    : QObject(window), m_window(window), m_store(store), m_shell(shell),
+RecoveryWriter::RecoveryWriter(NotepadContext &window, RecoveryStore *store)
+    : QObject(window.commandWindow()), m_window(&window), m_store(store),
       tmrRecovery(new QTimer(this)), m_job(new BackgroundJob(this)) {
     tmrRecovery->setSingleShot(true);
     connect(tmrRecovery, &QTimer::timeout, this, &RecoveryWriter::startWrite);
@@ -57,12 +58,12 @@ bool RecoveryWriter::isPending() const {
 }
 
 void RecoveryWriter::textChanged() {
-    if (!m_store || !m_window->IsModified)
+    if (!m_store || !m_window->document().isModified())
         return;
     // Typing that never pauses still gets a copy: the wait is not put off beyond a limit,
     // unless taking the copy would make that typing stutter.
     const bool large =
-        m_window->synNotepad->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) >= kLargeTextBytes;
+        m_window->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH) >= kLargeTextBytes;
     if (!tmrRecovery->isActive())
         m_waitingSince.start();
     else if (!large && m_waitingSince.elapsed() >= qint64(DelayMs) * kMaxDelays)
@@ -99,7 +100,7 @@ bool RecoveryWriter::adopt(const QString &copyFile) {
 }
 
 void RecoveryWriter::startWrite() {
-    if (!m_store || !m_window->IsModified)
+    if (!m_store || !m_window->document().isModified())
         return;
     if (m_job->isRunning()) {
         m_again = true;
@@ -111,15 +112,15 @@ void RecoveryWriter::startWrite() {
         return;
     // The snapshot is taken here, on the window's thread; the worker only encodes and writes.
     RecoveryCopy copy;
-    copy.path = m_window->FileName;
-    copy.mode = modeName(m_window->documentMode());
-    if (m_window->IsCTD) {
-        const int current = m_window->sections->CurrentSection();
-        const QByteArrayList names = m_window->sections->sections();
+    copy.path = m_window->document().fileName();
+    copy.mode = modeName(m_window->document().mode());
+    if (m_window->document().isSectioned()) {
+        const int current = m_window->sections()->CurrentSection();
+        const QByteArrayList names = m_window->sections()->sections();
         if (current >= 0 && current < names.size())
             copy.section = names[current];
     }
-    copy.fileStamp = m_window->FileStamp;
+    copy.fileStamp = m_window->document().stamp();
     copy.written = QDateTime::currentDateTimeUtc();
     copy.text = snapshot();
 
@@ -140,7 +141,7 @@ void RecoveryWriter::startWrite() {
 }
 
 QByteArray RecoveryWriter::snapshot() {
-    QsciScintilla *editor = m_window->synNotepad;
+    QsciScintilla *editor = m_window->editor();
     const qsizetype length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     // The text is read on both sides of the editor's gap, rather than through the character
     // pointer, which would first move every byte after the caret.
@@ -181,12 +182,12 @@ void RecoveryWriter::writeFinished() {
     if (!ok && !dropped && !m_warned) {
         // Once, not at every pause in typing; the window carries on without a copy.
         m_warned = true;
-        if (m_shell)
-            m_shell->shellShowWarningBalloon(
-                QStringLiteral("Quillet cannot keep a recovery copy of %1:\n\r%2")
-                    .arg(m_window->FileName.isEmpty() ? QStringLiteral("Untitled")
-                                                      : QFileInfo(m_window->FileName).fileName(),
-                         *m_error));
+        m_window->shell().shellShowWarningBalloon(
+            QStringLiteral("Quillet cannot keep a recovery copy of %1:\n\r%2")
+                .arg(m_window->document().isUntitled()
+                         ? QStringLiteral("Untitled")
+                         : QFileInfo(m_window->document().fileName()).fileName(),
+                     *m_error));
     } else if (ok) {
         m_warned = false;
     }

@@ -11,7 +11,7 @@ class BackgroundJob;
 class EditorShell;
 class QTimer;
 class RecoveryStore;
-class TfrmNotepad;
+class NotepadContext;
 
 // Keeps a recovery copy of a window's unsaved text. Typing (re)starts a one-shot timer; when
 // it runs out the text is taken as it is then and written off the window's thread, so even a
@@ -28,7 +28,7 @@ public:
     // waits for a pause in typing however long the typing goes on.
     static constexpr qsizetype kLargeTextBytes = 8 * 1024 * 1024;
 
-    RecoveryWriter(TfrmNotepad *window, RecoveryStore *store, EditorShell *shell);
+    RecoveryWriter(NotepadContext &window, RecoveryStore *store);
     ~RecoveryWriter() override;
 
     // The editor's text changed: a copy follows once typing pauses (if the window is modified).
@@ -54,9 +54,8 @@ private:
     QByteArray snapshot(); // the editor's bytes, taken on the window's thread
     void writeFinished();
 
-    TfrmNotepad *m_window;
+    NotepadContext *m_window;
     RecoveryStore *m_store;
-    EditorShell *m_shell;
     QTimer *tmrRecovery;
     QElapsedTimer m_waitingSince; // since the change that started the wait
     BackgroundJob *m_job;

@@ -4,8 +4,9 @@
 #include "dialogs/TfrmDLGAddTo.h"
 #include "documents/AddToFile.h"
 #include "editor/EditorShell.h"
+#include "editor/NotepadContext.h"
 #include "editor/SectionController.h"
-#include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
@@ -16,10 +17,11 @@
 #include <QLineEdit>
 #include <QStyle>
 
-SectionAddToCommand::SectionAddToCommand(TfrmNotepad *window, EditorShell *shell)
-    : QObject(window), window(window), shell(shell) {
-    actCTDAddTo = new QAction(window->style()->standardIcon(QStyle::SP_FileDialogNewFolder),
-                              QStringLiteral("Add To Using Dialog"), this);
+SectionAddToCommand::SectionAddToCommand(NotepadContext &window)
+    : QObject(window.commandWindow()), window(&window) {
+    actCTDAddTo =
+        new QAction(window.commandWindow()->style()->standardIcon(QStyle::SP_FileDialogNewFolder),
+                    QStringLiteral("Add To Using Dialog"), this);
     actCTDAddTo->setObjectName(QStringLiteral("actCTDAddTo"));
     // Ctrl+Shift+A belongs to Select None, which comes first; two commands on one key would
     // leave the key doing nothing.
@@ -27,16 +29,16 @@ SectionAddToCommand::SectionAddToCommand(TfrmNotepad *window, EditorShell *shell
 }
 
 void SectionAddToCommand::actCTDAddToExecute() {
-    if (!window->IsCTD || window->FileName.isEmpty())
+    if (!window->document().isSectioned() || window->document().isUntitled())
         return;
-    const QString path = window->FileName;
+    const QString path = window->document().fileName();
     const QString name = QFileInfo(path).fileName();
-    if (window->IsModified) {
+    if (window->document().isModified()) {
         // No goes on without saving: the unsaved text stays in the editor, unsaved.
         switch (AskYesNoCancel(name + QStringLiteral("\n\rFile is modified, would you like to "
                                                      "save first?"))) {
         case ModalSeam::Yes:
-            if (!window->SaveFile(path))
+            if (!window->saveFile(path))
                 return;
             break;
         case ModalSeam::No:
@@ -47,12 +49,13 @@ void SectionAddToCommand::actCTDAddToExecute() {
     }
     // A section order waiting to be written is written first, so the list read below is
     // the one the window shows.
-    if (!window->sections->flushDelayedWrite())
+    if (!window->sections()->flushDelayedWrite())
         return;
 
-    const bool addSep = shell && shell->shellAddSep();
-    const bool timeStamp = shell && shell->shellTimeStamp();
-    TfrmDLGAddTo dialog(window);
+    EditorShell &shell = window->shell();
+    const bool addSep = shell.shellAddSep();
+    const bool timeStamp = shell.shellTimeStamp();
+    TfrmDLGAddTo dialog(window->commandWindow());
     dialog.setWindowTitle(QStringLiteral("Add Section to (") + name + QLatin1Char(')'));
     // The rows show the run-time choices; their check boxes start unchecked.
     dialog.pnlAddSep->setVisible(addSep);
@@ -65,26 +68,23 @@ void SectionAddToCommand::actCTDAddToExecute() {
     dialog.txtTitle->setText(Clock::dateTimeText());
     // The options of the last expansion are not applied here; a template chosen in the
     // dialog applies its own.
-    if (shell) {
-        dialog.TemplatesDir = shell->shellTemplatesFolder();
-        dialog.expandTemplate = [this](QByteArrayList &lines) -> const TemplateOptionState & {
-            ExpandTemplateWithFields(lines, shell->shellTemplateOptions(), window);
-            return shell->shellTemplateOptions();
-        };
-    }
+    dialog.TemplatesDir = shell.shellTemplatesFolder();
+    dialog.expandTemplate = [this, &shell](QByteArrayList &lines) -> const TemplateOptionState & {
+        ExpandTemplateWithFields(lines, shell.shellTemplateOptions(), window->commandWindow());
+        return shell.shellTemplateOptions();
+    };
 
     QByteArray added;
     dialog.onOK = [&] {
         AddToEntry entry;
         entry.addSeparator = dialog.chkAddSep->isChecked();
-        entry.separator = shell ? shell->shellSeperator().toUtf8() : QByteArray();
+        entry.separator = shell.shellSeperator().toUtf8();
         entry.addStamp = dialog.chkTimeStamp->isChecked();
         entry.stamp = Clock::dateTimeText().toUtf8();
         entry.addTitle = dialog.chkTitle->isChecked();
         entry.title = dialog.txtTitle->text().toUtf8();
         entry.text = dialog.entryLines();
-        const QString backup =
-            shell && shell->shellBackupEnabled() ? shell->shellBackupFolder() : QString();
+        const QString backup = shell.shellBackupEnabled() ? shell.shellBackupFolder() : QString();
         try {
             added = AddEntryToDocument(path, entry, true, backup, Clock::tickCount).name;
         } catch (const IoError &e) {
@@ -96,7 +96,7 @@ void SectionAddToCommand::actCTDAddToExecute() {
     };
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
-    if (shell) // kept for the rest of the run; stored only by the tray's Add Text To File
-        shell->setShellAddChoices(dialog.chkAddSep->isChecked(), dialog.chkTimeStamp->isChecked());
-    window->sections->appendSection(added);
+    // Kept for the rest of the run; stored only by the tray's Add Text To File.
+    shell.setShellAddChoices(dialog.chkAddSep->isChecked(), dialog.chkTimeStamp->isChecked());
+    window->sections()->appendSection(added);
 }

@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-class EditorShell;
 class QAction;
-class TfrmNotepad;
+class NotepadContext;
 
 // "Add To Using Dialog" of an editor window in sectioned mode: an entry composed in the
 // add-text dialog becomes a new last section of the window's document. The window keeps
@@ -13,7 +12,7 @@ class TfrmNotepad;
 class SectionAddToCommand : public QObject {
     Q_OBJECT
 public:
-    SectionAddToCommand(TfrmNotepad *window, EditorShell *shell);
+    explicit SectionAddToCommand(NotepadContext &window);
 
     QAction *actCTDAddTo;
 
@@ -21,6 +20,5 @@ public slots:
     void actCTDAddToExecute();
 
 private:
-    TfrmNotepad *window;
-    EditorShell *shell;
+    NotepadContext *window;
 };

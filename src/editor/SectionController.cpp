@@ -227,32 +227,31 @@ void SectionController::updateEditable() {
     updateBookmarkAction(); // follows the current section the same way
 }
 
-void SectionController::showOpened(const OpenedDocument &opened) {
+void SectionController::showOpened(const OpenedDocument &opened, const QString &path) {
     fillList(opened.view.sections); // always refilled: a reopened document starts afresh
     d->panelWidth =
         opened.view.panelWidth > 0 ? opened.view.panelWidth : DocumentLayout::kDefaultPanelWidth;
     d->panel->resize(d->panelWidth, d->panel->height());
     showView(opened.view, true);
-    readBookmarks();
+    readBookmarks(path);
     if (opened.restoreCaret)
         SectionText::setCaretOffset(host->hostEditor(), opened.view.caretPos);
 }
 
-void SectionController::openDocument() {
+void SectionController::openDocument(const QString &path) {
     // A pending delayed write belongs to the document being replaced; its callers have
     // left that document first (which writes it).
     tmrDelayedWrite->stop();
     tmrReload->stop();
-    const OpenedDocument opened = OpenDocument(host->hostFileName()); // throws, nothing shown
-    showOpened(opened);
-    host->refreshHostFileStamp();
+    const OpenedDocument opened = OpenDocument(path); // throws, nothing shown
+    showOpened(opened, path);
     if (!opened.dropsOnSave.isEmpty()) {
         // The file was left as it is; say now, before anything is written, what the first
         // write will leave out, so the user can keep a copy first.
         Warning(QStringLiteral("Quillet"),
                 QStringLiteral("\"%1\" has text that Quillet cannot keep: %2.\n\rIt will be "
                                "left out when the document is next written.")
-                    .arg(QFileInfo(host->hostFileName()).fileName(), opened.dropsOnSave));
+                    .arg(QFileInfo(path).fileName(), opened.dropsOnSave));
     }
 }
 
@@ -273,7 +272,7 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
             showView(SectionedView(), false);
         } else {
             const QByteArray name = DefaultSectionNameFor(oldName.isEmpty() ? newName : oldName);
-            showOpened(CreateDocumentFromText(newName, lines, name, panelWidth()));
+            showOpened(CreateDocumentFromText(newName, lines, name, panelWidth()), newName);
         }
     } else if (oldName != newName) {
         outcome = SaveDocumentAs(oldName, newName, view());

@@ -34,12 +34,12 @@ public:
     QByteArrayList sections() const;
 
     // The sectioned branch of LoadFile: fills the list and the editor from the document
-    // named by the host's file name. Throws IoError for a corrupt or unreadable document,
-    // leaving the file untouched.
-    void openDocument();
-    // The sectioned branch of SaveFile, entered with the old and the new file name (the host
-    // already names the new one). Returns false when nothing was saved (the host then must
-    // not report the file as saved). Throws IoError on write failures.
+    // `path` (the host names it once this returns). Throws IoError for a corrupt or
+    // unreadable document, leaving the file and the window untouched.
+    void openDocument(const QString &path);
+    // The sectioned branch of SaveFile, with the old and the new file name (the host names
+    // the new one once this returns true). Returns false when nothing was saved (the host
+    // then must not report the file as saved). Throws IoError on write failures.
     bool saveDocument(const QString &oldName, const QString &newName);
     // Empties the list and forgets the current section (Save As to a plain file, New Blank).
     void clear();
@@ -108,7 +108,7 @@ private:
     // Shows a view the core returned: list, current section, editor text (when asked).
     void showView(const SectionedView &view, bool loadText);
     bool writeSectionOrder();
-    void showOpened(const OpenedDocument &opened);
+    void showOpened(const OpenedDocument &opened, const QString &path);
     void fillList(const QByteArrayList &names);
     // After a write of the window's text: the list as written, and a section that now keeps
     // another writer's text of the current section (empty when none).
@@ -122,7 +122,7 @@ private:
     void createActions();
     void createBookmarkCommands();
     void updateBookmarkAction();
-    void readBookmarks();
+    void readBookmarks(const QString &path);
     void showListMenu(const QPoint &at);
     void connectList();
 

@@ -48,11 +48,11 @@ void SectionController::showListMenu(const QPoint &at) {
     popCTDList->popup(list->viewport()->mapToGlobal(at));
 }
 
-void SectionController::readBookmarks() {
+void SectionController::readBookmarks(const QString &path) {
     d->bookmarks.clear();
-    if (isSectioned()) {
+    if (!path.isEmpty() && IsSectionedDocument(path)) {
         try {
-            d->bookmarks = ReadDocumentBookmarks(host->hostFileName());
+            d->bookmarks = ReadDocumentBookmarks(path);
         } catch (const IoError &) {
             // Only the toggle's state depends on it; the commands read the document anew.
         }
@@ -89,7 +89,7 @@ void SectionController::actCTDBookmarkSectionExecute() {
 
 void SectionController::popCTDBookmarksPopup() {
     popCTDBookmarks->clear();
-    readBookmarks();
+    readBookmarks(host->hostFileName());
     for (const QByteArray &name : std::as_const(d->bookmarks)) {
         QString caption = QString::fromUtf8(name);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&")); // no accelerator

@@ -21,7 +21,6 @@ public:
     virtual QWidget *hostWidget() = 0;
     virtual QsciScintilla *hostEditor() = 0;
     virtual QString hostFileName() const = 0;
-    virtual void setHostFileName(const QString &name) = 0;
     // The window's own IsModified flag (title, status, "save first?").
     virtual bool hostIsModified() const = 0;
     virtual void setHostIsModified(bool modified) = 0;

@@ -4,6 +4,7 @@
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
 #include "editor/ExportCommand.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
@@ -14,9 +15,6 @@
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "platform/core/Environment.h"
-#include "platform/core/FileWatch.h"
-#include "platform/gui/FileIcons.h"
-#include "platform/gui/ModalSeam.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
@@ -34,23 +32,16 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QSplitter>
-#include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
 
-using FileIcons::letterIcon;
 
 } // namespace
 
-TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
+TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     : QMainWindow(parent), m_shell(shell) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmNotepad"));
@@ -61,12 +52,15 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     EditorSetup::configure(synNotepad);
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
-    sections = new SectionController(this, this);
-    addToCommand = new SectionAddToCommand(this, shell);
+    m_sections = new SectionController(this, this);
+    m_files = new NotepadFileCommands(*this);
+    connect(m_files, &NotepadFileCommands::fileLoaded, this, &TfrmNotepad::fileLoaded);
+    connect(m_files, &NotepadFileCommands::fileSaved, this, &TfrmNotepad::fileSaved);
+    addToCommand = new SectionAddToCommand(*this);
     addAction(addToCommand->actCTDAddTo);
-    templates = new NotepadTemplateCommands(this);
-    exporter = new ExportCommand(this);
-    imports = new SectionImportCommands(this, sections, this);
+    templates = new NotepadTemplateCommands(*this);
+    exporter = new ExportCommand(*this);
+    imports = new SectionImportCommands(this, m_sections, this);
     // A close asked for during an import happens once the import has stopped.
     connect(imports, &SectionImportCommands::importFinished, this, [this] {
         if (m_closeAfterImport) {
@@ -76,13 +70,13 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     });
 
     createActions();
-    textTools = new NotepadTextCommands(this);
-    markup = new NotepadMarkupCommands(this);
+    textTools = new NotepadTextCommands(*this);
+    markup = new NotepadMarkupCommands(*this);
     createMenus();
     createRibbon();
     createLayout();
-    docSearch = new DocumentSearchCommands(this);
-    history = new HistoryCommand(this);
+    docSearch = new DocumentSearchCommands(*this, *textTools, pnlSearchResults, spltSearchResults);
+    history = new HistoryCommand(*this);
     popSaveAs->addAction(history->actFileHistory);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
@@ -90,10 +84,10 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     createStatusBar();
     createTimers();
 
-    connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::synNotepadChange);
-    if (shell && shell->shellRecoveryStore()) {
-        // After synNotepadChange, so the copy's timer sees the modified state of this change.
-        recovery = new RecoveryWriter(this, shell->shellRecoveryStore(), shell);
+    connect(synNotepad, &QsciScintilla::textChanged, this, &TfrmNotepad::updateModified);
+    if (shell.shellRecoveryStore()) {
+        // After updateModified, so the copy's timer sees the modified state of this change.
+        recovery = new RecoveryWriter(*this, shell.shellRecoveryStore());
         connect(synNotepad, &QsciScintilla::textChanged, recovery, &RecoveryWriter::textChanged);
     }
     // Every change of text reaches the save point's notices, whatever made it (a typed key,
@@ -101,12 +95,12 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
     connect(synNotepad, &QsciScintilla::modificationChanged, this, &TfrmNotepad::updateModified);
     connect(synNotepad, &QsciScintilla::cursorPositionChanged, this, &TfrmNotepad::requestUpdate);
     // The section caption and the editor's read-only state follow the list.
-    QAbstractItemModel *list = sections->panel()->lbCTD->model();
+    QAbstractItemModel *list = m_sections->panel()->lbCTD->model();
     connect(list, &QAbstractItemModel::modelReset, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::rowsInserted, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::rowsRemoved, this, &TfrmNotepad::requestUpdate);
     connect(list, &QAbstractItemModel::dataChanged, this, &TfrmNotepad::requestUpdate);
-    connect(sections->panel()->lbCTD, &QListWidget::currentRowChanged, this,
+    connect(m_sections->panel()->lbCTD, &QListWidget::currentRowChanged, this,
             &TfrmNotepad::requestUpdate);
     connect(synNotepad, &QsciScintilla::linesChanged, this,
             [this] { EditorSetup::refreshLook(synNotepad); });
@@ -125,253 +119,13 @@ TfrmNotepad::TfrmNotepad(EditorShell *shell, QWidget *parent)
 TfrmNotepad::~TfrmNotepad() = default;
 
 void TfrmNotepad::FormCreate() {
-    IsCTD = false;
-    if (!m_shell)
-        return;
-    const auto read = [this](SettingKey key) { return m_shell->shellSetting(key).toByteArray(); };
-    Defaults.Author = read(SettingKey::DefaultAuthor);
-    Defaults.Website = read(SettingKey::DefaultWebsite);
-    Defaults.Email = read(SettingKey::DefaultEmail);
-    Defaults.Category = read(SettingKey::DefaultCategory);
-    Defaults.Genre = read(SettingKey::DefaultGenre);
-    Defaults.Rating = read(SettingKey::DefaultRating);
-}
-
-void TfrmNotepad::createActions() {
-    auto make = [this](const char *name, const QString &caption, const QKeySequence &keys,
-                       const QIcon &icon, void (TfrmNotepad::*handler)()) {
-        auto *action = new QAction(icon, caption, this);
-        action->setObjectName(QLatin1String(name));
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, handler);
-        addAction(action);
-        return action;
-    };
-    QStyle *s = style();
-    actAppExit =
-        make("actAppExit", QStringLiteral("Close"), {},
-             s->standardIcon(QStyle::SP_DialogCloseButton), &TfrmNotepad::actAppExitExecute);
-    actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
-                          s->standardIcon(QStyle::SP_FileDialogDetailedView),
-                          &TfrmNotepad::actAppSettingsExecute);
-    actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                      s->standardIcon(QStyle::SP_FileIcon), &TfrmNotepad::actFileNewExecute);
-    actFileOpen =
-        make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
-             s->standardIcon(QStyle::SP_DialogOpenButton), &TfrmNotepad::actFileOpenExecute);
-    actFileSave =
-        make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-             s->standardIcon(QStyle::SP_DialogSaveButton), &TfrmNotepad::actFileSaveExecute);
-    actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
-                         FileIcons::saveAsIcon(), &TfrmNotepad::actFileSaveAsExecute);
-    actFileExport =
-        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
-             s->standardIcon(QStyle::SP_ArrowRight), &TfrmNotepad::actFileExportExecute);
-    actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                      FileIcons::cutIcon(), &TfrmNotepad::actEditCutExecute);
-    actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                       FileIcons::copyIcon(), &TfrmNotepad::actEditCopyExecute);
-    actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                        FileIcons::pasteIcon(), &TfrmNotepad::actEditPasteExecute);
-    actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                       s->standardIcon(QStyle::SP_ArrowBack), &TfrmNotepad::actEditUndoExecute);
-    actEditRedo =
-        make("actEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
-             s->standardIcon(QStyle::SP_ArrowForward), &TfrmNotepad::actEditRedoExecute);
-    actSelectAll = make("actSelectAll", QStringLiteral("Select All"),
-                        QKeySequence(Qt::CTRL | Qt::Key_A), {}, &TfrmNotepad::actSelectAllExecute);
-    actHelpAbout =
-        make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-             s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
-    actFileNewSTXT = make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
-                          letterIcon(QStringLiteral("S"), QColor(0x20, 0x70, 0x90)),
-                          &TfrmNotepad::actFileNewSTXTExecute);
-    actFileNewCTD = make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"),
-                         {}, letterIcon(QStringLiteral("C"), QColor(0x60, 0x40, 0x90)),
-                         &TfrmNotepad::actFileNewCTDExecute);
-    actHelpContents =
-        make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
-             s->standardIcon(QStyle::SP_DialogHelpButton), &TfrmNotepad::actHelpContentsExecute);
-    // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
-    // ribbon and the rest of the window.
-    for (QAction *a :
-         {actEditCut, actEditCopy, actEditPaste, actEditUndo, actEditRedo, actSelectAll})
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-}
-
-void TfrmNotepad::createMenus() {
-    popNew = new QMenu(this);
-    popNew->setObjectName(QStringLiteral("popNew"));
-    popNew->addAction(actFileNew);
-    popNew->addAction(templates->actFileNewFromTemplate);
-    popNew->addSeparator();
-    popNew->addAction(actFileNewSTXT);
-    popNew->addSeparator();
-    QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
-    ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
-    ctdFiles->addAction(actFileNewCTD);
-    ctdFiles->addAction(templates->actFileNewCTDFromTemplate);
-
-    popMRU = new QMenu(this);
-    popMRU->setObjectName(QStringLiteral("popMRU"));
-    connect(popMRU, &QMenu::aboutToShow, this, &TfrmNotepad::popMRUPopup);
-
-    popSaveAs = new QMenu(this);
-    popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
-    popSaveAs->addAction(actFileSaveAs);
-    popSaveAs->addAction(templates->actFileSaveAsTemplate);
-    popSaveAs->addAction(templates->actCTDSaveAsTemplate);
-
-    popSelection = textTools->createSelectionMenu(this);
-
-    popText = new QMenu(this);
-    popText->setObjectName(QStringLiteral("popText"));
-    popText->addMenu(textTools->createInsertMenu(popText));
-    popText->addMenu(templates->createVariableMenu(popText));
-    popText->addMenu(
-        templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
-    popText->addSeparator();
-    popText->addMenu(textTools->createChangeCaseMenu(popText));
-    popText->addSeparator();
-    popText->addMenu(textTools->createTextMenu(popText, false));
-    popText->addSeparator();
-    popText->addActions({actEditUndo, actEditRedo});
-
-    popSearch = new QMenu(this);
-    popSearch->setObjectName(QStringLiteral("popSearch"));
-    popSearch->addActions({textTools->actSearchFind, textTools->actSearchFindandReplace});
-    popSearch->addSeparator();
-    popSearch->addAction(textTools->actSearchFindAgain);
-    popSearch->addSeparator();
-    popSearch->addActions({textTools->actSelectionGoogle, textTools->actSelectionGoogleImage});
-
-    popEditor = new QMenu(this);
-    popEditor->setObjectName(QStringLiteral("popEditor"));
-    popEditor->addActions({actEditCut, actEditCopy, actEditPaste});
-    popEditor->addSeparator();
-    popEditor->addMenu(textTools->createInsertMenu(popEditor));
-    popEditor->addMenu(templates->createVariableMenu(popEditor));
-    popEditor->addMenu(
-        templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
-    popEditor->addMenu(textTools->createChangeCaseMenu(popEditor));
-    popEditor->addMenu(textTools->createTextMenu(popEditor, true));
-    popEditor->addSeparator();
-    popEditor->addActions({textTools->actSearchFind, textTools->actSearchFindAgain,
-                           textTools->actSearchFindandReplace});
-    popEditor->addSeparator();
-    popEditor->addActions({actEditUndo, actEditRedo});
-    popEditor->addSeparator();
-    popEditor->addAction(actSelectAll);
-}
-
-void TfrmNotepad::createRibbon() {
-    tbNotepad = new Ribbon(this);
-    tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
-    tbNotepad->setFixedHeight(112);
-    tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
-
-    RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
-    app->addLargeButton(actAppExit);
-    app->addLargeButton(actAppSettings);
-    if (m_shell && !m_shell->shellHasTray()) {
-        // Without a tray the tray menu's commands are reached from here.
-        btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
-                                          FileIcons::appIcon());
-        btnTrayMenu->setObjectName(QStringLiteral("btnTrayMenu"));
-        connect(btnTrayMenu, &QToolButton::clicked, this, &TfrmNotepad::btnTrayMenuClick);
-    }
-
-    RibbonPane *file = tabGeneral->addPane(QStringLiteral("File"));
-    file->addLargeButton(actFileNew, popNew);
-    file->addLargeButton(actFileOpen, popMRU);
-    file->addLargeButton(actFileSave);
-    file->addLargeButton(actFileSaveAs, popSaveAs);
-    file->addLargeButton(actFileExport);
-
-    RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
-    edit->addSmallButton(actEditCut);
-    edit->addSmallButton(actEditCopy);
-    edit->addSmallButton(actEditPaste);
-    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"),
-                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
-                         letterIcon(QStringLiteral("S"), QColor(0x40, 0x80, 0x40)));
-    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"),
-                         letterIcon(QStringLiteral("T"), QColor(0x90, 0x60, 0x20)));
-
-    // Shown in sectioned mode only.
-    pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
-    pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
-    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
-                                FileIcons::icon(FileIcons::Template));
-    pnlCTDStuff->addLargeButton(sections->actCTDProperties);
-    addImportButton(pnlCTDStuff);
-    addTagButtons(pnlCTDStuff);
-
-    RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
-    auto *actToolsURLTracker =
-        new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
-                    QStringLiteral("URL Tracker"), this);
-    actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
-    connect(actToolsURLTracker, &QAction::triggered, this, [this] {
-        if (m_shell)
-            m_shell->shellShowUrlTracker();
-    });
-    tools->addLargeButton(actToolsURLTracker);
-    tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
-                          letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
-
-    RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
-    help->addLargeButton(actHelpAbout);
-
-    // The sectioned mode's tab; hidden in plain modes.
-    tabCTD = tbNotepad->addRibbonTab(QStringLiteral("CTD"));
-    RibbonPane *ctdFile = tabCTD->addPane(QStringLiteral("File"));
-    ctdFile->addLargeButton(actFileSave);
-    ctdFile->addLargeButton(actFileSaveAs);
-    ctdFile->addLargeButton(actFileExport);
-    ctdFile->addLargeButton(sections->actCTDProperties);
-    ctdFile->addLargeButton(sections->actCTDBookmarkManager);
-    ctdFile->addLargeButton(sections->actCTDBookmarkSection);
-    ctdFile
-        ->addLargeButton(nullptr, sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
-                         sections->actCTDBookmarkManager->icon())
-        ->setObjectName(QStringLiteral("btnCTDBookmarks"));
-    addImportButton(ctdFile);
-    RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
-    ctdSection->addLargeButton(sections->actCTDAddSection);
-    ctdSection->addLargeButton(addToCommand->actCTDAddTo);
-    ctdSection->addLargeButton(sections->actCTDEditSection);
-    ctdSection->addLargeButton(sections->actCTDDeleteSection);
-    ctdSection->addSmallButton(sections->actCTDUp);
-    ctdSection->addSmallButton(sections->actCTDDown);
-    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
-                               FileIcons::icon(FileIcons::Template));
-    addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
-    // On the section toolbar it follows Move Down, before the bookmarks' divider.
-    QToolBar *sectionBar = sections->panel()->tbCTD;
-    const QList<QAction *> barActions = sectionBar->actions();
-    const qsizetype bookmarks = barActions.indexOf(sections->actCTDBookmarkManager);
-    sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
-                             addToCommand->actCTDAddTo);
-    setMenuWidget(tbNotepad);
-}
-
-void TfrmNotepad::addImportButton(RibbonPane *pane) {
-    QToolButton *button =
-        pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
-                             style()->standardIcon(QStyle::SP_DialogOpenButton));
-    button->setObjectName(QStringLiteral("btnCTDImport"));
-}
-
-void TfrmNotepad::addTagButtons(RibbonPane *pane) {
-    pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
-                         letterIcon(QStringLiteral("[B]"), QColor(0x70, 0x30, 0x30)))
-        ->setObjectName(QStringLiteral("btnTags"));
-    pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
-                         letterIcon(QStringLiteral("#"), QColor(0x30, 0x60, 0x70)))
-        ->setObjectName(QStringLiteral("btnZestTags"));
+    const auto read = [this](SettingKey key) { return m_shell.shellSetting(key).toByteArray(); };
+    m_defaults.Author = read(SettingKey::DefaultAuthor);
+    m_defaults.Website = read(SettingKey::DefaultWebsite);
+    m_defaults.Email = read(SettingKey::DefaultEmail);
+    m_defaults.Category = read(SettingKey::DefaultCategory);
+    m_defaults.Genre = read(SettingKey::DefaultGenre);
+    m_defaults.Rating = read(SettingKey::DefaultRating);
 }
 
 void TfrmNotepad::hostCloseSearchDialogs() {
@@ -388,95 +142,6 @@ void TfrmNotepad::setHostBusy(bool busy) {
         unsetCursor();
 }
 
-void TfrmNotepad::createLayout() {
-    pnlCTD = new QWidget;
-    pnlCTD->setObjectName(QStringLiteral("pnlCTD"));
-    auto *panelLayout = new QVBoxLayout(pnlCTD);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(sections->panel());
-
-    stCTDSection = new QLabel;
-    stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
-    stCTDSection->setAutoFillBackground(true);
-    stCTDSection->setFrameShape(QFrame::Box);
-    stCTDSection->setStyleSheet(
-        QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
-    stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
-    stCTDSection->hide();               // until a section is named in it
-
-    pnlSearchResults = new QWidget;
-    pnlSearchResults->setObjectName(QStringLiteral("pnlSearchResults"));
-    spltSearchResults = new QSplitter(Qt::Vertical);
-    spltSearchResults->setObjectName(QStringLiteral("spltSearchResults"));
-    spltSearchResults->setHandleWidth(5);
-    spltSearchResults->addWidget(synNotepad);
-    spltSearchResults->addWidget(pnlSearchResults);
-    spltSearchResults->setStretchFactor(0, 1);
-    pnlSearchResults->hide();
-
-    auto *editorArea = new QWidget;
-    auto *areaLayout = new QVBoxLayout(editorArea);
-    areaLayout->setContentsMargins(0, 0, 0, 0);
-    areaLayout->setSpacing(0);
-    areaLayout->addWidget(stCTDSection);
-    areaLayout->addWidget(markup->tbCTDFormat);
-    areaLayout->addWidget(spltSearchResults, 1);
-
-    spltCTD = new QSplitter(Qt::Horizontal);
-    spltCTD->setObjectName(QStringLiteral("spltCTD"));
-    spltCTD->addWidget(pnlCTD);
-    spltCTD->addWidget(editorArea);
-    spltCTD->setStretchFactor(0, 0);
-    spltCTD->setStretchFactor(1, 1);
-    spltCTD->setSizes({SectionPanel::DefaultWidth, 800});
-    setCentralWidget(spltCTD);
-}
-
-void TfrmNotepad::createStatusBar() {
-    QStatusBar *sbar = statusBar();
-    sbar->setObjectName(QStringLiteral("sbar"));
-    const int widths[4] = {50, 50, 150, 255};
-    for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(i < 2 ? QStringLiteral("00") : QString());
-        if (i < 2)
-            m_panels[i]->setAlignment(Qt::AlignCenter);
-        // The message panel starts at its width and takes the rest of the bar, so a long
-        // message ("... - File Opened (name)") is not cut off.
-        if (i < 3) {
-            m_panels[i]->setFixedWidth(widths[i]);
-            sbar->addWidget(m_panels[i]);
-        } else {
-            m_panels[i]->setMinimumWidth(widths[i]);
-            sbar->addWidget(m_panels[i], 1);
-        }
-    }
-}
-
-void TfrmNotepad::createTimers() {
-    tmrUpdate = new QTimer(this);
-    tmrUpdate->setSingleShot(true);
-    tmrUpdate->setInterval(0);
-    connect(tmrUpdate, &QTimer::timeout, this, &TfrmNotepad::tmrUpdateTimer);
-
-    fileWatch = new FileWatch(this);
-    connect(fileWatch, &FileWatch::mayHaveChanged, this, &TfrmNotepad::checkFileOnDisk);
-
-    tmrClear = new QTimer(this);
-    tmrClear->setInterval(5000);
-    tmrClear->setSingleShot(true);
-    connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
-
-    tmrOpen = new QTimer(this);
-    tmrOpen->setSingleShot(true);
-    connect(tmrOpen, &QTimer::timeout, this, &TfrmNotepad::tmrOpenTimer);
-
-    tmrCaretRest = new QTimer(this);
-    tmrCaretRest->setInterval(10000);
-    tmrCaretRest->setSingleShot(true);
-    connect(tmrCaretRest, &QTimer::timeout, this,
-            [this] { synNotepad->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0ul); });
-}
-
 void TfrmNotepad::requestUpdate() {
     tmrUpdate->start();
 }
@@ -488,14 +153,6 @@ void TfrmNotepad::wakeCaret() {
                                   static_cast<unsigned long>(flash > 0 ? flash / 2 : 0));
     }
     tmrCaretRest->start();
-}
-
-void TfrmNotepad::watchFile() {
-    // Sectioned documents are written by the window itself at every switch; only plain
-    // files are watched for other programs' changes.
-    const QString target = IsCTD ? QString() : FileName;
-    if (fileWatch->path() != target)
-        fileWatch->setPath(target);
 }
 
 QString TfrmNotepad::statusText(int panel) const {
@@ -520,46 +177,49 @@ void TfrmNotepad::tmrUpdateTimer() {
                                                 static_cast<unsigned long>(pos));
     m_panels[0]->setText(QString::number(column + 1));
     m_panels[1]->setText(QString::number(line + 1));
-    m_panels[2]->setText(m_deletedOnDisk ? QStringLiteral("DELETED ON DISK")
-                         : IsModified    ? QStringLiteral("MODIFIED")
-                                         : QString());
 
-    showSectionedParts(IsCTD);
-    sections->updateEditable();
+    const bool sectioned = m_doc.isSectioned();
+    showSectionedParts(sectioned);
+    m_sections->updateEditable();
     for (QAction *a :
-         {sections->actCTDAddSection, sections->actCTDEditSection, sections->actCTDDeleteSection,
-          sections->actCTDProperties, addToCommand->actCTDAddTo})
-        a->setEnabled(IsCTD);
+         {m_sections->actCTDAddSection, m_sections->actCTDEditSection,
+          m_sections->actCTDDeleteSection, m_sections->actCTDProperties, addToCommand->actCTDAddTo})
+        a->setEnabled(sectioned);
     for (QAction *a : imports->popCTDImport->actions())
-        a->setEnabled(IsCTD);
-    markup->updateEnabled(IsCTD);
-    templates->actCTDSaveAsTemplate->setEnabled(IsCTD); // a sectioned document's command
-    docSearch->actSearchCTDSearchEntireFile->setEnabled(IsCTD);
-    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(IsCTD);
+        a->setEnabled(sectioned);
+    markup->updateEnabled(sectioned);
+    templates->actCTDSaveAsTemplate->setEnabled(sectioned); // a sectioned document's command
+    docSearch->actSearchCTDSearchEntireFile->setEnabled(sectioned);
+    docSearch->actSearchCTDSearchandReplaceEntireFile->setEnabled(sectioned);
     // The caption names the section selected in the list; "&" in a name is no accelerator.
-    const bool named = IsCTD && sections->selectedIndex() >= 0;
+    const bool named = sectioned && m_sections->selectedIndex() >= 0;
     if (named) {
-        QString name = sections->selectedName();
+        QString name = m_sections->selectedName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         stCTDSection->setText(QStringLiteral("&Section: ") + name);
     }
     stCTDSection->setVisible(named);
 
-    watchFile(); // the name or the mode may have changed
+    m_files->watchFile(); // the name or the mode may have changed
     // Save on an untitled text asks for a name (Save As), so it is never greyed.
     actFileSave->setEnabled(true);
-    const QString recovered = m_recovered ? QStringLiteral(" (recovered)") : QString();
-    if (!m_pendingOpen.isEmpty()) {
-        setWindowTitle(openingTitle(m_pendingOpen)); // until the put-off load is done
-    } else if (FileName.isEmpty()) {
-        setWindowTitle(QStringLiteral("Quillet - Untitled") +
-                       (IsModified ? QStringLiteral(" - MODIFIED") : QString()) + recovered);
+    updateTitle();
+}
+
+void TfrmNotepad::updateTitle() {
+    m_panels[2]->setText(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
+                         : m_doc.isModified()    ? QStringLiteral("MODIFIED")
+                                                 : QString());
+    const QString recovered = m_doc.isRecovered() ? QStringLiteral(" (recovered)") : QString();
+    const QString modified = m_doc.isModified() ? QStringLiteral(" - MODIFIED") : QString();
+    if (const QString pending = m_files->pendingOpen(); !pending.isEmpty()) {
+        setWindowTitle(NotepadFileCommands::openingTitle(pending)); // until the load is done
+    } else if (m_doc.isUntitled()) {
+        setWindowTitle(QStringLiteral("Quillet - Untitled") + modified + recovered);
     } else {
-        QString title =
-            QStringLiteral("Quillet [") + QFileInfo(FileName).fileName() + QLatin1Char(']');
-        if (IsModified)
-            title += QStringLiteral(" - MODIFIED");
-        if (m_deletedOnDisk)
+        QString title = QStringLiteral("Quillet [") + QFileInfo(m_doc.fileName()).fileName() +
+                        QLatin1Char(']') + modified;
+        if (m_doc.isDeletedOnDisk())
             title += QStringLiteral(" (deleted on disk)");
         setWindowTitle(title + recovered);
     }
@@ -573,6 +233,31 @@ void TfrmNotepad::showSectionedParts(bool sectioned) {
     tbNotepad->setRibbonTabVisible(tabCTD, sectioned);
 }
 
+void TfrmNotepad::showModeParts() {
+    showSectionedParts(m_doc.isSectioned());
+    if (m_doc.isSectioned())
+        applyPanelWidth();
+}
+
+void TfrmNotepad::hideSectionPanel() {
+    pnlCTD->hide();
+    stCTDSection->hide();
+}
+
+void TfrmNotepad::applyPanelWidth() {
+    const int width = m_sections->panelWidth();
+    const int rest = spltCTD->width() - width - spltCTD->handleWidth();
+    spltCTD->setSizes({width, qMax(rest, 1)});
+}
+
+void TfrmNotepad::hideSearchResults() {
+    pnlSearchResults->hide();
+}
+
+bool TfrmNotepad::isImportRunning() const {
+    return imports->isRunning();
+}
+
 void TfrmNotepad::setDocumentMode(DocumentMode mode) {
     if (mode != DocumentMode::PlainText && !EditorDocument::hasStyles(synNotepad)) {
         // A big plain file saved under a coloured kind of name: the text moves to a document
@@ -582,11 +267,12 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
         m_changeMarks->setSuspended(true);
         EditorDocument::restyle(synNotepad);
         m_changeMarks->setSuspended(false);
-        m_changedOutsideEditor = m_changedOutsideEditor || modified;
+        if (modified)
+            m_doc.changedOutsideEditor();
         if (m_highlighter)
-            m_mode = DocumentMode::PlainText; // the lexer below is set on the new document
+            m_lexerMode = DocumentMode::PlainText; // the lexer below is set on the new document
     }
-    if (!m_highlighter || m_mode != mode) {
+    if (!m_highlighter || m_lexerMode != mode) {
         QsciLexer *next = nullptr;
         switch (mode) {
         case DocumentMode::Configuration: {
@@ -608,14 +294,60 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
         delete m_highlighter;
         m_highlighter = next;
     }
-    m_mode = mode;
-    IsCTD = mode == DocumentMode::Sectioned;
+    m_lexerMode = mode;
+    m_doc.setMode(mode);
+}
+
+void TfrmNotepad::showFileText(EditorDocument::Builder &text, DocumentMode mode) {
+    const bool sameColouring = m_highlighter && m_lexerMode == mode;
+    m_changeMarks->setSuspended(true);
+    EditorText::show(synNotepad, text);
+    m_changeMarks->setSuspended(false);
+    m_changeMarks->clear();
+    setDocumentMode(mode);
+    if (sameColouring) // the new document takes the colouring afresh
+        synNotepad->setLexer(m_highlighter);
+}
+
+void TfrmNotepad::switchMode(DocumentMode mode, bool refreshLook) {
+    if (!refreshLook) {
+        setDocumentMode(mode);
+        return;
+    }
+    // The look is applied again only when the highlighter or the document changed: applying
+    // it lays out every shown line anew, which for a very long line takes seconds.
+    const QsciLexer *lexerBefore = synNotepad->lexer();
+    const long documentBefore = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER);
+    setDocumentMode(mode);
+    if (synNotepad->lexer() != lexerBefore ||
+        synNotepad->SendScintilla(QsciScintillaBase::SCI_GETDOCPOINTER) != documentBefore)
+        applyEditorSettings();
+    else
+        EditorSetup::refreshLook(synNotepad);
+}
+
+void TfrmNotepad::clearEditor() {
+    // What was unsaved about the old content goes with it.
+    m_doc.contentReplaced();
+    m_changeMarks->setSuspended(true);
+    EditorText::load(synNotepad, QByteArray());
+    m_changeMarks->setSuspended(false);
+    m_changeMarks->clear();
+}
+
+void TfrmNotepad::becomeUntitledText() {
+    if (m_doc.isSectioned()) {
+        // An untitled text is plain: the sections belong to the document left behind.
+        m_sections->clear();
+        setDocumentMode(DocumentMode::PlainText);
+    }
+    clearEditor(); // a fresh untitled text ends its lines with CR LF
+    m_doc.becomeUntitled();
 }
 
 void TfrmNotepad::applyEditorSettings() {
     // The shell's settings keep each highlighter style's own colour and emphasis.
-    if (m_shell)
-        m_shell->shellApplyEditorSettings(synNotepad);
+    m_shell.shellApplyEditorSettings(synNotepad);
     EditorSetup::refreshLook(synNotepad);
 }
 
@@ -630,19 +362,19 @@ void TfrmNotepad::updateModifiedAndFocus() {
 }
 
 void TfrmNotepad::updateModified() {
-    IsModified = m_changedOutsideEditor || m_deletedOnDisk || synNotepad->isModified();
-    if (!IsModified && recovery)
+    if (!m_doc.updateModified(synNotepad->isModified()) && recovery)
         recovery->discardCopy(); // back at the saved text (undone): nothing left to keep
-    tmrUpdateTimer();
+    // The flag shows at once; the caret position and the command states follow once a burst
+    // of changes is over.
+    updateTitle();
+    requestUpdate();
 }
 
 void TfrmNotepad::markUnmodified() {
     // Saved, reloaded or discarded: the recovery copy has nothing left to keep.
-    m_recovered = false;
+    m_doc.matchesFile();
     if (recovery)
         recovery->discardCopy();
-    m_changedOutsideEditor = false;
-    m_deletedOnDisk = false;
     synNotepad->setModified(false);
     updateModified();
 }
@@ -651,18 +383,93 @@ void TfrmNotepad::showRecoveredText(const QByteArray &text) {
     synNotepad->selectAll();
     EditorText::replaceSelection(synNotepad, text);
     synNotepad->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
-    m_recovered = true;
+    m_doc.recovered();
     updateModified();
+}
+
+bool TfrmNotepad::adoptRecoveryCopy(const QString &file) {
+    return recovery && recovery->adopt(file);
+}
+
+void TfrmNotepad::showTemplateText(const QByteArrayList &lines) {
+    templates->showUntitledText(lines);
+}
+
+void TfrmNotepad::showUnsavedText(const QByteArray &text, const QString &status) {
+    EditorText::load(synNotepad, text); // lines typed next end like the text's
+    m_doc.changedOutsideEditor();       // in no file: Close and Exit ask
+    updateModified();
+    if (recovery) {
+        recovery->textChanged();
+        recovery->writeNow();
+    }
+    ShowStatus(status);
 }
 
 void TfrmNotepad::setHostIsModified(bool modified) {
     // The sectioned operations mark the document changed, or written with the editor's text.
     if (modified) {
-        m_changedOutsideEditor = true;
+        m_doc.changedOutsideEditor();
         updateModified();
     } else {
         markUnmodified();
     }
+}
+
+QByteArrayList TfrmNotepad::sectionNames() const {
+    return m_sections->sections();
+}
+
+int TfrmNotepad::currentSection() const {
+    return m_sections->CurrentSection();
+}
+
+void TfrmNotepad::selectSection(int index) {
+    m_sections->selectSection(index);
+}
+
+void TfrmNotepad::appendSection(const QByteArray &name) {
+    m_sections->appendSection(name);
+}
+
+bool TfrmNotepad::writePendingSectionOrder() {
+    return m_sections->flushDelayedWrite();
+}
+
+void TfrmNotepad::addSection() {
+    m_sections->actCTDAddSectionExecute();
+}
+
+void TfrmNotepad::setCloseCaption(const QString &caption) {
+    actAppExit->setText(caption);
+}
+
+bool TfrmNotepad::LoadFile(const QString &name) {
+    return m_files->load(name);
+}
+
+bool TfrmNotepad::opensSlowly(const QString &name) {
+    return NotepadFileCommands::opensSlowly(name);
+}
+
+void TfrmNotepad::LoadFileWhenShown(const QString &name) {
+    m_files->loadWhenShown(name);
+}
+
+bool TfrmNotepad::SaveFile(const QString &name) {
+    return m_files->save(name);
+}
+
+void TfrmNotepad::save() {
+    m_files->actFileSaveExecute();
+}
+
+bool TfrmNotepad::leaveContent(const QString &question) {
+    return m_files->leaveContent(question);
+}
+
+void TfrmNotepad::setStatusMessage(const QString &text) {
+    m_panels[3]->setText(text);
 }
 
 void TfrmNotepad::actEditCutExecute() {
@@ -712,34 +519,33 @@ void TfrmNotepad::actFileExportExecute() {
 }
 
 void TfrmNotepad::actHelpAboutExecute() {
-    if (m_shell)
-        m_shell->shellShowAbout();
+    m_shell.shellShowAbout();
 }
 
 void TfrmNotepad::actAppSettingsExecute() {
-    if (m_shell)
-        m_shell->shellShowSettings();
+    m_shell.shellShowSettings();
 }
 
 void TfrmNotepad::btnTrayMenuClick() {
-    if (m_shell)
-        m_shell->shellPopupTrayMenu(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
+    m_shell.shellPopupTrayMenu(btnTrayMenu->mapToGlobal(QPoint(0, btnTrayMenu->height())));
 }
 
 void TfrmNotepad::hostShowNotice(const QString &text) {
-    if (m_shell)
-        m_shell->shellShowBalloon(text);
+    m_shell.shellShowBalloon(text);
 }
 
-void TfrmNotepad::synNotepadChange() {
-    updateModified();
+bool TfrmNotepad::closeWithoutAsking() {
+    m_closeAsked = true; // the close itself asks no second time
+    if (close())
+        return true;
+    m_closeAsked = false;
+    return false;
 }
 
 bool TfrmNotepad::eventFilter(QObject *watched, QEvent *event) {
     // The window is painted while this expose is handled; the put-off load follows shortly.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_pendingOpen.isEmpty() &&
-        windowHandle()->isExposed())
-        tmrOpen->start(30);
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        m_files->windowExposed();
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
@@ -789,15 +595,15 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
     // Closed by the user: the text was saved or given up, so no copy is kept.
     if (recovery)
         recovery->discardCopy();
-    fileWatch->setPath(QString());
+    m_files->stopWatching();
     tmrUpdate->stop();
     tmrCaretRest->stop();
-    if (m_shell) // a failed write is shown; the window closes anyway
-        m_shell->setShellSettings({{SettingKey::DefaultAuthor, Defaults.Author},
-                                   {SettingKey::DefaultWebsite, Defaults.Website},
-                                   {SettingKey::DefaultEmail, Defaults.Email},
-                                   {SettingKey::DefaultCategory, Defaults.Category},
-                                   {SettingKey::DefaultGenre, Defaults.Genre},
-                                   {SettingKey::DefaultRating, Defaults.Rating}});
+    // A failed write is shown; the window closes anyway.
+    m_shell.setShellSettings({{SettingKey::DefaultAuthor, m_defaults.Author},
+                              {SettingKey::DefaultWebsite, m_defaults.Website},
+                              {SettingKey::DefaultEmail, m_defaults.Email},
+                              {SettingKey::DefaultCategory, m_defaults.Category},
+                              {SettingKey::DefaultGenre, m_defaults.Genre},
+                              {SettingKey::DefaultRating, m_defaults.Rating}});
     event->accept();
 }

@@ -227,5 +227,5 @@ void DesktopCommands::mnuSaveAllClick() {
     // An untitled window asks for a name; a save that fails is reported by its window and
     // the others are still saved.
     for (TfrmNotepad *window : m_shell.editorWindows())
-        window->actFileSaveExecute();
+        window->save();
 }

@@ -34,7 +34,7 @@ TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStor
                                            "opens as a new, untitled text."));
         return shell.createEditorWindow();
     }
-    if (TfrmNotepad::FileStampOf(copy.path) != copy.fileStamp) {
+    if (WindowDocument::stampOf(copy.path) != copy.fileStamp) {
         // As with any outside change, the user chooses which text to keep.
         switch (AskYesNoCancel(
             nameOf(copy) +
@@ -59,13 +59,13 @@ TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStor
         *outcome = Restored::Kept;
         return nullptr;
     }
-    if (!window->IsCTD)
+    if (!window->isSectioned())
         return window;
-    const qsizetype index = window->sections->sections().indexOf(copy.section);
+    const qsizetype index = window->sectionNames().indexOf(copy.section);
     if (index >= 0) {
-        if (index != window->sections->CurrentSection())
-            window->sections->selectSection(int(index));
-        if (window->sections->CurrentSection() == index)
+        if (index != window->currentSection())
+            window->selectSection(int(index));
+        if (window->currentSection() == index)
             return window;
     }
     // The section is gone (renamed or deleted since): the text is not put into another one.
@@ -85,7 +85,7 @@ Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Fou
     window->showRecoveredText(found.copy.text);
     // The window keeps the copy as its own until the text is saved, so a second crash before
     // its next pause in typing still finds it.
-    if (!window->recovery || !window->recovery->adopt(found.file))
+    if (!window->adoptRecoveryCopy(found.file))
         store.discard(found);
     EditorWindowList::show(window);
     return outcome;

@@ -196,12 +196,12 @@ void TfrmMain::hideTray() {
 }
 
 TfrmNotepad *TfrmMain::createEditorWindow() {
-    auto *window = new TfrmNotepad(this);
+    auto *window = new TfrmNotepad(*this);
     if (m_singleFile)
         connect(window, &QObject::destroyed, this, &TfrmMain::endIfNoWindowLeft,
                 Qt::QueuedConnection);
     m_windows.add(window);
-    ApplyEditorSettings(window->synNotepad);
+    ApplyEditorSettings(window->editor());
     return window;
 }
 
@@ -281,7 +281,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
             continue;
         }
         TfrmNotepad *window = createEditorWindow();
-        window->actAppExit->setText(QStringLiteral("Exit"));
+        window->setCloseCaption(QStringLiteral("Exit"));
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).

@@ -46,8 +46,8 @@ QList<TfrmNotepad *> windowsShowing(const QList<TfrmNotepad *> &windows, const Q
     QList<TfrmNotepad *> found;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     for (TfrmNotepad *window : windows)
-        if (window->IsCTD && !window->FileName.isEmpty() &&
-            QFileInfo(window->FileName).canonicalFilePath() == canonical)
+        if (window->isSectioned() && !window->fileName().isEmpty() &&
+            QFileInfo(window->fileName()).canonicalFilePath() == canonical)
             found << window;
     return found;
 }
@@ -94,12 +94,12 @@ bool TrayAddCommands::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
             // section order it still has to write goes first.
             const QList<TfrmNotepad *> windows = windowsShowing(m_shell.editorWindows(), path);
             for (TfrmNotepad *window : windows)
-                if (!window->sections->flushDelayedWrite())
+                if (!window->writePendingSectionOrder())
                     return false;
             const AddedSection added = AddEntryToDocument(
                 path, entry, false, m_shell.state().backupFolderForWrites(), Clock::tickCount);
             for (TfrmNotepad *window : windows)
-                window->sections->appendSection(added.name);
+                window->appendSection(added.name);
         } else {
             AppendLinesToTextFile(path, AddToEntryLines(entry),
                                   m_shell.state().backupFolderForWrites());

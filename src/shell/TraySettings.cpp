@@ -86,5 +86,5 @@ void TraySettings::actFileSettingsExecute() {
     }
 
     for (TfrmNotepad *window : m_shell.editorWindows())
-        m_shell.ApplyEditorSettings(window->synNotepad);
+        m_shell.ApplyEditorSettings(window->editor());
 }

@@ -52,7 +52,7 @@ TfrmNotepad *TrayTemplates::mnuTemplateItemClick(const QString &path) {
     }
     m_shell.ExpandTemplate(lines);
     TfrmNotepad *window = m_shell.createEditorWindow();
-    window->templates->showUntitledText(lines);
+    window->showTemplateText(lines);
     EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
@@ -97,9 +97,9 @@ TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
     EditorWindowList::show(window);
     window->raise();
     window->activateWindow();
-    if (window->sections->sections().isEmpty())
-        window->sections->actCTDAddSectionExecute(); // the user names a first section
+    if (window->sectionNames().isEmpty())
+        window->addSection(); // the user names a first section
     else
-        window->sections->selectSection(0);
+        window->selectSection(0);
     return window;
 }

@@ -9,6 +9,7 @@
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
 #include "support/ThrowAwayHome.h"
+#include "support/WindowParts.h"
 #include "support/core/FileBytes.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ private slots:
                 return int(QDialog::Accepted); // noticed below
             return int(QDialog::Rejected);
         });
-        window->actAppSettings->trigger();
+        actionOf(window, "actAppSettings")->trigger();
         QCOMPARE(modal.count(ScriptedModal::Kind::ExecDialog), 1);
         QCOMPARE(modal.last().result, int(QDialog::Rejected));
     }
@@ -125,7 +126,7 @@ private slots:
 
     void cancelKeepsTheFontButWritesNothingElse() {
         TfrmNotepad *window = shell->actFileNewExecute();
-        const QString oldFamily = window->synNotepad->font().family();
+        const QString oldFamily = window->editor()->font().family();
         QFont chosen(QStringLiteral("DejaVu Serif"), 17);
         modal.queueFont(chosen);
         runSettings([](TfrmDLGSettings *d) {
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(setting("Settings", "AddSep"), QByteArray("<none>"));
         QVERIFY(shell->AddSep);
         // Open windows keep their font until they apply the editor settings again.
-        QCOMPARE(window->synNotepad->font().family(), oldFamily);
+        QCOMPARE(window->editor()->font().family(), oldFamily);
     }
 
     void okKeepsTheFontAndTheCheckBoxAndAppliesThemEverywhere() {
@@ -160,8 +161,8 @@ private slots:
         QVERIFY(!shell->TrackURL);
         QCOMPARE(shell->Seperator, QStringLiteral("~~~"));
         QCOMPARE(shell->QuickDir, QStringLiteral("/quick/"));
-        QCOMPARE(window->synNotepad->font().family(), QStringLiteral("DejaVu Serif"));
-        QCOMPARE(window->synNotepad->font().pointSize(), 15);
+        QCOMPARE(window->editor()->font().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(window->editor()->font().pointSize(), 15);
     }
 
     void colourButtonsWriteAtOnceThroughThePicker() {
@@ -368,8 +369,8 @@ private slots:
         });
         const QList<TfrmNotepad *> windows = shell->editorWindows();
         QCOMPARE(windows.size(), 1);
-        QCOMPARE(windows[0]->FileName, shell->TemplatesDir + "a.template");
-        QVERIFY(!windows[0]->IsModified);
+        QCOMPARE(windows[0]->fileName(), shell->TemplatesDir + "a.template");
+        QVERIFY(!windows[0]->isModified());
         QCOMPARE(setting("FileMRU", "1"), (shell->TemplatesDir + "a.template").toUtf8());
     }
 

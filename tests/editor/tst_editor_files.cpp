@@ -1,10 +1,12 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/CtdCodec.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -49,14 +51,14 @@ private slots:
         const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
         writeBytes(source, content);
         QVERIFY(fx.window->LoadFile(source));
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
-        QVERIFY(!fx.window->IsModified);
-        QVERIFY(!fx.window->synNotepad->isModified());
-        QCOMPARE(fx.window->synNotepad->isUndoAvailable(), false);
+        QCOMPARE(EditorText::bytes(fx.window->editor()), content);
+        QVERIFY(!fx.window->isModified());
+        QVERIFY(!fx.window->editor()->isModified());
+        QCOMPARE(fx.window->editor()->isUndoAvailable(), false);
 
         QVERIFY(fx.window->SaveFile(target));
         QCOMPARE(readBytes(target), saved);
-        QCOMPARE(fx.window->FileName, target);
+        QCOMPARE(fx.window->fileName(), target);
         // Saving what was loaded changes nothing more: the saved file loads and saves alike.
         QVERIFY(fx.window->LoadFile(target));
         QVERIFY(fx.window->SaveFile(target));
@@ -89,11 +91,11 @@ private slots:
         QDir().mkpath(QFileInfo(file).absolutePath());
         writeBytes(file, "[Section]\r\nkey=value\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        QCOMPARE(fx.window->documentMode(), mode);
-        QVERIFY(!fx.window->IsCTD);
+        QCOMPARE(fx.window->document().mode(), mode);
+        QVERIFY(!fx.window->isSectioned());
         QCOMPARE(fx.window->highlighter() ? fx.window->highlighter()->objectName() : QString(),
                  highlighter);
-        QCOMPARE(fx.window->synNotepad->lexer(), fx.window->highlighter());
+        QCOMPARE(fx.window->editor()->lexer(), fx.window->highlighter());
         QCOMPARE(ModeForFileName(name), mode);
     }
 
@@ -131,9 +133,9 @@ private slots:
         const QString current = fx.workPath("current.ini");
         writeBytes(current, "[a]\r\n");
         QVERIFY(fx.window->LoadFile(current));
-        fx.window->synNotepad->append("edited");
-        fx.window->IsModified = true;
-        const QByteArray text = EditorText::bytes(fx.window->synNotepad);
+        fx.window->editor()->append("edited");
+        fx.window->setHostIsModified(true);
+        const QByteArray text = EditorText::bytes(fx.window->editor());
         if (name == "folder.txt")
             QDir().mkpath(fx.workPath(name));
         if (name.startsWith("pipe"))
@@ -147,13 +149,13 @@ private slots:
 
         QVERIFY(!fx.window->LoadFile(fx.workPath(name)));
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
-        QCOMPARE(fx.window->FileName, current);
-        QCOMPARE(fx.window->documentMode(), DocumentMode::Configuration);
-        QVERIFY(!fx.window->IsCTD);
-        QVERIFY(fx.window->IsModified);
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
-        QVERIFY(fx.window->sections->sections().isEmpty());
-        QVERIFY(fx.window->pnlCTD->isHidden());
+        QCOMPARE(fx.window->fileName(), current);
+        QCOMPARE(fx.window->document().mode(), DocumentMode::Configuration);
+        QVERIFY(!fx.window->isSectioned());
+        QVERIFY(fx.window->isModified());
+        QCOMPARE(EditorText::bytes(fx.window->editor()), text);
+        QVERIFY(fx.window->sections()->sections().isEmpty());
+        QVERIFY(partOf<QWidget>(fx.window, "pnlCTD")->isHidden());
         if (create) // the document on disk is untouched, and no working copy is left
             QCOMPARE(readBytes(fx.workPath(name)), content);
         QCOMPARE(QDir(fx.path("tmp")).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -179,13 +181,13 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         QDir().mkpath(fx.workPath("v1.2"));
-        fx.window->synNotepad->append("hello");
+        fx.window->editor()->append("hello");
         fx.modal.queueFileName(fx.workPath(chosen));
-        fx.window->actFileSaveAsExecute();
-        QCOMPARE(fx.window->FileName, fx.workPath(saved));
+        partOf<NotepadFileCommands>(fx.window)->actFileSaveAsExecute();
+        QCOMPARE(fx.window->fileName(), fx.workPath(saved));
         // A new text: the platform's line end (LF here).
         QCOMPARE(readBytes(fx.workPath(saved)), QByteArray("hello\n"));
-        QCOMPARE(fx.window->documentMode(), mode);
+        QCOMPARE(fx.window->document().mode(), mode);
         QCOMPARE(fx.modal.last().filter,
                  QString("Quillet Files (*.txt *.ini *.config *.settings *.cfg *.stxt *.template "
                          "*.ctd);;All Files (*)"));
@@ -196,12 +198,12 @@ private slots:
     void saveUntitledCancelled() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        fx.window->synNotepad->append("draft");
-        QVERIFY(fx.window->IsModified);
+        fx.window->editor()->append("draft");
+        QVERIFY(fx.window->isModified());
         fx.modal.queueFileName(QString());
         QVERIFY(!fx.window->SaveFile(QString()));
-        QVERIFY(fx.window->FileName.isEmpty());
-        QVERIFY(fx.window->IsModified);
+        QVERIFY(fx.window->fileName().isEmpty());
+        QVERIFY(fx.window->isModified());
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
     }
 
@@ -226,9 +228,9 @@ private slots:
         const QByteArray old("old content\r\n");
         writeBytes(file, old);
         QVERIFY(fx.window->LoadFile(file));
-        fx.window->synNotepad->append("new words");
-        QVERIFY(fx.window->IsModified);
-        const QByteArray text = EditorText::bytes(fx.window->synNotepad);
+        fx.window->editor()->append("new words");
+        QVERIFY(fx.window->isModified());
+        const QByteArray text = EditorText::bytes(fx.window->editor());
         fx.window->tmrClearTimer();
 
         const QString folder = fx.workPath(QString());
@@ -256,9 +258,9 @@ private slots:
         QCOMPARE(readBytes(file), old);
         QVERIFY(!QFile::exists(fx.workPath("other.txt")));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
-        QCOMPARE(fx.window->FileName, file);
-        QVERIFY(fx.window->IsModified);
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), text);
+        QCOMPARE(fx.window->fileName(), file);
+        QVERIFY(fx.window->isModified());
+        QCOMPARE(EditorText::bytes(fx.window->editor()), text);
         QVERIFY(!fx.window->statusText(3).contains("File Saved"));
         TBigIniFile ini(fx.shell.SettingsFile);
         QByteArrayList mru;
@@ -283,7 +285,7 @@ private slots:
         const QString file = fx.workPath("notes.txt");
         writeBytes(file, "before\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        fx.window->synNotepad->append("after");
+        fx.window->editor()->append("after");
         QVERIFY(fx.window->SaveFile(file));
         QVERIFY(fx.window->SaveFile(fx.workPath("fresh.txt")));
         if (blackBox) {
@@ -308,9 +310,9 @@ private slots:
         QVERIFY(fx.window->SaveFile(fx.workPath("s.txt")));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Saved (s.txt)"));
         QCOMPARE(fx.shell.RecentFiles, (QStringList{file, fx.workPath("s.txt")}));
-        fx.window->popMRUPopup();
+        emit partOf<QMenu>(fx.window, "popMRU")->aboutToShow(); // as the drop-down opens
         QStringList captions;
-        for (QAction *a : fx.window->popMRU->actions())
+        for (QAction *a : partOf<QMenu>(fx.window, "popMRU")->actions())
             captions << a->text();
         QCOMPARE(captions, (QStringList{"s.txt", "r.txt"}));
     }

@@ -3,6 +3,7 @@
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 #include "support/ThrowAwayHome.h"
+#include "support/WindowParts.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -71,7 +72,7 @@ private slots:
                 opened = w;
         QVERIFY(opened);
         const bool active = QTest::qWaitForWindowActive(opened);
-        const bool inEditor = QApplication::focusWidget() == opened->synNotepad;
+        const bool inEditor = QApplication::focusWidget() == opened->editor();
         const QByteArray focus = focusName();
         closeShellWindows(fx);
         QVERIFY(active);
@@ -104,14 +105,15 @@ private slots:
         QVERIFY(entry);
         entry->trigger();
         const bool active = QTest::qWaitForWindowActive(a);
-        const bool inEditor = QApplication::focusWidget() == a->synNotepad;
+        const bool inEditor = QApplication::focusWidget() == a->editor();
         const QByteArray focus = focusName();
         // Nothing polls: the refresh runs once on the change and stops; only the window in
         // front keeps its caret blinking, and only until it rests.
         QCoreApplication::processEvents();
-        const bool noPolling = !a->tmrUpdate->isActive() && !b->tmrUpdate->isActive();
-        const bool frontBlinks = a->tmrCaretRest->isActive(),
-                   backRests = !b->tmrCaretRest->isActive();
+        const bool noPolling = !partOf<QTimer>(a, "tmrUpdate")->isActive() &&
+                               !partOf<QTimer>(b, "tmrUpdate")->isActive();
+        const bool frontBlinks = partOf<QTimer>(a, "tmrCaretRest")->isActive(),
+                   backRests = !partOf<QTimer>(b, "tmrCaretRest")->isActive();
         closeShellWindows(fx);
         QVERIFY(active);
         QVERIFY2(inEditor, focus);

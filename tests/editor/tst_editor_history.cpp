@@ -7,6 +7,7 @@
 #include "history/BlobStore.h"
 #include "history/VersionKeeping.h"
 #include "history/VersionStore.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <QComboBox>
@@ -48,8 +49,8 @@ void TestEditorHistory::restoreWholeFileFromWindow() {
     const QString file = fx->workPath("notes.txt");
     writeBytes(file, "one\ntwo\n");
     QVERIFY(fx->window->LoadFile(file));
-    EditorText::load(fx->window->synNotepad, "one\nTWO\n");
-    fx->window->IsModified = true; // unsaved text is saved first, keeping what it replaces
+    EditorText::load(fx->window->editor(), "one\nTWO\n");
+    fx->window->setHostIsModified(true); // unsaved text is saved first, keeping what it replaces
 
     QString shown;
     fx->modal.queueDialog<TfrmDLGHistory>([&shown](TfrmDLGHistory *d) {
@@ -60,12 +61,12 @@ void TestEditorHistory::restoreWholeFileFromWindow() {
         d->btnRestoreFile->click();
         return d->result();
     });
-    fx->window->history->actFileHistory->trigger();
+    partOf<HistoryCommand>(fx->window)->actFileHistory->trigger();
     QVERIFY(fx->modal.allAnswered());
     QCOMPARE(shown, QStringLiteral("@@ line 1\n  one\n- two\n+ TWO\n"));
     QCOMPARE(readBytes(file), QByteArray("one\ntwo\n"));
-    QCOMPARE(EditorText::bytes(fx->window->synNotepad), QByteArray("one\ntwo\n")); // reloaded
-    QVERIFY(!fx->window->IsModified);
+    QCOMPARE(EditorText::bytes(fx->window->editor()), QByteArray("one\ntwo\n")); // reloaded
+    QVERIFY(!fx->window->isModified());
     QCOMPARE(store->history(file).size(), 2); // the saved text is kept too
 }
 
@@ -106,7 +107,7 @@ void TestEditorHistory::damagedVersionCannotBeRestored() {
 }
 
 void TestEditorHistory::untitledTextHasNoHistory() {
-    fx->window->history->actFileHistory->trigger();
+    partOf<HistoryCommand>(fx->window)->actFileHistory->trigger();
     QCOMPARE(fx->modal.count(ScriptedModal::Kind::ExecDialog), 0);
     QVERIFY(fx->window->statusText(0).contains("save it first") ||
             fx->window->statusText(1).contains("save it first") ||

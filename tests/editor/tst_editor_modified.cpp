@@ -1,7 +1,10 @@
 #include "helpers/EditorFixture.h"
 
+#include "editor/NotepadDiskMerge.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -10,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 // The window's modified state (title, status panel, what Close asks) follows the editor's
@@ -22,14 +26,14 @@ class TestEditorModified : public QObject {
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->synNotepad->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w->synNotepad);
+        w->editor()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->editor());
     }
 
     // Steps separated by blanks. Keys are real key events sent to the editor, so the
     // editor's own key bindings and the window's shortcuts both take part.
     static void run(TfrmNotepad *w, const QString &steps) {
-        QsciScintilla *ed = w->synNotepad;
+        QsciScintilla *ed = w->editor();
         for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == "word") {
                 QTest::keyClicks(ed, "typed");
@@ -45,13 +49,13 @@ class TestEditorModified : public QObject {
             } else if (step == "^+Z") {
                 QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             } else if (step == "undo") {
-                w->actEditUndo->trigger();
+                actionOf(w, "actEditUndo")->trigger();
             } else if (step == "redo") {
-                w->actEditRedo->trigger();
+                actionOf(w, "actEditRedo")->trigger();
             } else if (step == "paste") {
-                w->actEditPaste->trigger();
+                actionOf(w, "actEditPaste")->trigger();
             } else if (step == "save") {
-                QVERIFY(w->SaveFile(w->FileName));
+                QVERIFY(w->SaveFile(w->fileName()));
             } else {
                 QFAIL(qPrintable("unknown step " + step));
             }
@@ -89,18 +93,36 @@ private slots:
         run(w, steps);
         const QByteArray onDisk = readBytes(file);
 
-        QCOMPARE(w->IsModified, modified);
+        QCOMPARE(w->isModified(), modified);
         QCOMPARE(w->windowTitle(),
                  modified ? QString("Quillet [m.txt] - MODIFIED") : QString("Quillet [m.txt]"));
         QCOMPARE(w->statusText(2), modified ? QString("MODIFIED") : QString());
         // Close asks exactly when there is something to lose; No leaves the file alone.
         fx.modal.queueNo();
-        w->actAppExitExecute();
+        partOf<NotepadFileCommands>(w)->actAppExitExecute();
         // The question names the file it guards.
         QCOMPARE(fx.modal.questions(),
                  modified ? QStringList{"m.txt\n\rSave file first?"} : QStringList{});
         QVERIFY(!w->isVisible());
         QCOMPARE(readBytes(file), onDisk);
+    }
+
+    // A burst of typing shows MODIFIED at once, while the caret's panels and the command
+    // states are refreshed once, after the burst, by the window's single-shot timer.
+    void typingRefreshesTheRestOnceAfterTheBurst() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        showAndFocus(w);
+        w->tmrUpdateTimer();
+        QCOMPARE(w->statusText(0), QString("1"));
+        run(w, "word");
+        QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
+        QCOMPARE(w->statusText(2), QString("MODIFIED"));
+        QCOMPARE(w->statusText(0), QString("1")); // not refreshed at every key
+        QVERIFY(partOf<QTimer>(w, "tmrUpdate")->isActive());
+        w->tmrUpdateTimer(); // the timer's slot, as the event loop runs it
+        QCOMPARE(w->statusText(0), QString("6"));
     }
 
     // An untitled window with typed text says MODIFIED, and Ctrl+S asks for a name (Save As)
@@ -111,17 +133,17 @@ private slots:
         TfrmNotepad *w = fx.window;
         showAndFocus(w);
         run(w, "word");
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
         QCOMPARE(w->statusText(2), QString("MODIFIED"));
-        QVERIFY(w->actFileSave->isEnabled());
+        QVERIFY(actionOf(w, "actFileSave")->isEnabled());
 
         const QString file = fx.workPath("named.txt");
         fx.modal.queueFileName(file);
-        QTest::keyClick(w->synNotepad, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w->editor(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::SaveFileName), 1);
         QCOMPARE(readBytes(file), QByteArray("typed\n"));
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         QCOMPARE(w->windowTitle(), QString("Quillet [named.txt]"));
     }
 
@@ -133,17 +155,17 @@ private slots:
         const QString file = fx.workPath("book.stxt");
         fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}}, "LastSection=0\r\n");
         QVERIFY(w->LoadFile(file));
-        QVERIFY(!w->IsModified);
-        w->sections->selectSection(1);
-        QVERIFY(w->IsModified);
+        QVERIFY(!w->isModified());
+        w->sections()->selectSection(1);
+        QVERIFY(w->isModified());
         showAndFocus(w);
         run(w, "word ^Z");
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         QCOMPARE(w->windowTitle(), QString("Quillet [book.stxt] - MODIFIED"));
         run(w, "save");
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         run(w, "word ^Z");
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
     }
 
     // A watched plain file deleted by another program: the window says so for as long as
@@ -164,14 +186,14 @@ private slots:
         QVERIFY(w->LoadFile(file));
         showAndFocus(w);
         QVERIFY(QFile::remove(file));
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         const QString title = "Quillet [gone.txt] - MODIFIED (deleted on disk)";
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         // It stays: the status message clears, further ticks and an undo change nothing.
         w->tmrClearTimer();
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         run(w, "word ^Z");
         QCOMPARE(w->windowTitle(), title);
         QCOMPARE(w->statusText(2), QString("DELETED ON DISK"));
@@ -179,7 +201,7 @@ private slots:
 
         fx.modal.queueYes();
         if (byCloseCommand)
-            w->actAppExitExecute();
+            partOf<NotepadFileCommands>(w)->actAppExitExecute();
         else
             w->close();
         QCOMPARE(fx.modal.questions(), QStringList{byCloseCommand ? "gone.txt\n\rSave file first?"
@@ -205,14 +227,14 @@ private slots:
         writeBytes(file, "mine\r\n");
         QVERIFY(w->LoadFile(file));
         QVERIFY(QFile::remove(file));
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         writeBytes(file, "theirs\r\n");
         fx.modal.queueAsk(reload ? ModalSeam::Yes : ModalSeam::No);
-        w->checkFileOnDisk();
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), QStringList{"w.txt\n\rFile has changed, reload?"});
-        QCOMPARE(EditorText::bytes(w->synNotepad), reload ? QByteArray("theirs\r\n") : "mine\r\n");
-        QCOMPARE(w->IsModified, !reload);
+        QCOMPARE(EditorText::bytes(w->editor()), reload ? QByteArray("theirs\r\n") : "mine\r\n");
+        QCOMPARE(w->isModified(), !reload);
         QCOMPARE(w->windowTitle(),
                  reload ? QString("Quillet [w.txt]") : QString("Quillet [w.txt] - MODIFIED"));
         QCOMPARE(w->statusText(2), reload ? QString() : QString("MODIFIED"));

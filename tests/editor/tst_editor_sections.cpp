@@ -5,6 +5,7 @@
 #include "documents/AddToFile.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/SectionPanel.h"
@@ -13,6 +14,7 @@
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 #include "storage/BlackboxCopy.h"
+#include "support/WindowParts.h"
 #include "widgets/ChangeMarks.h"
 #include "widgets/EditorText.h"
 
@@ -39,7 +41,7 @@ void type(QsciScintilla *editor, const QByteArray &bytes) {
 }
 
 QByteArray text(TfrmNotepad *w) {
-    return EditorText::bytes(w->synNotepad);
+    return EditorText::bytes(w->editor());
 }
 
 const QByteArray kInvalidUtf8("caf\xc3\xa9 \xff\xfe \xc0\xaf end");
@@ -76,24 +78,27 @@ private slots:
         const QByteArray before = readBytes(file);
 
         QVERIFY(w->LoadFile(file));
-        QVERIFY(w->IsCTD);
-        QCOMPARE(w->documentMode(), DocumentMode::Sectioned);
+        QVERIFY(w->isSectioned());
+        QCOMPARE(w->document().mode(), DocumentMode::Sectioned);
         QCOMPARE(w->highlighter()->objectName(), QString("synHLCTD"));
-        QCOMPARE(w->sections->sections(), (QByteArrayList{"One", "Two & more", "Three"}));
-        QCOMPARE(w->sections->CurrentSection(), shown);
-        QCOMPARE(w->sections->selectedIndex(), shown);
+        QCOMPARE(w->sections()->sections(), (QByteArrayList{"One", "Two & more", "Three"}));
+        QCOMPARE(w->sections()->CurrentSection(), shown);
+        QCOMPARE(w->sections()->selectedIndex(), shown);
         const QByteArray expected[] = {"first", "second\r\n", ""};
         QCOMPARE(text(w), expected[shown]);
-        QVERIFY(!w->IsModified);
-        QCOMPARE(w->stCTDSection->text(),
-                 "&Section: " + w->sections->selectedName().replace("&", "&&"));
-        QVERIFY(!w->stCTDSection->isHidden());
-        QVERIFY(!w->pnlCTD->isHidden() && w->pnlCTD->isEnabled());
-        QVERIFY(!w->pnlCTDStuff->isHidden());
-        QVERIFY(w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
-        QVERIFY(w->sections->actCTDAddSection->isEnabled());
-        QVERIFY(w->sections->actCTDProperties->isEnabled());
-        QCOMPARE(w->FileName, file);
+        QVERIFY(!w->isModified());
+        QCOMPARE(partOf<QLabel>(w, "stCTDSection")->text(),
+                 "&Section: " + w->sections()->selectedName().replace("&", "&&"));
+        QVERIFY(!partOf<QLabel>(w, "stCTDSection")->isHidden());
+        QVERIFY(!partOf<QWidget>(w, "pnlCTD")->isHidden() &&
+                partOf<QWidget>(w, "pnlCTD")->isEnabled());
+        QVERIFY(!partOf<RibbonPane>(w, "pnlCTDStuff")->isHidden());
+        QVERIFY(partOf<Ribbon>(w, "tbNotepad")
+                    ->isTabVisible(
+                        partOf<Ribbon>(w, "tbNotepad")->indexOf(partOf<RibbonTab>(w, "tabCTD"))));
+        QVERIFY(w->sections()->actCTDAddSection->isEnabled());
+        QVERIFY(w->sections()->actCTDProperties->isEnabled());
+        QCOMPARE(w->fileName(), file);
         QVERIFY(fx.modal.interactions().isEmpty());
         QCOMPARE(readBytes(file), before); // opening an unchanged document writes nothing
 
@@ -101,13 +106,16 @@ private slots:
         const QString plain = fx.workPath("plain.txt");
         writeBytes(plain, "p\r\n");
         QVERIFY(w->LoadFile(plain));
-        QVERIFY(!w->IsCTD);
-        QVERIFY(w->sections->sections().isEmpty());
-        QCOMPARE(w->sections->CurrentSection(), -1);
-        QVERIFY(w->pnlCTD->isHidden() && w->stCTDSection->isHidden());
-        QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
-        QVERIFY(!w->sections->actCTDAddSection->isEnabled());
-        QVERIFY(!w->sections->actCTDProperties->isEnabled());
+        QVERIFY(!w->isSectioned());
+        QVERIFY(w->sections()->sections().isEmpty());
+        QCOMPARE(w->sections()->CurrentSection(), -1);
+        QVERIFY(partOf<QWidget>(w, "pnlCTD")->isHidden() &&
+                partOf<QLabel>(w, "stCTDSection")->isHidden());
+        QVERIFY(!partOf<Ribbon>(w, "tbNotepad")
+                     ->isTabVisible(
+                         partOf<Ribbon>(w, "tbNotepad")->indexOf(partOf<RibbonTab>(w, "tabCTD"))));
+        QVERIFY(!w->sections()->actCTDAddSection->isEnabled());
+        QVERIFY(!w->sections()->actCTDProperties->isEnabled());
     }
 
     void ribbonAndMenus() {
@@ -115,19 +123,21 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
         QStringList panes;
-        for (auto *p : w->tabCTD->findChildren<RibbonPane *>())
+        for (auto *p : partOf<RibbonTab>(w, "tabCTD")->findChildren<RibbonPane *>())
             panes << p->title();
         QCOMPARE(panes, (QStringList{"File", "Section", "Pane"}));
         QStringList newItems;
-        for (QAction *a : w->popNew->actions())
+        for (QAction *a : partOf<QMenu>(w, "popNew")->actions())
             newItems << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(newItems, (QStringList{"New", "New from Template", "-",
                                         "New Blank Sectioned Text Document", "-", "CTD Files"}));
-        QMenu *ctdFiles = w->popNew->actions().last()->menu();
+        QMenu *ctdFiles = partOf<QMenu>(w, "popNew")->actions().last()->menu();
         QVERIFY(ctdFiles);
         QCOMPARE(ctdFiles->actions(),
-                 (QList<QAction *>{w->actFileNewCTD, w->templates->actFileNewCTDFromTemplate}));
-        QCOMPARE(w->actFileNewCTD->text(), QString("New Blank Compressed Text Document File"));
+                 (QList<QAction *>{actionOf(w, "actFileNewCTD"),
+                                   partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplate}));
+        QCOMPARE(actionOf(w, "actFileNewCTD")->text(),
+                 QString("New Blank Compressed Text Document File"));
 
         // The tray shell's Open dialog offers sectioned documents too.
         fx.modal.queueFileName(QString());
@@ -147,33 +157,33 @@ private slots:
         QVERIFY(w->LoadFile(file));
         QCOMPARE(text(w), QByteArray("alpha"));
 
-        type(w->synNotepad, "\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
-        w->sections->selectSection(1);
+        type(w->editor(), "\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
+        w->sections()->selectSection(1);
         QCOMPARE(text(w), QByteArray("beta"));
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         QVERIFY(!w->changeMarks()->isModifiedLine(0)); // a section loaded is no edit
         // A click in the editor keeps the window marked modified after the switch.
-        QTest::mouseClick(w->synNotepad->viewport(), Qt::LeftButton);
+        QTest::mouseClick(w->editor()->viewport(), Qt::LeftButton);
         QCoreApplication::processEvents();
         w->tmrUpdateTimer();
         QVERIFY(w->windowTitle().endsWith(" - MODIFIED"));
-        QCOMPARE(w->stCTDSection->text(), QString("&Section: B"));
+        QCOMPARE(partOf<QLabel>(w, "stCTDSection")->text(), QString("&Section: B"));
 
-        type(w->synNotepad, "\r\nmore");
+        type(w->editor(), "\r\nmore");
         QVERIFY(w->changeMarks()->isModifiedLine(1));
-        w->actFileSaveExecute();
-        QVERIFY(!w->IsModified);
+        partOf<NotepadFileCommands>(w)->actFileSaveExecute();
+        QVERIFY(!w->isModified());
         QVERIFY(fx.modal.interactions().isEmpty());
         QVERIFY(readBytes(file).startsWith("\x78\xda"));
 
-        TfrmNotepad other(&fx.shell);
+        TfrmNotepad other(fx.shell);
         QVERIFY(other.LoadFile(file));
-        QCOMPARE(other.sections->CurrentSection(), 1); // the section shown at the save
+        QCOMPARE(other.sections()->CurrentSection(), 1); // the section shown at the save
         QCOMPARE(text(&other), QByteArray("beta\r\nmore"));
-        other.sections->selectSection(0);
+        other.sections()->selectSection(0);
         QCOMPARE(text(&other), "alpha\r\n" + kInvalidUtf8 + "\r\n= [tag] ");
         QCOMPARE(sectionTextOf(file, "A"), (QByteArrayList{"alpha", kInvalidUtf8, "= [tag] "}));
-        other.IsModified = false;
+        other.setHostIsModified(false);
     }
 
     // Another writer adds a section while the window has unsaved text: Save writes the typed
@@ -196,7 +206,7 @@ private slots:
         fx.writeDocument(file, {{"A", {"alpha"}}, {"B", {"beta"}}});
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(file));
-        type(w->synNotepad, " typed");
+        type(w->editor(), " typed");
         AddToEntry entry;
         entry.title = "Outside";
         entry.text = {"from the tray"};
@@ -206,8 +216,8 @@ private slots:
                 WriteSectionText(session.ini(), "A", {"alpha changed outside"});
                 return true;
             });
-        w->actFileSaveExecute();
-        QVERIFY(!w->IsModified);
+        partOf<NotepadFileCommands>(w)->actFileSaveExecute();
+        QVERIFY(!w->isModified());
         QVERIFY(fx.modal.interactions().isEmpty());
         QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"alpha typed"});
         QCOMPARE(sectionTextOf(file, "Outside").last(), QByteArray("from the tray"));
@@ -219,13 +229,13 @@ private slots:
             QVERIFY2(fx.shell.LastBalloonText.contains("A (other copy)"),
                      qPrintable(fx.shell.LastBalloonText));
         }
-        QCOMPARE(w->sections->panel()->lbCTD->count(), int(expected.size()));
-        QCOMPARE(w->sections->panel()->lbCTD->item(int(expected.size()) - 1)->text(),
+        QCOMPARE(w->sections()->panel()->lbCTD->count(), int(expected.size()));
+        QCOMPARE(w->sections()->panel()->lbCTD->item(int(expected.size()) - 1)->text(),
                  QString::fromUtf8(expected.last()));
-        QVERIFY(w->synNotepad->isUndoAvailable());
-        w->synNotepad->undo();
+        QVERIFY(w->editor()->isUndoAvailable());
+        w->editor()->undo();
         QCOMPARE(text(w), QByteArray("alpha"));
-        w->IsModified = false;
+        w->setHostIsModified(false);
     }
 
     // Leaving sectioned mode by Save As to a plain name: the notice, an empty text file, the
@@ -237,19 +247,20 @@ private slots:
         const QString file = fx.workPath("book.ctd");
         fx.writeDocument(file, {{"A", {"alpha"}}, {"B", {"beta"}}});
         QVERIFY(w->LoadFile(file));
-        type(w->synNotepad, " edited");
+        type(w->editor(), " edited");
 
         fx.modal.queueFileName(fx.workPath("out.txt"));
-        w->actFileSaveAsExecute();
+        partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
         QCOMPARE(fx.shell.LastBalloonText,
                  QString("Switching from CTD/STXT mode, so editor is being cleared!"));
         QCOMPARE(readBytes(fx.workPath("out.txt")), QByteArray());
-        QCOMPARE(w->FileName, fx.workPath("out.txt"));
-        QVERIFY(!w->IsCTD);
-        QCOMPARE(w->documentMode(), DocumentMode::PlainText);
+        QCOMPARE(w->fileName(), fx.workPath("out.txt"));
+        QVERIFY(!w->isSectioned());
+        QCOMPARE(w->document().mode(), DocumentMode::PlainText);
         QCOMPARE(text(w), QByteArray());
-        QVERIFY(w->sections->sections().isEmpty());
-        QVERIFY(w->pnlCTD->isHidden() && w->stCTDSection->isHidden());
+        QVERIFY(w->sections()->sections().isEmpty());
+        QVERIFY(partOf<QWidget>(w, "pnlCTD")->isHidden() &&
+                partOf<QLabel>(w, "stCTDSection")->isHidden());
         QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"alpha edited"});
         QCOMPARE(sectionNamesOf(file), (QByteArrayList{"A", "B"}));
         QVERIFY(fx.modal.allAnswered());
@@ -264,11 +275,11 @@ private slots:
         fx.writeDocument(file, {{"A", {"alpha"}}});
         QVERIFY(w->LoadFile(file));
         fx.modal.queueFileName(fx.workPath("no/such/folder/out.txt"));
-        w->actFileSaveAsExecute();
+        partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
-        QCOMPARE(w->FileName, file);
-        QVERIFY(w->IsCTD);
-        QCOMPARE(w->sections->sections(), QByteArrayList{"A"});
+        QCOMPARE(w->fileName(), file);
+        QVERIFY(w->isSectioned());
+        QCOMPARE(w->sections()->sections(), QByteArrayList{"A"});
         QCOMPARE(text(w), QByteArray("alpha"));
     }
 
@@ -289,13 +300,13 @@ private slots:
         TfrmNotepad *w = fx.window;
         fx.writeDocument(fx.workPath(from), {{"A", {"alpha"}}, {"B", {"beta", kInvalidUtf8}}});
         QVERIFY(w->LoadFile(fx.workPath(from)));
-        type(w->synNotepad, "!");
+        type(w->editor(), "!");
         fx.modal.queueFileName(fx.workPath(to));
-        w->actFileSaveAsExecute();
+        partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
 
         const QString target = fx.workPath(to);
-        QCOMPARE(w->FileName, target);
-        QVERIFY(w->IsCTD);
+        QCOMPARE(w->fileName(), target);
+        QVERIFY(w->isSectioned());
         QVERIFY(fx.shell.LastBalloonText.isEmpty());
         const QByteArray bytes = readBytes(target);
         QCOMPARE(bytes.startsWith("\x78\xda"), to.endsWith(".ctd"));
@@ -316,14 +327,14 @@ private slots:
         fx.writeDocument(file, {{"A", {"alpha"}}});
         QVERIFY(w->LoadFile(file));
         const QByteArray before = readBytes(file);
-        type(w->synNotepad, " typed");
+        type(w->editor(), " typed");
         AtomicFile::setFailAfterBytesForTests(4);
         QVERIFY(!w->SaveFile(file));
         AtomicFile::setFailAfterBytesForTests(-1);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
         QCOMPARE(readBytes(file), before);
-        QCOMPARE(w->FileName, file);
-        QVERIFY(w->IsModified);
+        QCOMPARE(w->fileName(), file);
+        QVERIFY(w->isModified());
         QCOMPARE(text(w), QByteArray("alpha typed"));
         QVERIFY(!w->statusText(3).contains("File Saved"));
     }
@@ -355,24 +366,24 @@ private slots:
         if (existing)
             fx.writeDocument(file, {{"Old", {"old text"}}});
         const QByteArray old = readBytes(file);
-        type(w->synNotepad, "scratch");
-        w->IsModified = false; // nothing to ask about
+        type(w->editor(), "scratch");
+        w->setHostIsModified(false); // nothing to ask about
 
         fx.modal.queueFileName(fx.workPath(chosen));
         fx.modal.queueInput("Chapter 1");
-        (compressed ? w->actFileNewCTD : w->actFileNewSTXT)->trigger();
+        (compressed ? actionOf(w, "actFileNewCTD") : actionOf(w, "actFileNewSTXT"))->trigger();
 
         QCOMPARE(fx.modal.interactions().first().filter,
                  compressed ? QString("Compressed TXT Document (*.ctd)")
                             : QString("Sectioned TXT Document (*.stxt)"));
         QCOMPARE(fx.modal.last().text, QString("Enter Section Title"));
         QVERIFY(fx.modal.allAnswered());
-        QCOMPARE(w->FileName, file);
-        QVERIFY(w->IsCTD);
-        QCOMPARE(w->sections->sections(), QByteArrayList{"Chapter 1"});
-        QCOMPARE(w->sections->CurrentSection(), 0);
+        QCOMPARE(w->fileName(), file);
+        QVERIFY(w->isSectioned());
+        QCOMPARE(w->sections()->sections(), QByteArrayList{"Chapter 1"});
+        QCOMPARE(w->sections()->CurrentSection(), 0);
         QCOMPARE(text(w), QByteArray());
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         QCOMPARE(readBytes(file).startsWith("\x78\xda"), compressed);
         QCOMPARE(sectionNamesOf(file), QByteArrayList{"Chapter 1"});
         QCOMPARE(sectionTextOf(file, "Chapter 1"), QByteArrayList{});
@@ -410,18 +421,18 @@ private slots:
         fx.writeDocument(doc, {});
         writeBytes(plain, "p");
         QVERIFY(w->LoadFile(doc));
-        QCOMPARE(w->sections->CurrentSection(), -1);
-        type(w->synNotepad, "stray");
+        QCOMPARE(w->sections()->CurrentSection(), -1);
+        type(w->editor(), "stray");
         QCOMPARE(text(w), QByteArray());
 
         fx.modal.queueInput("First");
-        w->sections->actCTDAddSectionExecute();
-        type(w->synNotepad, "kept");
-        w->actFileSaveExecute();
+        w->sections()->actCTDAddSectionExecute();
+        type(w->editor(), "kept");
+        partOf<NotepadFileCommands>(w)->actFileSaveExecute();
         QCOMPARE(sectionTextOf(doc, "First"), QByteArrayList{"kept"});
 
         QVERIFY(w->LoadFile(plain));
-        type(w->synNotepad, "+");
+        type(w->editor(), "+");
         QCOMPARE(text(w), QByteArray("p+"));
     }
 
@@ -434,12 +445,12 @@ private slots:
         const QString doc = fx.workPath("bare.stxt");
         fx.writeDocument(doc, {});
         QVERIFY(w->LoadFile(doc));
-        QVERIFY(w->synNotepad->isReadOnly());
-        w->actFileNewExecute();
-        QVERIFY(w->FileName.isEmpty());
-        type(w->synNotepad, "fresh");
+        QVERIFY(w->editor()->isReadOnly());
+        partOf<NotepadFileCommands>(w)->actFileNewExecute();
+        QVERIFY(w->fileName().isEmpty());
+        type(w->editor(), "fresh");
         QCOMPARE(text(w), QByteArray("fresh"));
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
     }
 
     // After Delete, list and editor never disagree: no entry is current and the editor is
@@ -452,24 +463,25 @@ private slots:
         fx.writeDocument(doc, {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}});
         w->show();
         QVERIFY(w->LoadFile(doc));
-        w->sections->selectSection(1);
-        QListWidget *list = w->sections->panel()->lbCTD;
+        w->sections()->selectSection(1);
+        QListWidget *list = w->sections()->panel()->lbCTD;
         fx.modal.queueYes();
-        w->sections->actCTDDeleteSectionExecute();
+        w->sections()->actCTDDeleteSectionExecute();
         QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"A", "C"}));
-        QCOMPARE(w->sections->CurrentSection(), -1);
-        QCOMPARE(w->sections->selectedIndex(), -1);
+        QCOMPARE(w->sections()->CurrentSection(), -1);
+        QCOMPARE(w->sections()->selectedIndex(), -1);
         QVERIFY(list->selectedItems().isEmpty());
         QCOMPARE(text(w), QByteArray());
-        type(w->synNotepad, "stray");
+        type(w->editor(), "stray");
         QCOMPARE(text(w), QByteArray());
-        QVERIFY(w->stCTDSection->isHidden());
+        w->tmrUpdateTimer(); // the refresh that follows a burst of changes
+        QVERIFY(partOf<QLabel>(w, "stCTDSection")->isHidden());
 
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(w->sections->selectedIndex(), w->sections->CurrentSection());
-        QVERIFY(w->sections->CurrentSection() >= 0);
-        const QByteArray shown = w->sections->sections().value(w->sections->CurrentSection());
+        QCOMPARE(w->sections()->selectedIndex(), w->sections()->CurrentSection());
+        QVERIFY(w->sections()->CurrentSection() >= 0);
+        const QByteArray shown = w->sections()->sections().value(w->sections()->CurrentSection());
         QCOMPARE(text(w), QByteArray(shown == "A" ? "a" : "c"));
     }
 
@@ -483,12 +495,12 @@ private slots:
         const QByteArray first("a\xff"), second("b\xfe\xff");
         fx.writeDocument(doc, {{first, {"1"}}, {second, {"2"}}});
         QVERIFY(w->LoadFile(doc));
-        QListWidget *list = w->sections->panel()->lbCTD;
+        QListWidget *list = w->sections()->panel()->lbCTD;
         QCOMPARE(list->item(0)->data(Qt::UserRole).toByteArray(), first);
         QCOMPARE(list->item(1)->data(Qt::UserRole).toByteArray(), second);
-        w->sections->selectSection(1);
-        type(w->synNotepad, "two");
-        w->actFileSaveExecute();
+        w->sections()->selectSection(1);
+        type(w->editor(), "two");
+        partOf<NotepadFileCommands>(w)->actFileSaveExecute();
         QCOMPARE(sectionNamesOf(doc), (QByteArrayList{first, second}));
         QCOMPARE(sectionTextOf(doc, second), QByteArrayList{"2two"});
         QCOMPARE(sectionTextOf(doc, first), QByteArrayList{"1"});
@@ -502,8 +514,8 @@ private slots:
         const QString file = fx.workPath("order.ctd");
         fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}, {"C", {"c"}}});
         QVERIFY(w->LoadFile(file));
-        w->sections->actCTDDownExecute();
-        QVERIFY(w->sections->tmrDelayedWrite->isActive());
+        w->sections()->actCTDDownExecute();
+        QVERIFY(w->sections()->tmrDelayedWrite->isActive());
         QVERIFY(w->close());
         QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A", "C"}));
         QVERIFY(fx.modal.interactions().isEmpty());
@@ -520,8 +532,8 @@ private slots:
         const QString file = fx.workPath("wide.stxt");
         fx.writeDocument(file, {{"A", {"a"}}}, "LastSection=0\r\nPanelWidth=300\r\n");
         QVERIFY(w->LoadFile(file));
-        QCOMPARE(w->spltCTD->sizes().first(), 300);
-        QCOMPARE(w->sections->panelWidth(), 300);
+        QCOMPARE(partOf<QSplitter>(w, "spltCTD")->sizes().first(), 300);
+        QCOMPARE(w->sections()->panelWidth(), 300);
         w->hide();
     }
 };

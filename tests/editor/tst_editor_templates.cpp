@@ -9,6 +9,7 @@
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -23,7 +24,7 @@
 namespace {
 
 QByteArray text(TfrmNotepad *w) {
-    return EditorText::bytes(w->synNotepad);
+    return EditorText::bytes(w->editor());
 }
 
 void type(QsciScintilla *editor, const QByteArray &bytes) {
@@ -92,23 +93,23 @@ void TestEditorTemplates::newFromTemplateReplacesTheText() {
     const QString old = fx.workPath("old.txt");
     writeBytes(old, "kept on disk\r\n");
     QVERIFY(w->LoadFile(old));
-    type(w->synNotepad, "unsaved ");
+    type(w->editor(), "unsaved ");
     writeBytes(fx.shell.TemplatesDir + "Letter.template",
-               "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
+                 "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
 
     fx.modal.queueNo(); // do not save the old text
     fx.modal.queueDialog(choose("Letter.template"));
     QByteArrayList labels;
     fx.modal.queueDialog(fields({"Ann @TIME"}, &labels));
-    w->templates->actFileNewFromTemplate->trigger();
+    partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplate->trigger();
 
     QVERIFY(fx.modal.allAnswered());
     QCOMPARE(fx.modal.questions(),
              QStringList{"old.txt\n\rFile has changed do you wish to save first?"});
     QCOMPARE(labels, QByteArrayList{"Name"});
     QCOMPARE(text(w), "Dear Ann @TIME,\nAnn @TIME @ " + CurrentUserName().toUtf8());
-    QVERIFY(w->FileName.isEmpty());
-    QVERIFY(w->IsModified);
+    QVERIFY(w->fileName().isEmpty());
+    QVERIFY(w->isModified());
     QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
     QVERIFY(w->statusText(3).endsWith(" - File Created from (Letter.template)"));
     QCOMPARE(readBytes(old), QByteArray("kept on disk\r\n"));
@@ -117,7 +118,7 @@ void TestEditorTemplates::newFromTemplateReplacesTheText() {
     QVERIFY(!fx.shell.TemplateOptions.TemplateUseTitle);
     QVERIFY(fx.shell.TemplateOptions.TemplateUseSep);
     // The new text is one edit: undo gives an empty untitled text.
-    w->synNotepad->undo();
+    w->editor()->undo();
     QCOMPARE(text(w), QByteArray());
 }
 
@@ -135,15 +136,15 @@ void TestEditorTemplates::newFromTemplateCancelledFieldsKeepMarkers() {
     fx.modal.queueDialog(choose("T.template"));
     QByteArrayList labels;
     fx.modal.queueDialog(fields({"ignored"}, &labels, false));
-    w->templates->actFileNewFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplateExecute();
 
     QVERIFY(fx.modal.allAnswered());
     QVERIFY(text(w).startsWith("@PROMPT[x] on "));
     QVERIFY(text(w).endsWith("@"));
     QVERIFY(!text(w).contains("@DATE"));
-    QVERIFY(!w->IsCTD);
-    QVERIFY(w->sections->sections().isEmpty());
-    QVERIFY(w->FileName.isEmpty());
+    QVERIFY(!w->isSectioned());
+    QVERIFY(w->sections()->sections().isEmpty());
+    QVERIFY(w->fileName().isEmpty());
     QCOMPARE(readBytes(doc), before);
 }
 
@@ -151,7 +152,7 @@ void TestEditorTemplates::newFromTemplateMissingFile() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    type(w->synNotepad, "mine");
+    type(w->editor(), "mine");
     const QString path = fx.shell.TemplatesDir + "Gone.template";
     writeBytes(path, "x");
     fx.modal.queueNo();
@@ -159,7 +160,7 @@ void TestEditorTemplates::newFromTemplateMissingFile() {
         QFile::remove(path); // deleted while the dialog was open
         return choose("Gone.template")(dialog);
     });
-    w->templates->actFileNewFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplateExecute();
     QCOMPARE(fx.shell.LastBalloonText, QString("Error loading template!"));
     QCOMPARE(text(w), QByteArray("mine"));
 }
@@ -168,8 +169,8 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    w->Defaults.Author = "Writer";
-    w->Defaults.Genre = "Diary";
+    w->defaults().Author = "Writer";
+    w->defaults().Genre = "Diary";
     // A template saved from an STXT document holds the plain text.
     writeBytes(fx.shell.TemplatesDir + "Journal.CTDtemplate", kStxt);
     const QString existing = fx.workPath("journal.ctd");
@@ -177,7 +178,7 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
 
     fx.modal.queueFileName(fx.workPath("journal.txt")); // another extension becomes .ctd
     fx.modal.queueDialog(choose("Journal.CTDtemplate"));
-    w->templates->actFileNewCTDFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplateExecute();
 
     QVERIFY2(fx.modal.allAnswered(), qPrintable(fx.modal.warnings().join("|")));
     QVERIFY(fx.modal.warnings().isEmpty());
@@ -186,10 +187,10 @@ void TestEditorTemplates::newCtdFromPlainTextTemplate() {
     QVERIFY(!QFileInfo::exists(fx.workPath("journal.txt")));
     const QByteArray written = readBytes(existing);
     QVERIFY(CtdCodec::hasZlibHeader(written)); // a real CTD now
-    QCOMPARE(w->FileName, existing);
-    QVERIFY(w->IsCTD);
-    QVERIFY(!w->IsModified);
-    QCOMPARE(w->sections->sections(), QByteArrayList{"Day 1"});
+    QCOMPARE(w->fileName(), existing);
+    QVERIFY(w->isSectioned());
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->sections()->sections(), QByteArrayList{"Day 1"});
     QCOMPARE(sectionTextOf(existing, "Day 1"), QByteArrayList{"Dear diary \xFF"});
     const DocumentProperties props = ReadProperties(existing, QByteArray());
     QCOMPARE(props.title, QByteArray("journal"));
@@ -212,9 +213,9 @@ void TestEditorTemplates::newCtdFromTemplateWithoutSections() {
     fx.modal.queueFileName(fx.workPath("fresh"));
     fx.modal.queueDialog(choose("Empty.CTDtemplate"));
     fx.modal.queueInput("First"); // the user names a first section
-    w->templates->actFileNewCTDFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplateExecute();
     QVERIFY(fx.modal.allAnswered());
-    QCOMPARE(w->FileName, fx.workPath("fresh.ctd"));
+    QCOMPARE(w->fileName(), fx.workPath("fresh.ctd"));
     QCOMPARE(sectionNamesOf(fx.workPath("fresh.ctd")), QByteArrayList{"First"});
 }
 
@@ -231,7 +232,7 @@ void TestEditorTemplates::newCtdFromTemplateFailures() {
 
     // No name.
     fx.modal.queueFileName(QString());
-    w->templates->actFileNewCTDFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplateExecute();
     QCOMPARE(fx.modal.warnings(),
              QStringList{"Must supply new filename to create CTD File from template!"});
 
@@ -241,11 +242,11 @@ void TestEditorTemplates::newCtdFromTemplateFailures() {
     const QString nowhere = fx.workPath("missing/new.ctd");
     fx.modal.queueFileName(nowhere);
     fx.modal.queueDialog(choose("Journal.CTDtemplate"));
-    w->templates->actFileNewCTDFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplateExecute();
     QCOMPARE(fx.modal.warnings().size(), 1);
     QVERIFY(fx.modal.warnings().first().startsWith("Error! Unable to create output filename!\n\r" +
                                                    nowhere));
-    QCOMPARE(w->FileName, old);
+    QCOMPARE(w->fileName(), old);
     QCOMPARE(text(w), QByteArray("old\r\n"));
 
     // A damaged template writes nothing.
@@ -253,10 +254,10 @@ void TestEditorTemplates::newCtdFromTemplateFailures() {
     const QString target = fx.workPath("new.ctd");
     fx.modal.queueFileName(target);
     fx.modal.queueDialog(choose("Broken.CTDtemplate"));
-    w->templates->actFileNewCTDFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewCTDFromTemplateExecute();
     QCOMPARE(fx.modal.warnings().size(), 1);
     QVERIFY(!QFileInfo::exists(target));
-    QCOMPARE(w->FileName, old);
+    QCOMPARE(w->fileName(), old);
 }
 
 void TestEditorTemplates::sectionFromTemplate() {
@@ -267,32 +268,33 @@ void TestEditorTemplates::sectionFromTemplate() {
                "@OPTION:USESEP-FALSE\r\nTo: @PROMPT[Who]");
 
     // Not in sectioned mode: nothing happens.
-    w->templates->popCTDTemplatesPopup();
-    QCOMPARE(w->templates->popCTDTemplates->actions().size(), 1);
-    QCOMPARE(w->templates->popCTDTemplates->actions().first()->text(), QString("Entry.template"));
-    w->templates->popCTDTemplates->actions().first()->trigger();
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplatesPopup();
+    QCOMPARE(partOf<NotepadTemplateCommands>(w)->popCTDTemplates->actions().size(), 1);
+    QCOMPARE(partOf<NotepadTemplateCommands>(w)->popCTDTemplates->actions().first()->text(),
+             QString("Entry.template"));
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplates->actions().first()->trigger();
     QCOMPARE(fx.modal.interactions().size(), 0);
 
     const QString doc = fx.workPath("doc.stxt");
     fx.writeDocument(doc, {{"A", {"alpha"}}, {"B", {"beta"}}});
     QVERIFY(w->LoadFile(doc));
-    w->sections->selectSection(1);
+    w->sections()->selectSection(1);
     QByteArrayList labels;
     fx.modal.queueDialog(fields({"Bob"}, &labels));
-    w->templates->popCTDTemplatesPopup();
-    w->templates->popCTDTemplates->actions().first()->trigger();
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplatesPopup();
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplates->actions().first()->trigger();
     QVERIFY(fx.modal.allAnswered());
     QCOMPARE(text(w), QByteArray("To: Bob"));
-    QVERIFY(w->IsModified);
+    QVERIFY(w->isModified());
     QVERIFY(!fx.shell.TemplateOptions.TemplateUseSep);
     // Leaving the section writes its new text into the document.
-    w->sections->selectSection(0);
+    w->sections()->selectSection(0);
     QCOMPARE(sectionTextOf(doc, "B"), QByteArrayList{"To: Bob"});
 
     // A template gone since the menu opened.
-    w->templates->popCTDTemplatesPopup();
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplatesPopup();
     QFile::remove(fx.shell.TemplatesDir + "Entry.template");
-    w->templates->popCTDTemplates->actions().first()->trigger();
+    partOf<NotepadTemplateCommands>(w)->popCTDTemplates->actions().first()->trigger();
     QCOMPARE(fx.modal.warnings(), QStringList{"Error loading template!"});
     QCOMPARE(text(w), QByteArray("alpha"));
 }
@@ -301,20 +303,20 @@ void TestEditorTemplates::saveAsTemplate() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    type(w->synNotepad, "Hello @DATE\r\n\xFF");
+    type(w->editor(), "Hello @DATE\r\n\xFF");
     fx.modal.queueInput("My/Note:");
-    w->templates->actFileSaveAsTemplate->trigger();
+    partOf<NotepadTemplateCommands>(w)->actFileSaveAsTemplate->trigger();
     QCOMPARE(fx.modal.last().text, QString("Enter Name"));
     QCOMPARE(readBytes(fx.shell.TemplatesDir + "MyNote.template"),
              QByteArray("Hello @DATE\n\xFF\n")); // a new text's line ends (LF here)
     QCOMPARE(fx.shell.LastBalloonText, QString("Template Saved to (MyNote.template)"));
-    QVERIFY(w->IsModified); // the text itself is still unsaved
+    QVERIFY(w->isModified()); // the text itself is still unsaved
 
     // Cancel and an empty name save nothing.
     fx.modal.queueInputCancel();
-    w->templates->actFileSaveAsTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileSaveAsTemplateExecute();
     fx.modal.queueInput(QString());
-    w->templates->actFileSaveAsTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileSaveAsTemplateExecute();
     QCOMPARE(QDir(fx.shell.TemplatesDir).entryList(QDir::Files), QStringList{"MyNote.template"});
 }
 
@@ -326,10 +328,10 @@ void TestEditorTemplates::saveCtdAsTemplate() {
     fx.writeDocument(doc, {{"A", {"alpha"}}});
     QVERIFY(w->LoadFile(doc));
     const QByteArray onDisk = readBytes(doc);
-    type(w->synNotepad, " unsaved");
+    type(w->editor(), " unsaved");
 
     fx.modal.queueInput("Book");
-    w->templates->actCTDSaveAsTemplate->trigger();
+    partOf<NotepadTemplateCommands>(w)->actCTDSaveAsTemplate->trigger();
     QCOMPARE(fx.modal.last().text, QString("Enter Template Name (No extension)"));
     QCOMPARE(readBytes(fx.shell.TemplatesDir + "Book.CTDtemplate"), onDisk);
     QCOMPARE(fx.shell.LastBalloonText, QString("Template Saved to (Book.CTDtemplate)"));
@@ -337,7 +339,7 @@ void TestEditorTemplates::saveCtdAsTemplate() {
     // The template folder is gone: the copy fails and says so.
     QDir(fx.shell.TemplatesDir).removeRecursively();
     fx.modal.queueInput("Again");
-    w->templates->actCTDSaveAsTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actCTDSaveAsTemplateExecute();
     QCOMPARE(fx.modal.warnings(), QStringList{"Error! Unable to create template!"});
 }
 
@@ -374,8 +376,8 @@ void TestEditorTemplates::inserts() {
     EditorFixture fx;
     QVERIFY(fx.isValid());
     TfrmNotepad *w = fx.window;
-    EditorText::load(w->synNotepad, "a SEL b");
-    w->synNotepad->SendScintilla(QsciScintillaBase::SCI_SETSEL, 2UL, 5L);
+    EditorText::load(w->editor(), "a SEL b");
+    w->editor()->SendScintilla(QsciScintillaBase::SCI_SETSEL, 2UL, 5L);
     if (action == "actVarDoPrompt") {
         if (input.isEmpty())
             fx.modal.queueInputCancel();
@@ -386,7 +388,7 @@ void TestEditorTemplates::inserts() {
     QVERIFY(command);
     command->trigger();
     QCOMPARE(text(w), "a " + inserted + " b");
-    QCOMPARE(w->IsModified, inserted != "SEL");
+    QCOMPARE(w->isModified(), inserted != "SEL");
 }
 
 void TestEditorTemplates::menus() {
@@ -404,7 +406,7 @@ void TestEditorTemplates::menus() {
     const QStringList options{"Use Separators : True", "Use Separators : False", "-",
                               "Use Time Stamp : True", "Use Time Stamp : False", "-",
                               "Use Title : True",      "Use Title : False"};
-    for (QMenu *menu : {w->popText, w->popEditor}) {
+    for (QMenu *menu : {partOf<QMenu>(w, "popText"), partOf<QMenu>(w, "popEditor")}) {
         QMenu *variableMenu = nullptr, *optionMenu = nullptr;
         for (QAction *a : menu->actions()) {
             if (a->text() == "Insert Variable")
@@ -415,14 +417,15 @@ void TestEditorTemplates::menus() {
         QVERIFY(variableMenu && optionMenu);
         QCOMPARE(captions(variableMenu), variables);
         QCOMPARE(captions(optionMenu), options);
-        QCOMPARE(optionMenu->title(), menu == w->popText ? QString("Insert Template Optional")
-                                                         : QString("Insert Template Option"));
+        QCOMPARE(optionMenu->title(), menu == partOf<QMenu>(w, "popText")
+                                          ? QString("Insert Template Optional")
+                                          : QString("Insert Template Option"));
     }
-    QVERIFY(captions(w->popSaveAs).contains("Save As Template"));
-    QVERIFY(captions(w->popSaveAs).contains("Save CTD File as Template"));
-    QCOMPARE(w->templates->actFileNewFromTemplate->shortcut(),
+    QVERIFY(captions(partOf<QMenu>(w, "popSaveAs")).contains("Save As Template"));
+    QVERIFY(captions(partOf<QMenu>(w, "popSaveAs")).contains("Save CTD File as Template"));
+    QCOMPARE(partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplate->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    QCOMPARE(w->templates->actFileSaveAsTemplate->shortcut(),
+    QCOMPARE(partOf<NotepadTemplateCommands>(w)->actFileSaveAsTemplate->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
@@ -450,7 +453,7 @@ void TestEditorTemplates::fieldsDialog() {
     };
     fx.modal.queueDialog(choose("Two.template"));
     fx.modal.queueDialog<TfrmDLGFieldEditor>(inspect);
-    w->templates->actFileNewFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplateExecute();
     QCOMPARE(seen, (QStringList{"Template Fields", "686", "2", "First", "Second"}));
     QCOMPARE(text(w), QByteArray("@PROMPT[First] @PROMPT[Second]"));
 
@@ -458,7 +461,7 @@ void TestEditorTemplates::fieldsDialog() {
     fx.modal.queueNo();
     fx.modal.queueDialog(choose("None.template"));
     fx.modal.queueDialog<TfrmDLGFieldEditor>(inspect);
-    w->templates->actFileNewFromTemplateExecute();
+    partOf<NotepadTemplateCommands>(w)->actFileNewFromTemplateExecute();
     QVERIFY(fx.modal.allAnswered());
     QCOMPARE(seen, (QStringList{"Template Fields", "686", "2"}));
     QCOMPARE(text(w), QByteArray("no prompts"));

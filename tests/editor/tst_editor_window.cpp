@@ -1,14 +1,21 @@
 #include "helpers/EditorFixture.h"
 
+#include "editor/NotepadDiskMerge.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileWatch.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
+#include "support/WindowParts.h"
 #include "widgets/ChangeMarks.h"
 #include "widgets/EditorDocument.h"
 #include "widgets/EditorText.h"
+
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -40,18 +47,21 @@ private slots:
         TfrmNotepad *w = fx.window;
         QCOMPARE(w->statusText(0), QString("00"));
         QCOMPARE(w->statusText(1), QString("00"));
-        QVERIFY(!w->IsCTD);
-        QCOMPARE(w->sections->CurrentSection(), -1);
-        QCOMPARE(w->FileStamp, qint64(-1));
-        QVERIFY(w->fileWatch->path().isEmpty()); // an untitled window watches no file
-        QVERIFY(!w->tmrClear->isActive());
-        QCOMPARE(w->actFileSaveAs->shortcut(), QKeySequence(Qt::Key_F12));
-        QCOMPARE(w->actEditRedo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
-        QVERIFY(w->synNotepad->isUtf8());
-        QCOMPARE(w->synNotepad->edgeColumn(), 120);
+        QVERIFY(!w->isSectioned());
+        QCOMPARE(w->sections()->CurrentSection(), -1);
+        QCOMPARE(w->document().stamp(), qint64(-1));
+        QVERIFY(partOf<FileWatch>(w, "fileWatch")
+                    ->path()
+                    .isEmpty()); // an untitled window watches no file
+        QVERIFY(!partOf<QTimer>(w, "tmrClear")->isActive());
+        QCOMPARE(actionOf(w, "actFileSaveAs")->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(actionOf(w, "actEditRedo")->shortcut(),
+                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+        QVERIFY(w->editor()->isUtf8());
+        QCOMPARE(w->editor()->edgeColumn(), 120);
         w->tmrUpdateTimer();
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled"));
-        QVERIFY(w->actFileSave->isEnabled()); // untitled, Save asks for a name
+        QVERIFY(actionOf(w, "actFileSave")->isEnabled()); // untitled, Save asks for a name
         QCOMPARE(w->statusText(0), QString("1"));
         QCOMPARE(w->statusText(1), QString("1"));
     }
@@ -62,17 +72,20 @@ private slots:
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
         QStringList panes;
-        for (auto *p : w->tabGeneral->findChildren<RibbonPane *>())
+        for (auto *p : partOf<RibbonTab>(w, "tabGeneral")->findChildren<RibbonPane *>())
             panes << p->title();
         QCOMPARE(panes, (QStringList{"Application", "File", "Edit", "CTD", "Tools", "Help"}));
-        QVERIFY(w->pnlCTDStuff->isHidden());
-        QVERIFY(!w->tbNotepad->isTabVisible(w->tbNotepad->indexOf(w->tabCTD)));
-        QVERIFY(w->pnlCTD->isHidden());
-        QVERIFY(!w->btnTrayMenu); // the shell has a tray
+        QVERIFY(partOf<RibbonPane>(w, "pnlCTDStuff")->isHidden());
+        QVERIFY(!partOf<Ribbon>(w, "tbNotepad")
+                     ->isTabVisible(
+                         partOf<Ribbon>(w, "tbNotepad")->indexOf(partOf<RibbonTab>(w, "tabCTD"))));
+        QVERIFY(partOf<QWidget>(w, "pnlCTD")->isHidden());
+        QVERIFY(!partOf<QToolButton>(w, "btnTrayMenu")); // the shell has a tray
         const auto open = w->findChildren<QToolButton *>();
         bool mruOnOpen = false;
         for (QToolButton *b : open)
-            mruOnOpen |= b->defaultAction() == w->actFileOpen && b->menu() == w->popMRU;
+            mruOnOpen |= b->defaultAction() == actionOf(w, "actFileOpen") &&
+                         b->menu() == partOf<QMenu>(w, "popMRU");
         QVERIFY(mruOnOpen);
     }
 
@@ -82,11 +95,11 @@ private slots:
         QVERIFY(fx.isValid());
         fx.shell.HasTray = false;
         TfrmNotepad *w = fx.newWindow();
-        QVERIFY(w->btnTrayMenu);
-        QCOMPARE(w->btnTrayMenu->text(), QStringLiteral("Tray Menu"));
-        w->btnTrayMenu->click();
+        QVERIFY(partOf<QToolButton>(w, "btnTrayMenu"));
+        QCOMPARE(partOf<QToolButton>(w, "btnTrayMenu")->text(), QStringLiteral("Tray Menu"));
+        partOf<QToolButton>(w, "btnTrayMenu")->click();
         QCOMPARE(fx.shell.TrayMenuPopups.size(), 1);
-        w->actHelpAbout->trigger();
+        actionOf(w, "actHelpAbout")->trigger();
         QCOMPARE(fx.shell.AboutShown, 1);
     }
 
@@ -110,14 +123,14 @@ private slots:
         const QString file = fx.workPath("t.txt");
         writeBytes(file, "some text\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        fx.window->synNotepad->selectAll();
+        fx.window->editor()->selectAll();
         QApplication::clipboard()->setText("pasted");
         fx.window->tmrUpdateTimer();
         QCOMPARE(fx.window->windowTitle(), QString("Quillet [t.txt]"));
 
         fx.window->findChild<QAction *>(command)->trigger();
         fx.window->tmrUpdateTimer();
-        QCOMPARE(fx.window->IsModified, modified);
+        QCOMPARE(fx.window->isModified(), modified);
         QCOMPARE(fx.window->windowTitle(),
                  modified ? QString("Quillet [t.txt] - MODIFIED") : QString("Quillet [t.txt]"));
         QCOMPARE(fx.window->statusText(2), modified ? QString("MODIFIED") : QString());
@@ -129,13 +142,13 @@ private slots:
         const QString file = fx.workPath("k.txt");
         writeBytes(file, "line one\r\nline two\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        fx.window->synNotepad->setCursorPosition(1, 0);
-        QTest::keyClicks(fx.window->synNotepad, "new ");
-        QVERIFY(fx.window->IsModified);
+        fx.window->editor()->setCursorPosition(1, 0);
+        QTest::keyClicks(fx.window->editor(), "new ");
+        QVERIFY(fx.window->isModified());
         QVERIFY(fx.window->changeMarks()->isModifiedLine(1));
         QVERIFY(!fx.window->changeMarks()->isModifiedLine(0));
         QVERIFY(fx.window->SaveFile(file));
-        QVERIFY(!fx.window->IsModified);
+        QVERIFY(!fx.window->isModified());
         QVERIFY(fx.window->changeMarks()->isSavedLine(1));
         QVERIFY(!fx.window->changeMarks()->isModifiedLine(1));
         QCOMPARE(readBytes(file), QByteArray("line one\r\nnew line two\r\n"));
@@ -153,37 +166,37 @@ private slots:
         QVERIFY(fx.window->LoadFile(file));
         const QString question = QStringLiteral("w.txt\n\rFile has changed, reload?");
 
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 0);
 
         writeBytes(file, "theirs\r\n");
         fx.touch(file, 10);
         fx.modal.queueNo();
-        fx.window->checkFileOnDisk();
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), QStringList{question});
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("mine\r\n"));
+        QCOMPARE(EditorText::bytes(fx.window->editor()), QByteArray("mine\r\n"));
 
         fx.touch(file, 20);
         fx.modal.queueYes();
-        fx.window->checkFileOnDisk();
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), (QStringList{question, question}));
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
+        QCOMPARE(EditorText::bytes(fx.window->editor()), QByteArray("theirs\r\n"));
 
         QVERIFY(QFile::remove(file));
-        fx.window->checkFileOnDisk();
-        fx.window->checkFileOnDisk();
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 2);
-        QCOMPARE(fx.window->FileStamp, qint64(-1));
+        QCOMPARE(fx.window->document().stamp(), qint64(-1));
         QVERIFY(fx.window->statusText(3).endsWith(" - File Missing (w.txt)"));
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray("theirs\r\n"));
+        QCOMPARE(EditorText::bytes(fx.window->editor()), QByteArray("theirs\r\n"));
 
         writeBytes(file, "back\r\n");
         fx.modal.queueNo();
-        fx.window->checkFileOnDisk();
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 3);
         QVERIFY(fx.modal.allAnswered());
     }
@@ -198,7 +211,7 @@ private slots:
         const QString file = fx.workPath("w.txt");
         writeBytes(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        QSignalSpy reports(fx.window->fileWatch, &FileWatch::mayHaveChanged);
+        QSignalSpy reports(partOf<FileWatch>(fx.window, "fileWatch"), &FileWatch::mayHaveChanged);
 
         writeBytes(file + ".new", "theirs\r\n");
         fx.touch(file + ".new", 10);
@@ -227,7 +240,7 @@ private slots:
         QVERIFY(fx.isValid());
         const QString big = fx.workPath("big.txt");
         QByteArray bytes;
-        while (bytes.size() < TfrmNotepad::kSlowOpenBytes)
+        while (bytes.size() < NotepadFileCommands::kSlowOpenBytes)
             bytes += "caf\xc3\xa9 \xff line\r\n";
         writeBytes(big, bytes);
         writeBytes(fx.workPath("small.txt"), "small\r\n");
@@ -242,27 +255,28 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Quillet [big.txt] - opening"));
         QCOMPARE(w->statusText(3), QString("Opening big.txt..."));
         QVERIFY(!w->isEnabled());
-        QVERIFY(w->tmrOpen->isActive());
-        QVERIFY(w->FileName.isEmpty());
-        QVERIFY(!w->stCTDSection->isVisibleTo(w)); // no empty section caption meanwhile
-        w->tmrUpdateTimer();                       // a refresh keeps saying that it is opening
+        QVERIFY(partOf<QTimer>(w, "tmrOpen")->isActive());
+        QVERIFY(w->fileName().isEmpty());
+        QVERIFY(!partOf<QLabel>(w, "stCTDSection")
+                     ->isVisibleTo(w)); // no empty section caption meanwhile
+        w->tmrUpdateTimer();            // a refresh keeps saying that it is opening
         QCOMPARE(w->windowTitle(), QString("Quillet [big.txt] - opening"));
-        w->tmrOpenTimer();
+        partOf<NotepadFileCommands>(w)->tmrOpenTimer();
         QVERIFY(w->isEnabled());
-        QCOMPARE(w->FileName, big);
-        QCOMPARE(EditorText::bytes(w->synNotepad), bytes);
+        QCOMPARE(w->fileName(), big);
+        QCOMPARE(EditorText::bytes(w->editor()), bytes);
         QCOMPARE(w->windowTitle(), QString("Quillet [big.txt]"));
 
         // Plain text has no use for style bytes: its document has none, yet edits, undoes and
         // keeps UTF-8 like any other.
-        QsciScintilla *ed = w->synNotepad;
+        QsciScintilla *ed = w->editor();
         QVERIFY(!EditorDocument::hasStyles(ed));
         QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE),
                  long(QsciScintillaBase::SC_CP_UTF8));
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         ed->SendScintilla(QsciScintillaBase::SCI_GOTOLINE, 3UL);
         QTest::keyClicks(ed, "x");
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         ed->SendScintilla(QsciScintillaBase::SCI_MARKERADD, 5UL, 1L); // a bookmark
         // Saved under a coloured kind of name, the same text and marks move to a document
         // that can be coloured.
@@ -273,7 +287,7 @@ private slots:
                  long(QsciScintillaBase::SCLEX_PROPERTIES));
         QCOMPARE(EditorText::bytes(ed), readBytes(ini));
         QCOMPARE(ed->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 5UL) & 2, 2L);
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         QVERIFY(w->LoadFile(big)); // read again: no style bytes, nothing of the .ini left
         QVERIFY(!EditorDocument::hasStyles(ed));
         QCOMPARE(EditorText::bytes(ed), bytes);
@@ -290,7 +304,7 @@ private slots:
         other->show();
         other->LoadFileWhenShown(big);
         QVERIFY(QFile::remove(big));
-        other->tmrOpenTimer();
+        partOf<NotepadFileCommands>(other)->tmrOpenTimer();
         QVERIFY(!other->isVisible()); // closed
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
     }
@@ -303,9 +317,9 @@ private slots:
         writeBytes(file, "mine\r\n");
         QVERIFY(fx.window->LoadFile(file));
         fx.touch(file, 10);
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QVERIFY(QFile::remove(file));
-        fx.window->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
         QCOMPARE(fx.modal.interactions().size(), 0);
     }
 
@@ -328,29 +342,29 @@ private slots:
         writeBytes(file, "saved\r\n");
         writeBytes(other, "other\r\n");
         QVERIFY(fx.window->LoadFile(file));
-        fx.window->synNotepad->append("unsaved");
+        fx.window->editor()->append("unsaved");
         fx.modal.queueNo();
         switch (command) {
         case 0:
-            fx.window->actFileNewExecute();
-            QCOMPARE(EditorText::bytes(fx.window->synNotepad), QByteArray());
-            QVERIFY(fx.window->FileName.isEmpty());
+            partOf<NotepadFileCommands>(fx.window)->actFileNewExecute();
+            QCOMPARE(EditorText::bytes(fx.window->editor()), QByteArray());
+            QVERIFY(fx.window->fileName().isEmpty());
             QVERIFY(fx.window->statusText(3).endsWith(" - File Created"));
             break;
         case 1:
-            fx.window->mnuOpenMRUClick(other);
-            QCOMPARE(fx.window->FileName, other);
+            partOf<NotepadFileCommands>(fx.window)->mnuOpenMRUClick(other);
+            QCOMPARE(fx.window->fileName(), other);
             break;
         case 2:
-            fx.window->actAppExitExecute();
+            partOf<NotepadFileCommands>(fx.window)->actAppExitExecute();
             break;
         case 3:
             fx.window->close();
             break;
         case 4:
             fx.modal.queueFileName(other);
-            fx.window->actFileOpenExecute();
-            QCOMPARE(fx.window->FileName, other);
+            partOf<NotepadFileCommands>(fx.window)->actFileOpenExecute();
+            QCOMPARE(fx.window->fileName(), other);
             break;
         }
         QCOMPARE(fx.modal.questions(), QStringList{"q.txt\n\r" + question});
@@ -361,13 +375,13 @@ private slots:
     void closeAfterFailedSaveKeepsWindow() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        fx.window->synNotepad->append("untitled work");
+        fx.window->editor()->append("untitled work");
         fx.modal.queueYes();
         fx.modal.queueFileName(QString()); // Save As cancelled
         fx.window->show();
-        fx.window->actAppExitExecute();
+        partOf<NotepadFileCommands>(fx.window)->actAppExitExecute();
         QVERIFY(fx.window->isVisible());
-        QVERIFY(fx.window->IsModified);
+        QVERIFY(fx.window->isModified());
         QCOMPARE(fx.modal.questions(), QStringList{"Untitled\n\rSave file first?"});
     }
 
@@ -376,8 +390,8 @@ private slots:
     void documentDefaultsReadAndWritten() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        QCOMPARE(fx.window->Defaults.Author, CurrentUserName().toUtf8());
-        QVERIFY(fx.window->Defaults.Website.isEmpty());
+        QCOMPARE(fx.window->defaults().Author, CurrentUserName().toUtf8());
+        QVERIFY(fx.window->defaults().Website.isEmpty());
         const QByteArray genre("Notes \xff\xfe mixed");
         {
             TBigIniFile ini(fx.shell.SettingsFile);
@@ -385,12 +399,12 @@ private slots:
             ini.WriteString("CTDDefault", "Genre", genre);
             ini.UpdateFile();
         }
-        TfrmNotepad w(&fx.shell);
+        TfrmNotepad w(fx.shell);
         w.setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(w.Defaults.Author, QByteArray("Ada"));
-        QCOMPARE(w.Defaults.Genre, genre);
-        w.Defaults.Rating = "5";
-        w.Defaults.Email = "ada@example.org";
+        QCOMPARE(w.defaults().Author, QByteArray("Ada"));
+        QCOMPARE(w.defaults().Genre, genre);
+        w.defaults().Rating = "5";
+        w.defaults().Email = "ada@example.org";
         w.close();
         TBigIniFile ini(fx.shell.SettingsFile);
         QCOMPARE(ini.ReadString("CTDDefault", "Rating", ""), QByteArray("5"));
@@ -404,16 +418,16 @@ private slots:
         QVERIFY(fx.isValid());
         fx.window->ShowStatus("hello");
         QCOMPARE(fx.window->statusText(3), QString("hello"));
-        QVERIFY(fx.window->tmrClear->isActive());
+        QVERIFY(partOf<QTimer>(fx.window, "tmrClear")->isActive());
         fx.window->tmrClearTimer();
         QVERIFY(fx.window->statusText(3).isEmpty());
-        QVERIFY(!fx.window->tmrClear->isActive());
+        QVERIFY(!partOf<QTimer>(fx.window, "tmrClear")->isActive());
     }
 
     void bookmarks() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        QsciScintilla *ed = fx.window->synNotepad;
+        QsciScintilla *ed = fx.window->editor();
         EditorText::load(ed, "a\r\nb\r\nc\r\nd\r\n");
         fx.window->show();
         fx.window->activateWindow();
@@ -426,7 +440,7 @@ private slots:
         int line = -1, index = -1;
         ed->getCursorPosition(&line, &index);
         QCOMPARE(line, 2);
-        QVERIFY(!fx.window->IsModified);
+        QVERIFY(!fx.window->isModified());
     }
 
     void helpOpensShippedPage() {
@@ -434,7 +448,7 @@ private slots:
         QVERIFY(fx.isValid());
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
-        fx.window->actHelpContentsExecute();
+        partOf<NotepadFileCommands>(fx.window)->actHelpContentsExecute();
         QCOMPARE(catcher.urls.size(), 0);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
         const QString help = fx.path("exe/quillet-help.html");
@@ -442,7 +456,7 @@ private slots:
                 QFile::copy(QStringLiteral(QUILLET_TEST_DATA "/../../resources/help/"
                                                              "quillet-help.html"),
                             help));
-        fx.window->actHelpContentsExecute();
+        partOf<NotepadFileCommands>(fx.window)->actHelpContentsExecute();
         QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(help)});
     }

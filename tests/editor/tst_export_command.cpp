@@ -8,6 +8,7 @@
 #include "editor/PdfBookWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -22,8 +23,8 @@ namespace {
 
 // Runs Export and waits for the worker to finish writing, when it started one.
 bool exportAndWait(TfrmNotepad *w) {
-    QSignalSpy done(w->exporter, &ExportCommand::exportFinished);
-    w->actFileExport->trigger();
+    QSignalSpy done(partOf<ExportCommand>(w), &ExportCommand::exportFinished);
+    actionOf(w, "actFileExport")->trigger();
     return done.count() > 0 || done.wait(120000);
 }
 
@@ -57,9 +58,9 @@ private slots:
         fx.writeDocument(doc, {{"One", {"first"}}, {"Two", {"second"}}});
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(doc));
-        w->sections->selectSection(1);
-        w->synNotepad->selectAll();
-        w->synNotepad->replaceSelectedText("[B]edited[/B] now");
+        w->sections()->selectSection(1);
+        w->editor()->selectAll();
+        w->editor()->replaceSelectedText("[B]edited[/B] now");
         const QByteArray before = readBytes(doc);
 
         fx.modal.queueFileName(fx.workPath(name));
@@ -73,8 +74,8 @@ private slots:
         else
             QVERIFY2(out.contains(expected), out.left(80).constData());
         QCOMPARE(readBytes(doc), before); // the document is not written
-        QVERIFY(w->IsModified);           // and the unsaved text is still unsaved
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("[B]edited[/B] now"));
+        QVERIFY(w->isModified());           // and the unsaved text is still unsaved
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("[B]edited[/B] now"));
         QVERIFY(w->statusText(3).contains(written));
     }
 
@@ -93,12 +94,12 @@ private slots:
     void windowClosedMeanwhile() {
         EditorFixture fx;
         QVERIFY(fx.isValid());
-        TfrmNotepad *w = new TfrmNotepad(&fx.shell);
+        TfrmNotepad *w = new TfrmNotepad(fx.shell);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        EditorText::load(w->synNotepad, QByteArray(200000, 'x') + "\n");
+        EditorText::load(w->editor(), QByteArray(200000, 'x') + "\n");
         const QString out = fx.workPath("closed.pdf");
         fx.modal.queueFileName(out);
-        w->actFileExport->trigger();
+        actionOf(w, "actFileExport")->trigger();
         delete w;
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(out), 120000);
         QVERIFY(readBytes(out).startsWith("%PDF-"));
@@ -126,8 +127,8 @@ private slots:
         QVERIFY(QDir(fx.workPath(".")).mkpath("folder.md"));
         const QStringList before = QDir(fx.workPath(".")).entryList(QDir::Files | QDir::Hidden);
         fx.modal.queueFileName(answer.isEmpty() ? QString() : fx.workPath(answer));
-        QSignalSpy done(fx.window->exporter, &ExportCommand::exportFinished);
-        fx.window->actFileExport->trigger();
+        QSignalSpy done(partOf<ExportCommand>(fx.window), &ExportCommand::exportFinished);
+        actionOf(fx.window, "actFileExport")->trigger();
         if (answer.startsWith("folder"))
             QVERIFY(done.wait(120000));
         if (warning.isEmpty()) {
@@ -163,10 +164,11 @@ private slots:
         QVERIFY(fx.isValid());
         int buttons = 0;
         for (QToolButton *button : fx.window->findChildren<QToolButton *>())
-            if (button->defaultAction() == fx.window->actFileExport)
+            if (button->defaultAction() == actionOf(fx.window, "actFileExport"))
                 ++buttons;
         QCOMPARE(buttons, 2); // the General tab's File pane and the CTD tab's
-        QCOMPARE(fx.window->actFileExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
+        QCOMPARE(actionOf(fx.window, "actFileExport")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_F12));
     }
 };
 

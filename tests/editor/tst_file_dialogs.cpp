@@ -1,7 +1,9 @@
 #include "helpers/EditorFixture.h"
 
+#include "editor/NotepadFileCommands.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -31,11 +33,11 @@ private slots:
         fx.modal.queueFileName(file);
         switch (dialog) {
         case 0:
-            w->actFileOpenExecute();
+            partOf<NotepadFileCommands>(w)->actFileOpenExecute();
             break;
         case 1:
-            EditorText::load(w->synNotepad, "# saved\n");
-            w->actFileSaveAsExecute();
+            EditorText::load(w->editor(), "# saved\n");
+            partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
             break;
         case 2:
             shell.actFileOpenExecute();
@@ -47,9 +49,9 @@ private slots:
         const QString filter = fx.modal.last().filter;
         QVERIFY2(filter.split(";;").contains("All Files (*)"), qPrintable(filter));
         QVERIFY(filter.startsWith("Quillet Files (*.txt "));
-        QCOMPARE(w->FileName, file);
+        QCOMPARE(w->fileName(), file);
         QCOMPARE(readBytes(file), dialog == 1 ? QByteArray("# saved\n") : "# notes\n");
-        QCOMPARE(EditorText::bytes(w->synNotepad), readBytes(file));
+        QCOMPARE(EditorText::bytes(w->editor()), readBytes(file));
         if (w != fx.window)
             delete w;
     }

@@ -3,9 +3,11 @@
 // the window keeps, and whether the command went on.
 #include "dialogs/TfrmAsk.h"
 #include "dialogs/TfrmDLGBookmarks.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -106,11 +108,11 @@ private slots:
         TfrmNotepad *w = fx.window;
         w->show();
         QVERIFY(w->LoadFile(file));
-        typeText(w->synNotepad, "typed");
-        QVERIFY(w->IsModified);
+        typeText(w->editor(), "typed");
+        QVERIFY(w->isModified());
         if (sectioned) {
-            w->sections->actCTDDownExecute(); // A moves below B; written later
-            QVERIFY(w->sections->tmrDelayedWrite->isActive());
+            w->sections()->actCTDDownExecute(); // A moves below B; written later
+            QVERIFY(w->sections()->tmrDelayedWrite->isActive());
         }
         const QByteArray before = readBytes(file);
         if (answer == YesButSaveFails)
@@ -126,20 +128,20 @@ private slots:
         bool wentOn = false;
         switch (Command(command)) {
         case New:
-            w->actFileNewExecute();
-            wentOn = w->FileName.isEmpty();
+            partOf<NotepadFileCommands>(w)->actFileNewExecute();
+            wentOn = w->fileName().isEmpty();
             break;
         case Open:
             modal.queueFileName(other);
-            w->actFileOpenExecute();
-            wentOn = w->FileName == other;
+            partOf<NotepadFileCommands>(w)->actFileOpenExecute();
+            wentOn = w->fileName() == other;
             break;
         case RecentFile:
-            w->mnuOpenMRUClick(other);
-            wentOn = w->FileName == other;
+            partOf<NotepadFileCommands>(w)->mnuOpenMRUClick(other);
+            wentOn = w->fileName() == other;
             break;
         case Close:
-            w->actAppExitExecute();
+            partOf<NotepadFileCommands>(w)->actAppExitExecute();
             wentOn = !w->isVisible();
             break;
         case CloseBox:
@@ -149,16 +151,16 @@ private slots:
         case NewBlank:
             modal.queueFileName(fx.workPath("blank.stxt"));
             modal.queueInputCancel(); // the first section's name
-            w->actFileNewSTXTExecute();
-            wentOn = w->FileName == fx.workPath("blank.stxt");
+            partOf<NotepadFileCommands>(w)->actFileNewSTXTExecute();
+            wentOn = w->fileName() == fx.workPath("blank.stxt");
             break;
         case BookmarksManager:
             modal.queueDialog(ScriptedModal::rejecting());
-            w->sections->actCTDBookmarkManagerExecute();
+            w->sections()->actCTDBookmarkManagerExecute();
             wentOn = modal.count(ScriptedModal::Kind::ExecDialog) == 1;
             if (wentOn) {
-                QVERIFY(w->sections->tmrReload->isActive());
-                w->sections->tmrReloadTimer();
+                QVERIFY(w->sections()->tmrReload->isActive());
+                w->sections()->tmrReloadTimer();
             }
             break;
         }
@@ -176,9 +178,9 @@ private slots:
         QCOMPARE(wentOn, goesOn);
         if (!goesOn) {
             // Nothing happened: the text, its unsaved state and the file are as they were.
-            QCOMPARE(w->FileName, file);
-            QVERIFY(w->IsModified);
-            QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("typed"));
+            QCOMPARE(w->fileName(), file);
+            QVERIFY(w->isModified());
+            QCOMPARE(EditorText::bytes(w->editor()), QByteArray("typed"));
             if (answer == YesButSaveFails) {
                 QVERIFY(!QFileInfo::exists(file));
                 QCOMPARE(modal.warnings().size(), 1);
@@ -199,8 +201,8 @@ private slots:
         QCOMPARE(sectionTextOf(file, "A"), saved ? QByteArrayList{"typed"} : QByteArrayList{"a"});
         if (command == BookmarksManager) {
             // Reopened: the window shows what the document holds.
-            QCOMPARE(EditorText::bytes(w->synNotepad), saved ? QByteArray("typed") : "a");
-            QVERIFY(!w->IsModified);
+            QCOMPARE(EditorText::bytes(w->editor()), saved ? QByteArray("typed") : "a");
+            QVERIFY(!w->isModified());
         }
     }
 
@@ -222,17 +224,17 @@ private slots:
         TfrmNotepad *w = fx.window;
         w->show();
         QVERIFY(w->LoadFile(file));
-        w->sections->actCTDDownExecute();
-        QVERIFY(!w->IsModified);
+        w->sections()->actCTDDownExecute();
+        QVERIFY(!w->isModified());
         switch (Command(command)) {
         case New:
-            w->actFileNewExecute();
+            partOf<NotepadFileCommands>(w)->actFileNewExecute();
             break;
         case RecentFile:
-            w->mnuOpenMRUClick(other);
+            partOf<NotepadFileCommands>(w)->mnuOpenMRUClick(other);
             break;
         case Close:
-            w->actAppExitExecute();
+            partOf<NotepadFileCommands>(w)->actAppExitExecute();
             break;
         default:
             QVERIFY(w->close());
@@ -251,12 +253,12 @@ private slots:
         fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}});
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(file));
-        typeText(w->synNotepad, "not for keeping");
-        w->sections->actCTDDownExecute();
-        w->sections->tmrDelayedWriteTimer();
+        typeText(w->editor(), "not for keeping");
+        w->sections()->actCTDDownExecute();
+        w->sections()->tmrDelayedWriteTimer();
         QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A"}));
         QCOMPARE(sectionTextOf(file, "A"), QByteArrayList{"a"});
-        QVERIFY(w->IsModified);
+        QVERIFY(w->isModified());
         QVERIFY(w->windowTitle().endsWith(" - MODIFIED"));
 
         fx.modal.queueNo();
@@ -272,10 +274,10 @@ private slots:
         fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}});
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(file));
-        w->sections->actCTDDownExecute();
+        w->sections()->actCTDDownExecute();
         fx.modal.queueFileName(plain);
-        w->actFileSaveAsExecute();
-        QCOMPARE(w->FileName, plain);
+        partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
+        QCOMPARE(w->fileName(), plain);
         QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A"}));
     }
 
@@ -287,11 +289,11 @@ private slots:
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("doc.stxt");
         fx.writeDocument(file, {{"A", {"a"}}});
-        auto *w = new TfrmNotepad(&fx.shell); // deletes itself on close
+        auto *w = new TfrmNotepad(fx.shell); // deletes itself on close
         QVERIFY(w->LoadFile(file));
         fx.modal.queueDialog<TfrmDLGBookmarks>([](TfrmDLGBookmarks *) { return 1; });
-        w->sections->actCTDBookmarkManagerExecute();
-        QPointer<QTimer> reload(w->sections->tmrReload);
+        w->sections()->actCTDBookmarkManagerExecute();
+        QPointer<QTimer> reload(w->sections()->tmrReload);
         QVERIFY(reload->isActive());
         QPointer<TfrmNotepad> alive(w);
         QVERIFY(w->close());
@@ -308,10 +310,10 @@ private slots:
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(file));
         fx.modal.queueDialog(ScriptedModal::rejecting());
-        w->sections->actCTDBookmarkManagerExecute();
-        typeText(w->synNotepad, "typed after");
-        QVERIFY(!w->sections->tmrReload->isActive());
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("typed after"));
+        w->sections()->actCTDBookmarkManagerExecute();
+        typeText(w->editor(), "typed after");
+        QVERIFY(!w->sections()->tmrReload->isActive());
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("typed after"));
     }
 };
 

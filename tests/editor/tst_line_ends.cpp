@@ -1,6 +1,8 @@
 #include "helpers/EditorFixture.h"
 
+#include "editor/NotepadFileCommands.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -56,7 +58,7 @@ private slots:
         const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
         writeBytes(source, content);
         QVERIFY(fx.window->LoadFile(source));
-        QCOMPARE(EditorText::bytes(fx.window->synNotepad), content);
+        QCOMPARE(EditorText::bytes(fx.window->editor()), content);
         QVERIFY(fx.window->SaveFile(source));
         QCOMPARE(readBytes(source), saved);
         // Save As to another plain name keeps the style too, and so does a second round.
@@ -84,7 +86,7 @@ private slots:
         const QString file = fx.workPath("t.txt");
         writeBytes(file, content);
         QVERIFY(fx.window->LoadFile(file));
-        QsciScintilla *ed = fx.window->synNotepad;
+        QsciScintilla *ed = fx.window->editor();
         ed->setCursorPosition(1, 0);
         QTest::keyClicks(ed, "new");
         QTest::keyClick(ed, Qt::Key_Return);
@@ -107,14 +109,14 @@ private slots:
         const QString crlfFile = fx.workPath("crlfFile.txt");
         writeBytes(crlfFile, "crlf\r\n");
         QVERIFY(fx.window->LoadFile(crlfFile));
-        fx.window->actFileNewExecute();
-        QsciScintilla *ed = fx.window->synNotepad;
+        partOf<NotepadFileCommands>(fx.window)->actFileNewExecute();
+        QsciScintilla *ed = fx.window->editor();
         QTest::keyClicks(ed, "one");
         QTest::keyClick(ed, Qt::Key_Return);
         QTest::keyClicks(ed, "two");
         fx.modal.queueFileName(fx.workPath(name));
-        fx.window->actFileSaveAsExecute();
-        QCOMPARE(fx.window->FileName, fx.workPath(name));
+        partOf<NotepadFileCommands>(fx.window)->actFileSaveAsExecute();
+        QCOMPARE(fx.window->fileName(), fx.workPath(name));
         const QByteArray bytes = readBytes(fx.workPath(name));
         if (name.endsWith(".txt")) {
             QCOMPARE(bytes, QByteArray("one\ntwo\n"));

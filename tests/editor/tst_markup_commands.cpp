@@ -5,6 +5,7 @@
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -34,14 +35,14 @@ private slots:
         fx.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx.window));
         fx.window->tmrUpdateTimer();
-        QVERIFY(fx.window->markup->tbCTDFormat->isVisible());
-        QsciScintilla *e = fx.window->synNotepad;
+        QVERIFY(partOf<NotepadMarkupCommands>(fx.window)->tbCTDFormat->isVisible());
+        QsciScintilla *e = fx.window->editor();
         e->setFocus();
         select(e, 0, 6);
         QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(EditorText::bytes(e), QByteArray("[B]word[/B]"));
         // A field tag goes in as it is, where the caret is.
-        fx.window->markup->zestTags.first()->trigger();
+        partOf<NotepadMarkupCommands>(fx.window)->zestTags.first()->trigger();
         QCOMPARE(EditorText::bytes(e), QByteArray("[B]word[/B]#TITLE#"));
         QVERIFY(fx.window->SaveFile(doc));
         QCOMPARE(sectionTextOf(doc, "One"), QByteArrayList{"[B]word[/B]#TITLE#"});
@@ -64,15 +65,15 @@ private slots:
             const QString doc = fx.workPath("book.stxt");
             EditorFixture::writeDocument(doc, {{"One", {"text"}}});
             QVERIFY(w->LoadFile(doc));
-            w->sections->selectSection(-1);
+            w->sections()->selectSection(-1);
         }
-        const QByteArray before = EditorText::bytes(w->synNotepad);
-        select(w->synNotepad, 0, before.size());
-        w->markup->actFormatBold->trigger();
-        w->markup->actFormatQuote->trigger();
+        const QByteArray before = EditorText::bytes(w->editor());
+        select(w->editor(), 0, before.size());
+        partOf<NotepadMarkupCommands>(w)->actFormatBold->trigger();
+        partOf<NotepadMarkupCommands>(w)->actFormatQuote->trigger();
         if (where == "plain") // field tags need only a saved sectioned document
-            w->markup->zestTags.first()->trigger();
-        QCOMPARE(EditorText::bytes(w->synNotepad), before);
+            partOf<NotepadMarkupCommands>(w)->zestTags.first()->trigger();
+        QCOMPARE(EditorText::bytes(w->editor()), before);
     }
 };
 

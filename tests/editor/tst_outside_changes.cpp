@@ -4,9 +4,11 @@
 #include "helpers/EditorFixture.h"
 
 #include "documents/AddToFile.h"
+#include "editor/NotepadDiskMerge.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/RecoveryStore.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -45,8 +47,8 @@ QByteArray lines(const QByteArrayList &list, const QByteArray &eol) {
 
 // Types at the start of the second line, as a user does.
 void typeOnSecondLine(TfrmNotepad *w, const QString &text) {
-    w->synNotepad->setCursorPosition(1, 0);
-    QTest::keyClicks(w->synNotepad, text);
+    w->editor()->setCursorPosition(1, 0);
+    QTest::keyClicks(w->editor(), text);
 }
 
 class RecoveringShell : public FakeEditorShell {
@@ -90,22 +92,22 @@ private slots:
         AppendLinesToTextFile(notes, {"entry"}, QString());
         fx.touch(notes, 10);
         if (watched) {
-            w->checkFileOnDisk();
-            QCOMPARE(EditorText::bytes(w->synNotepad),
+            partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
+            QCOMPARE(EditorText::bytes(w->editor()),
                      lines({"one", "typed two", "three"}, eol) + "entry\r\n");
-            QVERIFY(w->IsModified);
+            QVERIFY(w->isModified());
             QVERIFY(
                 w->statusText(3).endsWith(" - Merged a change made outside Quillet (notes.txt)"));
             // The caret stays where the user was typing.
             int line = 0, index = 0;
-            w->synNotepad->getCursorPosition(&line, &index);
+            w->editor()->getCursorPosition(&line, &index);
             QCOMPARE(line, 1);
             QCOMPARE(index, 6);
-            w->checkFileOnDisk(); // the same change is not taken twice
+            partOf<NotepadDiskMerge>(w)->checkFileOnDisk(); // the same change is not taken twice
         }
         QVERIFY(w->SaveFile(notes));
         QCOMPARE(readBytes(notes), lines({"one", "typed two", "three", "entry"}, eol));
-        QVERIFY(!w->IsModified);
+        QVERIFY(!w->isModified());
         QVERIFY(fx.modal.interactions().isEmpty());
         QCOMPARE(OtherWindows(fx).list().size(), 0);
         if (!watched)
@@ -130,21 +132,21 @@ private slots:
         TfrmNotepad *w = fx.window;
         QVERIFY(w->LoadFile(notes));
         typeOnSecondLine(w, "typed ");
-        const QByteArray typed = EditorText::bytes(w->synNotepad);
+        const QByteArray typed = EditorText::bytes(w->editor());
         writeBytes(notes, "zero\none\ntwo\nthree\nfour\n");
         fx.touch(notes, 10);
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         const QByteArray merged = "zero\none\ntyped two\nthree\nfour\n";
-        QCOMPARE(EditorText::bytes(w->synNotepad), merged);
+        QCOMPARE(EditorText::bytes(w->editor()), merged);
 
-        w->actEditUndo->trigger();
-        QCOMPARE(EditorText::bytes(w->synNotepad), typed);
-        QVERIFY(w->IsModified);
-        w->actEditRedo->trigger();
-        QCOMPARE(EditorText::bytes(w->synNotepad), merged);
-        while (w->synNotepad->isUndoAvailable())
-            w->actEditUndo->trigger();
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("one\ntwo\nthree\n"));
+        actionOf(w, "actEditUndo")->trigger();
+        QCOMPARE(EditorText::bytes(w->editor()), typed);
+        QVERIFY(w->isModified());
+        actionOf(w, "actEditRedo")->trigger();
+        QCOMPARE(EditorText::bytes(w->editor()), merged);
+        while (w->editor()->isUndoAvailable())
+            actionOf(w, "actEditUndo")->trigger();
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("one\ntwo\nthree\n"));
         QVERIFY(fx.modal.interactions().isEmpty());
     }
 
@@ -178,7 +180,8 @@ private slots:
         fx.touch(notes, 10);
 
         fx.modal.queueAsk(answer);
-        const bool saved = watched ? (w->checkFileOnDisk(), false) : w->SaveFile(notes);
+        const bool saved =
+            watched ? (partOf<NotepadDiskMerge>(w)->checkFileOnDisk(), false) : w->SaveFile(notes);
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 1);
         const ScriptedModal::Interaction &asked = fx.modal.last();
         QVERIFY(asked.offersCancel);
@@ -189,32 +192,32 @@ private slots:
         const QList<TfrmNotepad *> opened = others.list();
         switch (answer) {
         case ModalSeam::Yes:
-            QCOMPARE(EditorText::bytes(w->synNotepad), mine);
+            QCOMPARE(EditorText::bytes(w->editor()), mine);
             QCOMPARE(opened.size(), 1);
-            QCOMPARE(EditorText::bytes(opened[0]->synNotepad), theirs);
-            QVERIFY(opened[0]->IsModified);
-            QVERIFY(opened[0]->FileName.isEmpty());
+            QCOMPARE(EditorText::bytes(opened[0]->editor()), theirs);
+            QVERIFY(opened[0]->isModified());
+            QVERIFY(opened[0]->fileName().isEmpty());
             QCOMPARE(saved, !watched);
             if (watched) {
                 // The other version is in front of the user: Save now writes the window's.
-                QVERIFY(w->IsModified);
+                QVERIFY(w->isModified());
                 QVERIFY(w->SaveFile(notes));
             }
             QCOMPARE(readBytes(notes), mine);
             break;
         case ModalSeam::No:
             QVERIFY(!saved);
-            QCOMPARE(EditorText::bytes(w->synNotepad), theirs);
-            QVERIFY(!w->IsModified);
+            QCOMPARE(EditorText::bytes(w->editor()), theirs);
+            QVERIFY(!w->isModified());
             QCOMPARE(opened.size(), 1);
-            QCOMPARE(EditorText::bytes(opened[0]->synNotepad), mine);
-            QVERIFY(opened[0]->IsModified);
+            QCOMPARE(EditorText::bytes(opened[0]->editor()), mine);
+            QVERIFY(opened[0]->isModified());
             QCOMPARE(readBytes(notes), theirs);
             break;
         default:
             QVERIFY(!saved);
-            QCOMPARE(EditorText::bytes(w->synNotepad), mine);
-            QVERIFY(w->IsModified);
+            QCOMPARE(EditorText::bytes(w->editor()), mine);
+            QVERIFY(w->isModified());
             QCOMPARE(opened.size(), 0);
             QCOMPARE(readBytes(notes), theirs);
             // Not merged, not overwritten: Save asks again.
@@ -238,11 +241,11 @@ private slots:
         AppendLinesToTextFile(notes, {"entry"}, QString());
         fx.touch(notes, 10);
         fx.modal.queueYes();
-        w->checkFileOnDisk();
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
         QCOMPARE(fx.modal.questions(), QStringList{"notes.txt\n\rFile has changed, reload?"});
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("one\r\nentry\r\n"));
-        QVERIFY(!w->IsModified);
-        QVERIFY(!w->synNotepad->isUndoAvailable());
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("one\r\nentry\r\n"));
+        QVERIFY(!w->isModified());
+        QVERIFY(!w->editor()->isUndoAvailable());
     }
 
     // The recovery copy of the unsaved text outlives a merge (the text is still unsaved), and
@@ -259,21 +262,21 @@ private slots:
         const QString notes = root.filePath("notes.txt");
         writeBytes(notes, "one\ntwo\n");
 
-        auto *w = new TfrmNotepad(&shell);
+        auto *w = new TfrmNotepad(shell);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         const auto free = qScopeGuard([w] { delete w; });
         QVERIFY(w->LoadFile(notes));
         typeOnSecondLine(w, "typed ");
-        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
-        w->recovery->writeNow();
+        QSignalSpy written(partOf<RecoveryWriter>(w), &RecoveryWriter::copyWritten);
+        partOf<RecoveryWriter>(w)->writeNow();
         QVERIFY(written.wait(5000));
-        QVERIFY(w->recovery->hasCopy());
+        QVERIFY(partOf<RecoveryWriter>(w)->hasCopy());
 
         writeBytes(notes, "one\ntwo\nthree\n");
         EditorFixture::touch(notes, 10);
-        w->checkFileOnDisk();
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("one\ntyped two\nthree\n"));
-        QVERIFY(w->recovery->hasCopy());
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("one\ntyped two\nthree\n"));
+        QVERIFY(partOf<RecoveryWriter>(w)->hasCopy());
 
         // Overlap, No: this window reloads (its copy goes), the typed text moves to a new
         // window, which keeps a copy of it.
@@ -281,20 +284,20 @@ private slots:
         writeBytes(notes, "one\nother two\nthree\n");
         EditorFixture::touch(notes, 20);
         modal.queueNo();
-        w->checkFileOnDisk();
-        QVERIFY(!w->IsModified);
+        partOf<NotepadDiskMerge>(w)->checkFileOnDisk();
+        QVERIFY(!w->isModified());
         TfrmNotepad *moved = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (auto *n = qobject_cast<TfrmNotepad *>(top); n && n != w)
                 moved = n;
         QVERIFY(moved);
         const auto freeMoved = qScopeGuard([moved] { delete moved; });
-        if (moved->recovery->isWriting()) {
-            QSignalSpy movedWritten(moved->recovery, &RecoveryWriter::copyWritten);
+        if (partOf<RecoveryWriter>(moved)->isWriting()) {
+            QSignalSpy movedWritten(partOf<RecoveryWriter>(moved), &RecoveryWriter::copyWritten);
             QVERIFY(movedWritten.wait(5000));
         }
-        QVERIFY(moved->recovery->hasCopy());
-        QCOMPARE(RecoveryStore::readCopy(moved->recovery->copyFile()).copy.text,
+        QVERIFY(partOf<RecoveryWriter>(moved)->hasCopy());
+        QCOMPARE(RecoveryStore::readCopy(partOf<RecoveryWriter>(moved)->copyFile()).copy.text,
                  QByteArray("one\nmore typed two\nthree\n"));
     }
 };

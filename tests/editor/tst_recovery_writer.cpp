@@ -1,9 +1,11 @@
+#include "editor/NotepadFileCommands.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "storage/AtomicFile.h"
 #include "storage/RecoveryStore.h"
 #include "support/FakeEditorShell.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 #include "support/core/FileBytes.h"
 #include "widgets/EditorText.h"
 
@@ -46,11 +48,11 @@ class TestRecoveryWriter : public QObject {
     QString file(const QString &name) const { return root->filePath(name); }
     // Types as a user does: key events into the editor.
     static void type(TfrmNotepad *w, const QString &text) {
-        w->synNotepad->setFocus();
-        QTest::keyClicks(w->synNotepad, text);
+        w->editor()->setFocus();
+        QTest::keyClicks(w->editor(), text);
     }
     static bool waitForCopy(TfrmNotepad *w) {
-        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        QSignalSpy written(partOf<RecoveryWriter>(w), &RecoveryWriter::copyWritten);
         return written.wait(5000) && written.first().first().toBool();
     }
 
@@ -74,27 +76,28 @@ private slots:
     void aCopyHoldsTheExactBytesOnceTypingPauses() {
         const QByteArray original("caf\xe9 \xff\r\nsecond\r\n", 17);
         writeBytes(file("notes.txt"), original);
-        auto *w = new TfrmNotepad(shell.get());
+        auto *w = new TfrmNotepad(*shell);
         QVERIFY(w->LoadFile(file("notes.txt")));
         // Loading is no change: nothing waits, nothing is written.
-        QVERIFY(!w->recovery->isPending());
+        QVERIFY(!partOf<RecoveryWriter>(w)->isPending());
         type(w, "typed ");
-        QVERIFY(w->IsModified);
-        QVERIFY(w->recovery->isPending());
+        QVERIFY(w->isModified());
+        QVERIFY(partOf<RecoveryWriter>(w)->isPending());
         QVERIFY(copiesIn(store->instanceFolder()).isEmpty()); // not on every keystroke
         QVERIFY(waitForCopy(w));
-        QVERIFY(!w->recovery->isPending()); // idle again: no timer left running
-        const RecoveryStore::Found found = RecoveryStore::readCopy(w->recovery->copyFile());
+        QVERIFY(!partOf<RecoveryWriter>(w)->isPending()); // idle again: no timer left running
+        const RecoveryStore::Found found =
+            RecoveryStore::readCopy(partOf<RecoveryWriter>(w)->copyFile());
         QVERIFY2(found.readable, qPrintable(found.error));
         QCOMPARE(found.copy.text, "typed " + original);
-        QCOMPARE(found.copy.text, EditorText::bytes(w->synNotepad));
+        QCOMPARE(found.copy.text, EditorText::bytes(w->editor()));
         QCOMPARE(found.copy.path, file("notes.txt"));
         QCOMPARE(found.copy.mode, QByteArray("plain"));
-        QCOMPARE(found.copy.fileStamp, w->FileStamp);
+        QCOMPARE(found.copy.fileStamp, w->document().stamp());
         QCOMPARE(QFile(file("notes.txt")).size(), original.size()); // the file untouched
 
         // Destroyed without a close (the process ends, the desktop goes): the copy stays.
-        const QString copy = w->recovery->copyFile();
+        const QString copy = partOf<RecoveryWriter>(w)->copyFile();
         delete w;
         QVERIFY(QFileInfo::exists(copy));
     }
@@ -111,20 +114,20 @@ private slots:
     void theCopyGoesWhenTheTextIsSavedReplacedOrClosed() {
         QFETCH(QString, how);
         writeBytes(file("a.txt"), "text\r\n");
-        QPointer<TfrmNotepad> w = new TfrmNotepad(shell.get());
+        QPointer<TfrmNotepad> w = new TfrmNotepad(*shell);
         QVERIFY(w->LoadFile(file("a.txt")));
         type(w, "more ");
         QVERIFY(waitForCopy(w));
-        const QString copy = w->recovery->copyFile();
+        const QString copy = partOf<RecoveryWriter>(w)->copyFile();
         QVERIFY(QFileInfo::exists(copy));
         if (how == "save") {
-            QVERIFY(w->SaveFile(w->FileName));
+            QVERIFY(w->SaveFile(w->fileName()));
         } else if (how == "undo") {
-            w->actEditUndo->trigger();
-            QVERIFY(!w->IsModified);
+            actionOf(w, "actEditUndo")->trigger();
+            QVERIFY(!w->isModified());
         } else if (how == "new") {
             modal.queueNo();
-            w->actFileNew->trigger();
+            actionOf(w, "actFileNew")->trigger();
         } else if (how == "close") {
             modal.queueNo();
             QVERIFY(w->close());
@@ -138,8 +141,8 @@ private slots:
 
     // Typing that never pauses longer than the wait still gets a copy.
     void typingWithoutPauseStillGetsACopy() {
-        auto *w = new TfrmNotepad(shell.get());
-        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        auto *w = new TfrmNotepad(*shell);
+        QSignalSpy written(partOf<RecoveryWriter>(w), &RecoveryWriter::copyWritten);
         QElapsedTimer t;
         t.start();
         while (written.isEmpty() && t.elapsed() < 3000) {
@@ -153,16 +156,16 @@ private slots:
 
     // A big text is copied only once typing pauses: taking it mid-typing would stall the keys.
     void aBigTextWaitsForAPauseInTyping() {
-        auto *w = new TfrmNotepad(shell.get());
+        auto *w = new TfrmNotepad(*shell);
         QByteArray big;
         while (big.size() < RecoveryWriter::kLargeTextBytes)
             big += "a line of a big text\r\n";
-        EditorText::load(w->synNotepad, big);
+        EditorText::load(w->editor(), big);
         const auto release = qScopeGuard([w] {
             w->setHostIsModified(false);
             delete w;
         });
-        QSignalSpy written(w->recovery, &RecoveryWriter::copyWritten);
+        QSignalSpy written(partOf<RecoveryWriter>(w), &RecoveryWriter::copyWritten);
         QElapsedTimer t, sinceKey;
         t.start();
         qint64 longestGap = 0;
@@ -181,16 +184,16 @@ private slots:
 
     // A copy being written while the text is saved does not come back afterwards.
     void aSaveDuringAWriteLeavesNoCopy() {
-        auto *w = new TfrmNotepad(shell.get());
-        w->synNotepad->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
-                                     QByteArray(8 << 20, 'x').constData());
-        QVERIFY(w->IsModified);
-        w->recovery->writeNow();
-        QVERIFY(w->recovery->isWriting());
+        auto *w = new TfrmNotepad(*shell);
+        w->editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL,
+                                   QByteArray(8 << 20, 'x').constData());
+        QVERIFY(w->isModified());
+        partOf<RecoveryWriter>(w)->writeNow();
+        QVERIFY(partOf<RecoveryWriter>(w)->isWriting());
         modal.queueFileName(file("saved.txt"));
-        w->actFileSaveAsExecute();
-        QVERIFY(!w->IsModified);
-        QSignalSpy done(w->recovery, &RecoveryWriter::copyWritten);
+        partOf<NotepadFileCommands>(w)->actFileSaveAsExecute();
+        QVERIFY(!w->isModified());
+        QSignalSpy done(partOf<RecoveryWriter>(w), &RecoveryWriter::copyWritten);
         QVERIFY(done.wait(10000));
         QVERIFY(copiesIn(store->instanceFolder()).isEmpty());
         delete w;
@@ -198,7 +201,7 @@ private slots:
 
     // A failing disk is said once, not at every pause, and the window goes on editing.
     void aFailedCopyIsReportedOnce() {
-        auto *w = new TfrmNotepad(shell.get());
+        auto *w = new TfrmNotepad(*shell);
         AtomicFile::setFailAfterBytesForTests(0);
         for (int round = 0; round < 3; ++round) {
             type(w, "x");
@@ -208,10 +211,11 @@ private slots:
         QCOMPARE(shell->Balloons.size(), 1);
         QVERIFY(shell->LastBalloonWarning);
         QVERIFY(shell->LastBalloonText.contains("Untitled"));
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("xxx"));
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("xxx"));
         type(w, "y");
         QVERIFY(waitForCopy(w)); // the disk is back
-        QCOMPARE(RecoveryStore::readCopy(w->recovery->copyFile()).copy.text, QByteArray("xxxy"));
+        QCOMPARE(RecoveryStore::readCopy(partOf<RecoveryWriter>(w)->copyFile()).copy.text,
+                 QByteArray("xxxy"));
         w->setHostIsModified(false);
         delete w;
     }

@@ -6,6 +6,7 @@
 #include "editor/DocumentSearchCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -22,7 +23,7 @@ using Sci = QsciScintillaBase;
 struct Book {
     EditorFixture fx;
     TfrmNotepad *w = fx.window;
-    DocumentSearchCommands *s = fx.window->docSearch;
+    DocumentSearchCommands *s = partOf<DocumentSearchCommands>(fx.window);
     QString doc = fx.workPath("book.stxt");
 
     Book() {
@@ -67,14 +68,14 @@ private slots:
         b.s->actSearchCTDSearchEntireFileExecute();
         QCOMPARE(b.rows(), (QStringList{"cat|Zebra", "cat|Apple"}));
         QCOMPARE(b.fx.modal.messages(), QStringList{"2 results found"});
-        QVERIFY(b.w->pnlSearchResults->isVisibleTo(b.w));
+        QVERIFY(partOf<QWidget>(b.w, "pnlSearchResults")->isVisibleTo(b.w));
         QCOMPARE(readBytes(b.doc), before);
 
         // A double-click opens the section and selects the term's first place in it.
         QTreeWidgetItem *apple = b.s->lvSearchResults->topLevelItem(1);
         b.s->lvSearchResultsDblClick(apple);
-        QCOMPARE(b.w->sections->CurrentSection(), 1);
-        QsciScintilla *e = b.w->synNotepad;
+        QCOMPARE(b.w->sections()->CurrentSection(), 1);
+        QsciScintilla *e = b.w->editor();
         QCOMPARE(e->SendScintilla(Sci::SCI_GETSELECTIONSTART), 0L);
         QCOMPARE(e->SendScintilla(Sci::SCI_GETSELECTIONEND), 3L);
     }
@@ -106,28 +107,28 @@ private slots:
         b.s->actSearchCTDSearchEntireFileExecute();
         EditorFixture::writeDocument(b.doc, {{"Zebra", {"a cat here"}}});
         b.w->LoadFile(b.doc);
-        const int current = b.w->sections->CurrentSection();
+        const int current = b.w->sections()->CurrentSection();
         b.s->lvSearchResultsDblClick(b.s->lvSearchResults->topLevelItem(0));
-        QCOMPARE(b.w->sections->CurrentSection(), current);
+        QCOMPARE(b.w->sections()->CurrentSection(), current);
     }
 
     void replaceRefusesToDropUnsavedText() {
         Book b;
-        b.w->synNotepad->SendScintilla(Sci::SCI_APPENDTEXT, 4UL, " cat");
-        QVERIFY(b.w->IsModified);
+        b.w->editor()->SendScintilla(Sci::SCI_APPENDTEXT, 4UL, " cat");
+        QVERIFY(b.w->isModified());
         const QByteArray before = readBytes(b.doc);
-        const QByteArray typed = EditorText::bytes(b.w->synNotepad);
+        const QByteArray typed = EditorText::bytes(b.w->editor());
         b.fx.modal.queueNo(); // "File is modified, save first?"
         b.s->actSearchCTDSearchandReplaceEntireFileExecute();
         QCOMPARE(readBytes(b.doc), before);
-        QCOMPARE(EditorText::bytes(b.w->synNotepad), typed);
+        QCOMPARE(EditorText::bytes(b.w->editor()), typed);
         QCOMPARE(b.fx.modal.warnings().size(), 1);
         QVERIFY(b.fx.modal.warnings().first().startsWith("Nothing was replaced"));
     }
 
     void replaceSavesFirstThenShowsTheDocumentAgain() {
         Book b;
-        b.w->synNotepad->SendScintilla(Sci::SCI_APPENDTEXT, 4UL, " cat");
+        b.w->editor()->SendScintilla(Sci::SCI_APPENDTEXT, 4UL, " cat");
         b.fx.modal.queueYes(); // save first
         b.queueReplace("cat", "dog");
         b.fx.modal.queueYes(); // no undo
@@ -136,8 +137,8 @@ private slots:
                  QStringList{"cat was found and replaced with (dog) in 2 sections."});
         QCOMPARE(sectionTextOf(b.doc, "Apple"), QByteArrayList{"dog and dog"});
         QCOMPARE(sectionTextOf(b.doc, "Zebra"), QByteArrayList{"a dog here dog"});
-        QCOMPARE(EditorText::bytes(b.w->synNotepad), QByteArray("a dog here dog"));
-        QVERIFY(!b.w->IsModified);
+        QCOMPARE(EditorText::bytes(b.w->editor()), QByteArray("a dog here dog"));
+        QVERIFY(!b.w->isModified());
     }
 
     void replaceNotConfirmedChangesNothing() {

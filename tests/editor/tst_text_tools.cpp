@@ -8,6 +8,7 @@
 #include "dialogs/WholeNumberBox.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
+#include "support/WindowParts.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -25,8 +26,8 @@ using Sci = QsciScintillaBase;
 struct Window {
     EditorFixture fx;
     TfrmNotepad *w = fx.window;
-    QsciScintilla *e = fx.window->synNotepad;
-    NotepadTextCommands *t = fx.window->textTools;
+    QsciScintilla *e = fx.window->editor();
+    NotepadTextCommands *t = partOf<NotepadTextCommands>(fx.window);
 
     // Opens a file holding the text, as the user would, so line ends are the file's.
     void load(const QByteArray &text) {
@@ -96,7 +97,7 @@ private slots:
         win.select(from, to < 0 ? text.size() : to);
         win.run(action);
         QCOMPARE(win.text(), result);
-        QCOMPARE(win.w->IsModified, result != text);
+        QCOMPARE(win.w->isModified(), result != text);
         // One undo step gives the text back.
         if (result != text) {
             win.e->undo();
@@ -162,7 +163,7 @@ private slots:
         win.run("actSearchFindAgain");
         QCOMPARE(win.selStart(), 0);
         // Searching is not editing.
-        QVERIFY(!win.w->IsModified);
+        QVERIFY(!win.w->isModified());
         win.t->closeSearchDialogs();
     }
 
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(win.e->SendScintilla(Sci::SCI_LINEFROMPOSITION, caret), 2L);
         // Column 3 of a line of two-byte letters: byte 6 of the line, not inside a letter.
         QCOMPARE(caret - win.e->SendScintilla(Sci::SCI_POSITIONFROMLINE, 2UL), 6L);
-        QVERIFY(!win.w->IsModified);
+        QVERIFY(!win.w->isModified());
     }
 
     void webSearchOpensAnEncodedAddress() {

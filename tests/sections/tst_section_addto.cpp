@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -21,7 +22,7 @@ class TestSectionAddTo : public SectionSuite {
     QString doc;
     QByteArray stamp;
 
-    void run() { host->window.addToCommand->actCTDAddToExecute(); }
+    void run() { partOf<SectionAddToCommand>(&host->window)->actCTDAddToExecute(); }
 
 private slots:
     void init() {
@@ -117,7 +118,7 @@ private slots:
     // window (still unsaved) and reaches the document with the next save.
     void unsavedEditsSurviveNo() {
         host->type("edited, not saved");
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         modal->queueNo();
         modal->queueDialog<TfrmDLGAddTo>([](TfrmDLGAddTo *d) {
             d->txtTitle->setText("Entry");
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(modal->questions().size(), 1);
         QVERIFY(modal->interactions().first().offersCancel);
         QCOMPARE(host->text(), QByteArray("edited, not saved"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(host->controller->sections(), QByteArrayList({"notes", "Beta", "Entry"}));
         QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"a"}));
         host->save();

@@ -44,7 +44,7 @@ private slots:
                  (QByteArrayList{"gamma", "Beta", "Alpha"}));
         QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"a"}); // not saved
         QCOMPARE(host->text(), QByteArray("unsaved"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QVERIFY(modal->warnings().isEmpty());
 
         // The toggle shows the bookmark of the section entered (names in any letter case),

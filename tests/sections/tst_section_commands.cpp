@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 5);
         QCOMPARE(controller->selectedIndex(), 5);
         QCOMPARE(host->text(), QByteArray());
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         QCOMPARE(host->saves, 1);
     }
 
@@ -81,7 +81,7 @@ private slots:
         if (rename)
             controller->selectSection(1);
         host->type("edited");
-        host->modified = true;
+        host->setModified(true);
         fixture->writeDocument("book.stxt", {{"Alpha", {"a"}},
                                              {"Beta", {"b"}},
                                              {"Gamma", {"c"}},
@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(readBytes(doc), before);
         QCOMPARE(controller->sections().value(1), QByteArray("Beta"));
         QCOMPARE(host->text(), QByteArray("edited"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(host->saves, 0);
     }
 
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, message);
         controller->selectSection(row);
-        host->modified = false;
+        host->setModified(false);
         const QByteArray before = readBytes(doc);
         if (answered)
             modal->queueInput(answer);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(sectionTextOf(doc, "Second"), QByteArrayList{"b edited"});
         QVERIFY(!SectionFixture::hasSection(doc, "Section_Beta"));
         QCOMPARE(host->text(), QByteArray("b edited"));
-        QVERIFY(host->modified); // the closing switch marks the window
+        QVERIFY(host->modified()); // the closing switch marks the window
     }
 
     void deleteRemovesTheSelectedSections() {
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), -1);
         QCOMPARE(controller->selectedIndex(), -1);
         QCOMPARE(host->text(), QByteArray());
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
     }
 
     void deleteKeepsTextTypedIntoASurvivingSection() {
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 3);
         QCOMPARE(controller->selectedIndex(), 3);
         QCOMPARE(host->text(), QByteArray("a, edited"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         // Nothing is written before the timer runs out.
         const QByteArray before = readBytes(doc);
         QCOMPARE(sectionNamesOf(doc).first(), QByteArray("Alpha"));
@@ -232,7 +232,7 @@ private slots:
                  (QByteArrayList{"Beta", "Gamma", "Delta", "Alpha", "Epsilon"}));
         QCOMPARE(sectionTextOf(doc, "Alpha"), QByteArrayList{"a"});
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("3"));
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
     }
 
     void eachMoveRestartsTheWait() {

@@ -23,8 +23,11 @@ class TestSectionDialogs : public SectionSuite {
 
 private slots:
     void init() {
-        SectionSuite::init();
-        host->defaults = {
+        fixture = std::make_unique<SectionFixture>();
+        modal = std::make_unique<ScriptedModal>();
+        guard = std::make_unique<ModalSeamGuard>(modal.get());
+        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        host->defaults() = {
             "Default Author", "https://example.org", "me@example.org", "Fiction", "Humour", "T"};
         controller = host->controller;
     }
@@ -89,8 +92,8 @@ private slots:
         QCOMPARE(shownId.size(), 38);
         QVERIFY(shownId != QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
         QCOMPARE(readBytes(doc), before);
-        QVERIFY(host->modified);
-        QCOMPARE(host->defaults.Author, QStringLiteral("Default Author"));
+        QVERIFY(host->modified());
+        QCOMPARE(host->defaults().Author, QStringLiteral("Default Author"));
     }
 
     void okWritesEveryFieldAndBecomesTheDefaults() {
@@ -122,10 +125,10 @@ private slots:
                  QByteArray("{11111111-2222-3333-4444-555555555555}"));
         QCOMPARE(SectionFixture::list(doc, "Properties_Notes"),
                  (QByteArrayList{"first\tcolumn", "", "  indented", ""}));
-        QCOMPARE(host->defaults.Author, QStringLiteral("Ann"));
-        QCOMPARE(host->defaults.Genre, QStringLiteral("Space opera"));
-        QCOMPARE(host->defaults.Rating, QStringLiteral("MA"));
-        QVERIFY(host->modified);
+        QCOMPARE(host->defaults().Author, QStringLiteral("Ann"));
+        QCOMPARE(host->defaults().Genre, QStringLiteral("Space opera"));
+        QCOMPARE(host->defaults().Rating, QStringLiteral("MA"));
+        QVERIFY(host->modified());
 
         // Shown again, the notes come back as they were typed.
         QString shownNotes;
@@ -140,7 +143,7 @@ private slots:
 
     void propertiesWithoutADocumentOnlyMarkTheWindow() {
         controller->actCTDPropertiesExecute();
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QVERIFY(modal->interactions().isEmpty());
     }
 
@@ -244,7 +247,7 @@ private slots:
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"1"}}});
         host->open(doc);
         host->type("edited");
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         modal->queueAsk(answer);
         modal->queueDialog(ScriptedModal::rejecting());
         controller->actCTDBookmarkManagerExecute();

@@ -7,6 +7,7 @@
 #include "helpers/SectionSuite.h"
 #include "helpers/SectionWindow.h"
 #include "support/ScriptedModal.h"
+#include "support/WindowParts.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,8 +21,11 @@ class TestSectionImport : public SectionSuite {
 
 private slots:
     void init() {
-        SectionSuite::init();
-        imports = host->window.imports;
+        fixture = std::make_unique<SectionFixture>();
+        modal = std::make_unique<ScriptedModal>();
+        guard = std::make_unique<ModalSeamGuard>(modal.get());
+        host = std::make_unique<SectionWindow>(fixture->path("data"));
+        imports = partOf<SectionImportCommands>(&host->window);
         doc = fixture->writeDocument("book.stxt", {{"Alpha", {"a"}}, {"notes", {"n"}}});
         QVERIFY(host->open(doc));
         host->window.show();
@@ -76,7 +80,7 @@ private slots:
         QCOMPARE(modal->warnings(), warnings);
         QVERIFY(!imports->isRunning());
         QCOMPARE(readBytes(doc), before);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
     }
 
     void importIntoNeedsASelectedSection() {
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(sectionNamesOf(doc), expected);
         QCOMPARE(host->controller->sections(), expected);
         QCOMPARE(host->controller->CurrentSection(), 3);
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
     }
 
 private:

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(controller->CurrentSection(), 1);
         QCOMPARE(host->text(), QByteArray("b1\r\nb2"));
         QCOMPARE(sectionTextOf(doc, "A"), stored);
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
 
         controller->panel()->lbCTD->setCurrentRow(0);
         QCOMPARE(host->text(), stored.join("\r\n"));
@@ -60,10 +60,10 @@ private slots:
     void clickingTheCurrentSectionAgainWritesAndMarksModified() {
         const QString doc = fixture->writeDocument("book.stxt", {{"A", {"a1"}}, {"B", {"b1"}}});
         host->open(doc);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         host->type("typed");
         controller->lbCTDClick();
-        QVERIFY(host->modified);
+        QVERIFY(host->modified());
         QCOMPARE(controller->CurrentSection(), 0);
         QCOMPARE(host->text(), QByteArray("typed"));
         QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"typed"});
@@ -93,7 +93,7 @@ private slots:
         // Offset 12 counts "line one" (8), its line end as two, and one more: after "t".
         QCOMPARE(host->editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 11L);
 
-        host->modified = true;
+        host->setModified(true);
         host->save();
         QCOMPARE(SectionFixture::value(doc, "Options", "LastSection"), QByteArray("1"));
         QCOMPARE(SectionFixture::value(doc, "Options", "LastPos"), QByteArray("12"));
@@ -110,8 +110,7 @@ private slots:
         out.close();
         const QByteArray before = readBytes(bad);
 
-        host->fileName = bad;
-        QVERIFY_THROWS_EXCEPTION(IoError, controller->openDocument());
+        QVERIFY_THROWS_EXCEPTION(IoError, controller->openDocument(bad));
         QCOMPARE(readBytes(bad), before);
         QCOMPARE(controller->sections(), QByteArrayList{"Kept"});
         QCOMPARE(host->text(), QByteArray("k"));
@@ -128,7 +127,7 @@ private slots:
         host->open(doc);
         const QByteArray before = readBytes(doc);
         host->type(QByteArray(4096, 'x'));
-        host->modified = true;
+        host->setModified(true);
         {
             const FileSizeLimit disk(before.size() + 64); // a disk that fills up mid-write
             if (!disk.isActive())
@@ -136,8 +135,8 @@ private slots:
             host->save();
         }
         QCOMPARE(modal->warnings().size(), 1);
-        QVERIFY(host->modified);
-        QCOMPARE(host->fileName, doc);
+        QVERIFY(host->modified());
+        QCOMPARE(host->fileName(), doc);
         QCOMPARE(readBytes(doc), before);
         QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"a1"});
         host->open(doc);
@@ -149,10 +148,10 @@ private slots:
         host->open(doc);
         host->type("kept");
         QVERIFY(QFile::remove(doc));
-        host->modified = true;
+        host->setModified(true);
         host->save();
         QCOMPARE(host->saves, 1);
-        QVERIFY(!host->modified);
+        QVERIFY(!host->modified());
         QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"A", "B"}));
         QCOMPARE(sectionTextOf(doc, "A"), QByteArrayList{"kept"});
         QCOMPARE(modal->warnings().size(), 1);
@@ -185,11 +184,16 @@ private slots:
         QFETCH(QString, oldName);
         QFETCH(QString, fileName);
         QFETCH(QByteArray, section);
-        host->fileName = oldName.isEmpty() ? QString() : fixture->path(oldName);
+        if (!oldName.isEmpty()) { // the window shows that plain file first
+            QFile plain(fixture->path(oldName));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            QVERIFY(host->window.LoadFile(fixture->path(oldName)));
+        }
         host->type("line 1\r\nline 2");
         host->saveAs(fixture->path(fileName));
         const QString doc = fixture->path(fileName);
-        QCOMPARE(host->fileName, doc);
+        QCOMPARE(host->fileName(), doc);
         QCOMPARE(sectionNamesOf(doc), QByteArrayList{section});
         QCOMPARE(sectionTextOf(doc, section), (QByteArrayList{"line 1", "line 2"}));
         QCOMPARE(controller->sections(), QByteArrayList{section});
@@ -210,7 +214,7 @@ private slots:
         host->type("changed");
         host->saveAs(fixture->path("copy.ctd"));
         const QString copy = fixture->path("copy.ctd");
-        QCOMPARE(host->fileName, copy);
+        QCOMPARE(host->fileName(), copy);
         QCOMPARE(sectionNamesOf(copy), (QByteArrayList{"A", "B"}));
         QCOMPARE(sectionTextOf(copy, "A"), QByteArrayList{"changed"});
         QCOMPARE(sectionTextOf(copy, "B"), QByteArrayList{"b1"});

@@ -266,17 +266,17 @@ private slots:
         writeBytes(doc, kDocument);
         TfrmNotepad *window = shell->openInNewWindow(doc);
         QVERIFY(window);
-        window->synNotepad->setText("unsaved edit");
-        QVERIFY(window->IsModified);
+        window->editor()->setText("unsaved edit");
+        QVERIFY(window->isModified());
         modal->queueDialog<TfrmDLGAddTo>([](TfrmDLGAddTo *d) {
             d->txtTitle->setText("Entry");
             d->synEdit->setText("from the tray");
             return QDialog::Accepted;
         });
         shell->addCommands().mnuAddToItemClick(doc);
-        QCOMPARE(window->sections->sections(), QByteArrayList({"notes", "Entry"}));
-        QCOMPARE(window->synNotepad->text(), QStringLiteral("unsaved edit"));
-        QVERIFY(window->IsModified);
+        QCOMPARE(window->sections()->sections(), QByteArrayList({"notes", "Entry"}));
+        QCOMPARE(window->editor()->text(), QStringLiteral("unsaved edit"));
+        QVERIFY(window->isModified());
         QVERIFY(window->SaveFile(doc));
         QCOMPARE(sectionNamesOf(doc), QByteArrayList({"notes", "Entry"}));
         QCOMPARE(sectionTextOf(doc, "notes"), QByteArrayList({"unsaved edit"}));

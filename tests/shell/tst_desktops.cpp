@@ -38,12 +38,12 @@ class TestDesktops : public QObject {
     QStringList fileNames() const {
         QStringList names;
         for (TfrmNotepad *w : shell->editorWindows())
-            names << w->FileName;
+            names << w->fileName();
         return names;
     }
     static void type(TfrmNotepad *w, const QByteArray &bytes) {
-        w->synNotepad->SendScintilla(QsciScintillaBase::SCI_ADDTEXT,
-                                     static_cast<unsigned long>(bytes.size()), bytes.constData());
+        w->editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT,
+                                   static_cast<unsigned long>(bytes.size()), bytes.constData());
     }
     QMenu *desktopMenu() {
         shell->popTrayPopup();
@@ -117,10 +117,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fileNames(), QStringList({ctd, a, a}));
         TfrmNotepad *book = shell->editorWindows().first();
-        QVERIFY(book->IsCTD);
-        QCOMPARE(EditorText::bytes(book->synNotepad), QByteArray("first"));
+        QVERIFY(book->isSectioned());
+        QCOMPARE(EditorText::bytes(book->editor()), QByteArray("first"));
         for (TfrmNotepad *w : shell->editorWindows())
-            QVERIFY(!w->IsModified);
+            QVERIFY(!w->isModified());
     }
 
     void savingOnlyUntitledWindowsWritesNothing() {
@@ -152,7 +152,7 @@ private slots:
         const QString mine = makeFile("mine.txt", "old\r\n");
         TfrmNotepad *window = shell->openInNewWindow(mine);
         type(window, "new ");
-        QVERIFY(window->IsModified);
+        QVERIFY(window->isModified());
 
         modal->queueAsk(answer);
         if (saveFails)
@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(fileNames(), loaded ? QStringList{listed} : QStringList{mine});
         QCOMPARE(shell->LastBalloonText == "Desktop Loaded\n\rd.qlTop", loaded);
         if (!loaded) {
-            QVERIFY(window->IsModified);
-            QCOMPARE(EditorText::bytes(window->synNotepad), QByteArray("new old\r\n"));
+            QVERIFY(window->isModified());
+            QCOMPARE(EditorText::bytes(window->editor()), QByteArray("new old\r\n"));
         }
         QCOMPARE(readBytes(mine), answer == ModalSeam::Yes && !saveFails ? QByteArray("new old\r\n")
                                                                          : QByteArray("old\r\n"));
@@ -264,7 +264,7 @@ private slots:
             QVERIFY2(shell->LastBalloonText.startsWith("2 of the desktop's files were not found"),
                      qPrintable(shell->LastBalloonText));
             QCOMPARE(shell->editorWindows(), QList<TfrmNotepad *>{kept});
-            kept->IsModified = false;
+            kept->setHostIsModified(false);
         }
     }
 

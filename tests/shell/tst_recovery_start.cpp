@@ -2,14 +2,16 @@
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "editor/WindowDocument.h"
 #include "shell/RecoveryAtStart.h"
 #include "shell/TfrmMain.h"
 #include "shell/TrayMenu.h"
 #include "storage/RecoveryStore.h"
 #include "support/ScriptedModal.h"
+#include "support/ThrowAwayHome.h"
+#include "support/WindowParts.h"
 #include "support/core/FileBytes.h"
 #include "widgets/EditorText.h"
-#include "support/ThrowAwayHome.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -49,7 +51,7 @@ class TestRecoveryStart : public QObject {
         c.path = file;
         c.mode = mode;
         c.section = section;
-        c.fileStamp = TfrmNotepad::FileStampOf(file);
+        c.fileStamp = WindowDocument::stampOf(file);
         c.written = QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo);
         c.text = text;
         QVERIFY(RecoveryStore::writeCopy(deadFolder + "/" + name, c));
@@ -105,20 +107,21 @@ private slots:
 
         QHash<QString, TfrmNotepad *> byName;
         for (TfrmNotepad *w : shell.editorWindows())
-            byName[w->FileName] = w;
+            byName[w->fileName()] = w;
         QCOMPARE(byName.size(), 3);
         TfrmNotepad *plain = byName[path("docs/plain.txt")];
         TfrmNotepad *book = byName[path("docs/book.stxt")];
         TfrmNotepad *untitled = byName[QString()];
         QVERIFY(plain && book && untitled);
-        QCOMPARE(EditorText::bytes(plain->synNotepad), QByteArray("new \xff\xfe\r\n", 8));
-        QCOMPARE(book->sections->selectedName(), QString("Two"));
-        QCOMPARE(EditorText::bytes(book->synNotepad), QByteArray("second, edited\r\n"));
-        QCOMPARE(EditorText::bytes(untitled->synNotepad), QByteArray("untitled text"));
+        QCOMPARE(EditorText::bytes(plain->editor()), QByteArray("new \xff\xfe\r\n", 8));
+        QCOMPARE(book->sections()->selectedName(), QString("Two"));
+        QCOMPARE(EditorText::bytes(book->editor()), QByteArray("second, edited\r\n"));
+        QCOMPARE(EditorText::bytes(untitled->editor()), QByteArray("untitled text"));
         for (TfrmNotepad *w : {plain, book, untitled}) {
-            QVERIFY(w->IsModified);
+            QVERIFY(w->isModified());
             QVERIFY2(w->windowTitle().endsWith(" (recovered)"), qPrintable(w->windowTitle()));
-            QVERIFY(w->recovery->hasCopy()); // adopted: a second crash still finds the text
+            QVERIFY(partOf<RecoveryWriter>(w)
+                        ->hasCopy()); // adopted: a second crash still finds the text
         }
         // Nothing reached the user's files.
         QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("old \xff\r\n", 7));
@@ -127,8 +130,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(deadFolder + ".lock"));
 
         // Saving writes the recovered text and takes the copy away.
-        const QString copy = plain->recovery->copyFile();
-        QVERIFY(plain->SaveFile(plain->FileName));
+        const QString copy = partOf<RecoveryWriter>(plain)->copyFile();
+        QVERIFY(plain->SaveFile(plain->fileName()));
         QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("new \xff\xfe\r\n", 8));
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!plain->windowTitle().contains("recovered"));
@@ -210,7 +213,7 @@ private slots:
         const QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), shown.isEmpty() ? 0 : 1);
         if (!shown.isEmpty())
-            QCOMPARE(EditorText::bytes(windows.first()->synNotepad), shown);
+            QCOMPARE(EditorText::bytes(windows.first()->editor()), shown);
         QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("changed by another program\r\n"));
         const int left = QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size();
         // The other two were not ticked and stay; the plain one is adopted or kept or gone.

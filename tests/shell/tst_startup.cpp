@@ -4,8 +4,9 @@
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
 #include "support/ScriptedModal.h"
-#include "support/core/FileBytes.h"
 #include "support/ThrowAwayHome.h"
+#include "support/WindowParts.h"
+#include "support/core/FileBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(shell.handleCommandLine({file}));
         const QList<TfrmNotepad *> windows = shell.editorWindows();
         QCOMPARE(windows.size(), 1);
-        QCOMPARE(windows.first()->actAppExit->text(), QString("Exit"));
+        QCOMPARE(actionOf(windows.first(), "actAppExit")->text(), QString("Exit"));
         QCOMPARE(windows.first()->hostFileName(), file);
     }
 
@@ -195,7 +196,7 @@ private slots:
         QStringList opened;
         for (TfrmNotepad *w : shell.editorWindows()) {
             opened << w->hostFileName();
-            QCOMPARE(w->actAppExit->text(), QString("Exit"));
+            QCOMPARE(actionOf(w, "actAppExit")->text(), QString("Exit"));
         }
         opened.sort();
         QCOMPARE(opened, QStringList({a, b}));

@@ -49,7 +49,7 @@ private slots:
     void cleanup() {
         for (TfrmNotepad *w : shell->editorWindows()) {
             w->setHostIsModified(false);
-            w->synNotepad->setModified(false);
+            w->editor()->setModified(false);
             delete w;
         }
         guard.reset();
@@ -93,9 +93,9 @@ private slots:
         const QList<TfrmNotepad *> windows = shell->editorWindows();
         QCOMPARE(windows.size(), 1);
         TfrmNotepad *w = windows.first();
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("About tea"));
-        QVERIFY(w->FileName.isEmpty());
-        QVERIFY(w->IsModified);
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("About tea"));
+        QVERIFY(w->fileName().isEmpty());
+        QVERIFY(w->isModified());
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
         QVERIFY(shell->TemplateOptions.TemplateOptionsFound);
         QVERIFY(!shell->TemplateOptions.TemplateUseTimeStamp);
@@ -128,16 +128,16 @@ private slots:
         QVERIFY(modal.allAnswered());
         QCOMPARE(modal.last().caption,
                  QString("Create new CTD file from template, enter filename to create"));
-        QCOMPARE(w->FileName, created);
+        QCOMPARE(w->fileName(), created);
         QVERIFY(CtdCodec::hasZlibHeader(AtomicFile::read(created)));
         const DocumentProperties props = ReadProperties(created, QByteArray());
         QCOMPARE(props.title, QByteArray("my book"));
         QCOMPARE(props.author, QByteArray()); // fresh properties, nothing from the template
         QCOMPARE(props.tags, QByteArray());
         QCOMPARE(props.identifier.size(), 38);
-        QCOMPARE(w->sections->sections(), (QByteArrayList{"One", "Two"}));
-        QCOMPARE(w->sections->CurrentSection(), 0);
-        QCOMPARE(EditorText::bytes(w->synNotepad), QByteArray("first"));
+        QCOMPARE(w->sections()->sections(), (QByteArrayList{"One", "Two"}));
+        QCOMPARE(w->sections()->CurrentSection(), 0);
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("first"));
         TBigIniFile ini(shell->SettingsFile);
         QCOMPARE(ini.ReadString("FileMRU", "1", QByteArray()), created.toUtf8());
     }
@@ -167,7 +167,7 @@ private slots:
             shell->templates().mnuNewCTDTemplateItemClick(shell->TemplatesDir + "Book.CTDtemplate");
         QVERIFY(w);
         QVERIFY(modal.allAnswered());
-        QCOMPARE(w->sections->sections(), QByteArrayList{"Start"});
+        QCOMPARE(w->sections()->sections(), QByteArrayList{"Start"});
     }
 };
 

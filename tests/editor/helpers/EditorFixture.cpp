@@ -27,7 +27,7 @@ EditorFixture::~EditorFixture() {
 }
 
 TfrmNotepad *EditorFixture::newWindow() {
-    auto *w = new TfrmNotepad(&shell);
+    auto *w = new TfrmNotepad(shell);
     w->setAttribute(Qt::WA_DeleteOnClose, false); // the fixture frees it
     extraWindows << w;
     return w;

@@ -7,7 +7,7 @@
 
 namespace {
 
-TfrmNotepad &makeWindow(EditorShell *shell) {
+TfrmNotepad &makeWindow(EditorShell &shell) {
     auto *window = new TfrmNotepad(shell);
     window->setAttribute(Qt::WA_DeleteOnClose, false); // freed by SectionWindow
     return *window;
@@ -16,9 +16,8 @@ TfrmNotepad &makeWindow(EditorShell *shell) {
 } // namespace
 
 SectionWindow::SectionWindow(const QString &dataFolder)
-    : shell(dataFolder), window(makeWindow(&shell)), editor(window.synNotepad),
-      controller(window.sections), fileName(window.FileName), modified(window.IsModified),
-      defaults(window.Defaults) {
+    : shell(dataFolder), window(makeWindow(shell)), editor(window.editor()),
+      controller(window.sections()) {
     QObject::connect(&window, &TfrmNotepad::fileSaved, [this] { ++saves; });
     QObject::connect(&window, &TfrmNotepad::fileLoaded, [this](const QString &name) {
         ++loads;
@@ -39,7 +38,7 @@ bool SectionWindow::open(const QString &name) {
 }
 
 void SectionWindow::save() {
-    window.actFileSaveExecute();
+    window.save();
 }
 
 bool SectionWindow::saveAs(const QString &name) {

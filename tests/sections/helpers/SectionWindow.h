@@ -31,14 +31,18 @@ public:
     QByteArray text() const;
     void type(const QByteArray &text);
 
+    // The window's state.
+    QString fileName() const { return window.fileName(); }
+    bool modified() const { return window.isModified(); }
+    // Marks the window's text changed (a sectioned operation not yet saved), or as what the
+    // file holds.
+    void setModified(bool modified) { window.setHostIsModified(modified); }
+    DocumentDefaults &defaults() { return window.defaults(); }
+
     FakeEditorShell shell;
     TfrmNotepad &window;
     QsciScintilla *editor;
     SectionController *controller;
-    // The window's state.
-    QString &fileName;
-    bool &modified;
-    DocumentDefaults &defaults;
     int saves = 0, loads = 0;
     QStringList loadedNames;
 };

@@ -22,6 +22,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "editor/NotepadFileCommands.h"
+#include "support/WindowParts.h"
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -36,13 +38,13 @@ void say(const QByteArray &line) {
 }
 
 void type(TfrmNotepad *w, const char *text) {
-    w->synNotepad->setFocus();
-    w->synNotepad->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    w->editor()->setFocus();
+    w->editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     const QStringList lines = QString::fromLatin1(text).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            QTest::keyClick(w->synNotepad, Qt::Key_Return);
-        QTest::keyClicks(w->synNotepad, lines[i]);
+            QTest::keyClick(w->editor(), Qt::Key_Return);
+        QTest::keyClicks(w->editor(), lines[i]);
     }
 }
 
@@ -51,7 +53,8 @@ void whenCopiesWritten(const QList<TfrmNotepad *> &windows, std::function<void()
     auto *poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, [windows, then, poll] {
         for (TfrmNotepad *w : windows)
-            if (!w->recovery || !w->recovery->hasCopy() || w->recovery->isPending())
+            if (!partOf<RecoveryWriter>(w) || !partOf<RecoveryWriter>(w)->hasCopy() ||
+                partOf<RecoveryWriter>(w)->isPending())
                 return;
         poll->deleteLater();
         then();
@@ -99,8 +102,9 @@ int main(int argc, char **argv) {
             windows << plain;
             if (mode == QLatin1String("type")) {
                 TfrmNotepad *book = shell.openInNewWindow(args.value(2));
-                const qsizetype index = book->sections->sections().indexOf(args.value(3).toUtf8());
-                book->sections->selectSection(int(index));
+                const qsizetype index =
+                    book->sections()->sections().indexOf(args.value(3).toUtf8());
+                book->sections()->selectSection(int(index));
                 type(book, " typed into the section");
                 TfrmNotepad *untitled = shell.actFileNewExecute();
                 type(untitled, "typed into an untitled window");
@@ -116,14 +120,15 @@ int main(int argc, char **argv) {
             });
         } else if (mode == QLatin1String("restore")) {
             for (TfrmNotepad *w : shell.editorWindows())
-                say("WINDOW " + (w->FileName.isEmpty() ? QByteArray("-") : w->FileName.toUtf8()) +
-                    " modified=" + QByteArray::number(w->IsModified) +
+                say("WINDOW " +
+                    (w->fileName().isEmpty() ? QByteArray("-") : w->fileName().toUtf8()) +
+                    " modified=" + QByteArray::number(w->isModified()) +
                     " recovered=" + QByteArray::number(w->windowTitle().endsWith("(recovered)")) +
-                    " text=" + EditorText::bytes(w->synNotepad).toHex());
+                    " text=" + EditorText::bytes(w->editor()).toHex());
             for (TfrmNotepad *w : shell.editorWindows()) {
-                if (w->FileName.isEmpty())
+                if (w->fileName().isEmpty())
                     modal.queueFileName(args.value(1));
-                w->actFileSaveExecute();
+                partOf<NotepadFileCommands>(w)->actFileSaveExecute();
             }
             say("SAVED");
             QCoreApplication::quit();

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class FileWatch;
+class NotepadDiskMerge;
+class NotepadFileContext;
+class QByteArray;
+class QMenu;
+class QTimer;
+
+// The editor window's file commands: opening and saving (the plain and the sectioned
+// branches), New, Open, Save, Save As, New Blank documents, the recent-files drop-down, Close,
+// Help, the put-off load of a big file and the watch on the file. They change the window's
+// document state through its transitions and reach the window through NotepadFileContext.
+class NotepadFileCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit NotepadFileCommands(NotepadFileContext &window);
+
+    // A plain file this big takes long enough to load that a window opened for it is shown
+    // first, saying so, and loads it just after (loadWhenShown).
+    static constexpr qint64 kSlowOpenBytes = 4 * 1024 * 1024;
+    static bool opensSlowly(const QString &name);
+    static QString openingTitle(const QString &name); // the caption meanwhile
+
+    // Opens a file, replacing what the window showed. Returns false, with the window as it
+    // was, when the file cannot be read (the user has been told).
+    bool load(const QString &name);
+    // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
+    // (cancelled or failed: the window's text, name and modified state are kept).
+    bool save(const QString &name);
+    // For a window just shown: "Opening ..." in the title and status bar, the window taking
+    // no input, then load shortly after, once the window is on screen. A file that then
+    // cannot be read closes the window (the user has been told).
+    void loadWhenShown(const QString &name);
+    QString pendingOpen() const { return m_pendingOpen; } // empty when none
+    void windowExposed(); // the window is painted: the put-off load follows shortly
+
+    // Every command that replaces or closes the window's content leaves it through here
+    // first: unsaved text is asked about (`question`, with the file's name; Yes saves, No
+    // discards, Cancel, Esc and the close box stop), and a section order still waiting to
+    // be written is written. False when the command must not go on.
+    bool leaveContent(const QString &question);
+
+    // Points the watch at the document's file (plain files only), or at nothing.
+    void watchFile();
+    void stopWatching();
+
+    // Fills the recent-files drop-down from the settings file, as it opens.
+    void fillRecentMenu(QMenu *menu);
+
+signals:
+    // A file was opened into the window, or the window's text written to a file.
+    void fileLoaded(const QString &name);
+    void fileSaved(const QString &name);
+
+public slots:
+    void actFileNewExecute();
+    void actFileOpenExecute();
+    void actFileSaveExecute();
+    void actFileSaveAsExecute();
+    void actFileNewSTXTExecute();
+    void actFileNewCTDExecute();
+    void actAppExitExecute();
+    void actHelpContentsExecute();
+    void mnuOpenMRUClick(const QString &path);
+    void tmrOpenTimer(); // the load loadWhenShown put off
+
+private:
+    // The sectioned branches of load and save.
+    bool openSectionedDocument(const QString &name);
+    bool saveSectionedDocument(const QString &oldName, const QString &newName);
+    bool savePlainText(const QString &name, QByteArray *written);
+    bool runSaveAs(); // Save As; false when cancelled or not saved
+    // Save As from a sectioned document to a plain name: the window leaves sectioned mode
+    // with an empty editor. False (nothing changed) when the current section's text could
+    // not be written back first.
+    bool leaveSectionedMode();
+    // New Blank Sectioned Text Document / Compressed Text Document File.
+    void newBlankDocument(const QString &filter, const QString &extension);
+
+    NotepadFileContext &w;
+    FileWatch *m_watch;        // reports possible changes of the file on disk
+    NotepadDiskMerge *m_disk;  // takes those changes in
+    QTimer *m_openTimer;       // loadWhenShown's short wait for the window to be on screen
+    QString m_pendingOpen;     // the file loadWhenShown is about to load
+    bool m_keepBackup = false; // saves make no backup copy (New Blank's first section)
+};

@@ -1,0 +1,357 @@
+// The editor window's construction: its actions, menus, ribbon, layout, status bar and
+// timers, placing the command classes' actions and menus among the window's own.
+#include "editor/TfrmNotepad.h"
+
+#include "editor/DocumentSearchCommands.h"
+#include "editor/EditorShell.h"
+#include "editor/NotepadFileCommands.h"
+#include "editor/NotepadMarkupCommands.h"
+#include "editor/NotepadTemplateCommands.h"
+#include "editor/NotepadTextCommands.h"
+#include "editor/SectionAddToCommand.h"
+#include "editor/SectionController.h"
+#include "editor/SectionImportCommands.h"
+#include "editor/SectionPanel.h"
+#include "platform/gui/FileIcons.h"
+#include "platform/gui/Ribbon.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <type_traits>
+
+using FileIcons::letterIcon;
+
+void TfrmNotepad::createActions() {
+    auto make = [this](const char *name, const QString &caption, const QKeySequence &keys,
+                       const QIcon &icon, auto handler) {
+        auto *action = new QAction(icon, caption, this);
+        action->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty())
+            action->setShortcut(keys);
+        // The file commands' handlers are the file commands' own; the rest the window's.
+        if constexpr (std::is_invocable_v<decltype(handler), TfrmNotepad *>)
+            connect(action, &QAction::triggered, this, handler);
+        else
+            connect(action, &QAction::triggered, m_files, handler);
+        addAction(action);
+        return action;
+    };
+    QStyle *s = style();
+    actAppExit = make("actAppExit", QStringLiteral("Close"), {},
+                      s->standardIcon(QStyle::SP_DialogCloseButton),
+                      &NotepadFileCommands::actAppExitExecute);
+    actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
+                          s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                          &TfrmNotepad::actAppSettingsExecute);
+    actFileNew =
+        make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             s->standardIcon(QStyle::SP_FileIcon), &NotepadFileCommands::actFileNewExecute);
+    actFileOpen = make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                       s->standardIcon(QStyle::SP_DialogOpenButton),
+                       &NotepadFileCommands::actFileOpenExecute);
+    actFileSave = make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       s->standardIcon(QStyle::SP_DialogSaveButton),
+                       &NotepadFileCommands::actFileSaveExecute);
+    actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
+                         FileIcons::saveAsIcon(), &NotepadFileCommands::actFileSaveAsExecute);
+    actFileExport =
+        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+             s->standardIcon(QStyle::SP_ArrowRight), &TfrmNotepad::actFileExportExecute);
+    actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                      FileIcons::cutIcon(), &TfrmNotepad::actEditCutExecute);
+    actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                       FileIcons::copyIcon(), &TfrmNotepad::actEditCopyExecute);
+    actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                        FileIcons::pasteIcon(), &TfrmNotepad::actEditPasteExecute);
+    actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                       s->standardIcon(QStyle::SP_ArrowBack), &TfrmNotepad::actEditUndoExecute);
+    actEditRedo =
+        make("actEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+             s->standardIcon(QStyle::SP_ArrowForward), &TfrmNotepad::actEditRedoExecute);
+    actSelectAll = make("actSelectAll", QStringLiteral("Select All"),
+                        QKeySequence(Qt::CTRL | Qt::Key_A), {}, &TfrmNotepad::actSelectAllExecute);
+    actHelpAbout =
+        make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
+             s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
+    actFileNewSTXT = make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
+                          letterIcon(QStringLiteral("S"), QColor(0x20, 0x70, 0x90)),
+                          &NotepadFileCommands::actFileNewSTXTExecute);
+    actFileNewCTD = make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"),
+                         {}, letterIcon(QStringLiteral("C"), QColor(0x60, 0x40, 0x90)),
+                         &NotepadFileCommands::actFileNewCTDExecute);
+    actHelpContents = make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
+                           s->standardIcon(QStyle::SP_DialogHelpButton),
+                           &NotepadFileCommands::actHelpContentsExecute);
+    // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
+    // ribbon and the rest of the window.
+    for (QAction *a :
+         {actEditCut, actEditCopy, actEditPaste, actEditUndo, actEditRedo, actSelectAll})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void TfrmNotepad::createMenus() {
+    popNew = new QMenu(this);
+    popNew->setObjectName(QStringLiteral("popNew"));
+    popNew->addAction(actFileNew);
+    popNew->addAction(templates->actFileNewFromTemplate);
+    popNew->addSeparator();
+    popNew->addAction(actFileNewSTXT);
+    popNew->addSeparator();
+    QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
+    ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
+    ctdFiles->addAction(actFileNewCTD);
+    ctdFiles->addAction(templates->actFileNewCTDFromTemplate);
+
+    popMRU = new QMenu(this);
+    popMRU->setObjectName(QStringLiteral("popMRU"));
+    connect(popMRU, &QMenu::aboutToShow, m_files, [this] { m_files->fillRecentMenu(popMRU); });
+
+    popSaveAs = new QMenu(this);
+    popSaveAs->setObjectName(QStringLiteral("popSaveAs"));
+    popSaveAs->addAction(actFileSaveAs);
+    popSaveAs->addAction(templates->actFileSaveAsTemplate);
+    popSaveAs->addAction(templates->actCTDSaveAsTemplate);
+
+    popSelection = textTools->createSelectionMenu(this, actSelectAll);
+
+    popText = new QMenu(this);
+    popText->setObjectName(QStringLiteral("popText"));
+    popText->addMenu(textTools->createInsertMenu(popText));
+    popText->addMenu(templates->createVariableMenu(popText));
+    popText->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
+    popText->addSeparator();
+    popText->addMenu(textTools->createChangeCaseMenu(popText));
+    popText->addSeparator();
+    popText->addMenu(textTools->createTextMenu(popText, false));
+    popText->addSeparator();
+    popText->addActions({actEditUndo, actEditRedo});
+
+    popSearch = new QMenu(this);
+    popSearch->setObjectName(QStringLiteral("popSearch"));
+    popSearch->addActions({textTools->actSearchFind, textTools->actSearchFindandReplace});
+    popSearch->addSeparator();
+    popSearch->addAction(textTools->actSearchFindAgain);
+    popSearch->addSeparator();
+    popSearch->addActions({textTools->actSelectionGoogle, textTools->actSelectionGoogleImage});
+
+    popEditor = new QMenu(this);
+    popEditor->setObjectName(QStringLiteral("popEditor"));
+    popEditor->addActions({actEditCut, actEditCopy, actEditPaste});
+    popEditor->addSeparator();
+    popEditor->addMenu(textTools->createInsertMenu(popEditor));
+    popEditor->addMenu(templates->createVariableMenu(popEditor));
+    popEditor->addMenu(
+        templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
+    popEditor->addMenu(textTools->createChangeCaseMenu(popEditor));
+    popEditor->addMenu(textTools->createTextMenu(popEditor, true));
+    popEditor->addSeparator();
+    popEditor->addActions({textTools->actSearchFind, textTools->actSearchFindAgain,
+                           textTools->actSearchFindandReplace});
+    popEditor->addSeparator();
+    popEditor->addActions({actEditUndo, actEditRedo});
+    popEditor->addSeparator();
+    popEditor->addAction(actSelectAll);
+}
+
+void TfrmNotepad::createRibbon() {
+    tbNotepad = new Ribbon(this);
+    tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
+    tbNotepad->setFixedHeight(112);
+    tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
+
+    RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
+    app->addLargeButton(actAppExit);
+    app->addLargeButton(actAppSettings);
+    if (!m_shell.shellHasTray()) {
+        // Without a tray the tray menu's commands are reached from here.
+        btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
+                                          FileIcons::appIcon());
+        btnTrayMenu->setObjectName(QStringLiteral("btnTrayMenu"));
+        connect(btnTrayMenu, &QToolButton::clicked, this, &TfrmNotepad::btnTrayMenuClick);
+    }
+
+    RibbonPane *file = tabGeneral->addPane(QStringLiteral("File"));
+    file->addLargeButton(actFileNew, popNew);
+    file->addLargeButton(actFileOpen, popMRU);
+    file->addLargeButton(actFileSave);
+    file->addLargeButton(actFileSaveAs, popSaveAs);
+    file->addLargeButton(actFileExport);
+
+    RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
+    edit->addSmallButton(actEditCut);
+    edit->addSmallButton(actEditCopy);
+    edit->addSmallButton(actEditPaste);
+    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"),
+                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
+                         letterIcon(QStringLiteral("S"), QColor(0x40, 0x80, 0x40)));
+    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"),
+                         letterIcon(QStringLiteral("T"), QColor(0x90, 0x60, 0x20)));
+
+    // Shown in sectioned mode only.
+    pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
+    pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
+    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                                FileIcons::icon(FileIcons::Template));
+    pnlCTDStuff->addLargeButton(m_sections->actCTDProperties);
+    addImportButton(pnlCTDStuff);
+    addTagButtons(pnlCTDStuff);
+
+    RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    auto *actToolsURLTracker =
+        new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
+                    QStringLiteral("URL Tracker"), this);
+    actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
+    connect(actToolsURLTracker, &QAction::triggered, this,
+            [this] { m_shell.shellShowUrlTracker(); });
+    tools->addLargeButton(actToolsURLTracker);
+    tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
+                          letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
+
+    RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
+    help->addLargeButton(actHelpAbout);
+
+    // The sectioned mode's tab; hidden in plain modes.
+    tabCTD = tbNotepad->addRibbonTab(QStringLiteral("CTD"));
+    RibbonPane *ctdFile = tabCTD->addPane(QStringLiteral("File"));
+    ctdFile->addLargeButton(actFileSave);
+    ctdFile->addLargeButton(actFileSaveAs);
+    ctdFile->addLargeButton(actFileExport);
+    ctdFile->addLargeButton(m_sections->actCTDProperties);
+    ctdFile->addLargeButton(m_sections->actCTDBookmarkManager);
+    ctdFile->addLargeButton(m_sections->actCTDBookmarkSection);
+    ctdFile
+        ->addLargeButton(nullptr, m_sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
+                         m_sections->actCTDBookmarkManager->icon())
+        ->setObjectName(QStringLiteral("btnCTDBookmarks"));
+    addImportButton(ctdFile);
+    RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
+    ctdSection->addLargeButton(m_sections->actCTDAddSection);
+    ctdSection->addLargeButton(addToCommand->actCTDAddTo);
+    ctdSection->addLargeButton(m_sections->actCTDEditSection);
+    ctdSection->addLargeButton(m_sections->actCTDDeleteSection);
+    ctdSection->addSmallButton(m_sections->actCTDUp);
+    ctdSection->addSmallButton(m_sections->actCTDDown);
+    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+                               FileIcons::icon(FileIcons::Template));
+    addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
+    // On the section toolbar it follows Move Down, before the bookmarks' divider.
+    QToolBar *sectionBar = m_sections->panel()->tbCTD;
+    const QList<QAction *> barActions = sectionBar->actions();
+    const qsizetype bookmarks = barActions.indexOf(m_sections->actCTDBookmarkManager);
+    sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
+                             addToCommand->actCTDAddTo);
+    setMenuWidget(tbNotepad);
+}
+
+void TfrmNotepad::addImportButton(RibbonPane *pane) {
+    QToolButton *button =
+        pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
+                             style()->standardIcon(QStyle::SP_DialogOpenButton));
+    button->setObjectName(QStringLiteral("btnCTDImport"));
+}
+
+void TfrmNotepad::addTagButtons(RibbonPane *pane) {
+    pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
+                         letterIcon(QStringLiteral("[B]"), QColor(0x70, 0x30, 0x30)))
+        ->setObjectName(QStringLiteral("btnTags"));
+    pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
+                         letterIcon(QStringLiteral("#"), QColor(0x30, 0x60, 0x70)))
+        ->setObjectName(QStringLiteral("btnZestTags"));
+}
+
+void TfrmNotepad::createLayout() {
+    pnlCTD = new QWidget;
+    pnlCTD->setObjectName(QStringLiteral("pnlCTD"));
+    auto *panelLayout = new QVBoxLayout(pnlCTD);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(m_sections->panel());
+
+    stCTDSection = new QLabel;
+    stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
+    stCTDSection->setAutoFillBackground(true);
+    stCTDSection->setFrameShape(QFrame::Box);
+    stCTDSection->setStyleSheet(
+        QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
+    stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
+    stCTDSection->hide();               // until a section is named in it
+
+    pnlSearchResults = new QWidget;
+    pnlSearchResults->setObjectName(QStringLiteral("pnlSearchResults"));
+    spltSearchResults = new QSplitter(Qt::Vertical);
+    spltSearchResults->setObjectName(QStringLiteral("spltSearchResults"));
+    spltSearchResults->setHandleWidth(5);
+    spltSearchResults->addWidget(synNotepad);
+    spltSearchResults->addWidget(pnlSearchResults);
+    spltSearchResults->setStretchFactor(0, 1);
+    pnlSearchResults->hide();
+
+    auto *editorArea = new QWidget;
+    auto *areaLayout = new QVBoxLayout(editorArea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->setSpacing(0);
+    areaLayout->addWidget(stCTDSection);
+    areaLayout->addWidget(markup->tbCTDFormat);
+    areaLayout->addWidget(spltSearchResults, 1);
+
+    spltCTD = new QSplitter(Qt::Horizontal);
+    spltCTD->setObjectName(QStringLiteral("spltCTD"));
+    spltCTD->addWidget(pnlCTD);
+    spltCTD->addWidget(editorArea);
+    spltCTD->setStretchFactor(0, 0);
+    spltCTD->setStretchFactor(1, 1);
+    spltCTD->setSizes({SectionPanel::DefaultWidth, 800});
+    setCentralWidget(spltCTD);
+}
+
+void TfrmNotepad::createStatusBar() {
+    QStatusBar *sbar = statusBar();
+    sbar->setObjectName(QStringLiteral("sbar"));
+    const int widths[4] = {50, 50, 150, 255};
+    for (int i = 0; i < 4; ++i) {
+        m_panels[i] = new QLabel(i < 2 ? QStringLiteral("00") : QString());
+        if (i < 2)
+            m_panels[i]->setAlignment(Qt::AlignCenter);
+        // The message panel starts at its width and takes the rest of the bar, so a long
+        // message ("... - File Opened (name)") is not cut off.
+        if (i < 3) {
+            m_panels[i]->setFixedWidth(widths[i]);
+            sbar->addWidget(m_panels[i]);
+        } else {
+            m_panels[i]->setMinimumWidth(widths[i]);
+            sbar->addWidget(m_panels[i], 1);
+        }
+    }
+}
+
+void TfrmNotepad::createTimers() {
+    tmrUpdate = new QTimer(this);
+    tmrUpdate->setObjectName(QStringLiteral("tmrUpdate"));
+    tmrUpdate->setSingleShot(true);
+    tmrUpdate->setInterval(0);
+    connect(tmrUpdate, &QTimer::timeout, this, &TfrmNotepad::tmrUpdateTimer);
+
+    tmrClear = new QTimer(this);
+    tmrClear->setObjectName(QStringLiteral("tmrClear"));
+    tmrClear->setInterval(5000);
+    tmrClear->setSingleShot(true);
+    connect(tmrClear, &QTimer::timeout, this, &TfrmNotepad::tmrClearTimer);
+
+    tmrCaretRest = new QTimer(this);
+    tmrCaretRest->setObjectName(QStringLiteral("tmrCaretRest"));
+    tmrCaretRest->setInterval(10000);
+    tmrCaretRest->setSingleShot(true);
+    connect(tmrCaretRest, &QTimer::timeout, this,
+            [this] { synNotepad->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0ul); });
+}
