@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGCTDProperties.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/OkCancelButtons.h"
 
 #include "documents/DocumentLayout.h"
@@ -114,7 +116,8 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     // Wide enough for the whole identifier in the font in use, whatever the style.
     txtGUIID->setMinimumWidth(txtGUIID->fontMetrics().horizontalAdvance(
                                   QStringLiteral("{00000000-0000-0000-0000-000000000000}")) +
-                              txtGUIID->textMargins().left() + txtGUIID->textMargins().right() + 16);
+                              txtGUIID->textMargins().left() + txtGUIID->textMargins().right() +
+                              16);
     for (QLineEdit *field : {txtTitle, txtAuthor, txtWebsite, txtEmail, txtSubject, txtCategory,
                              txtSummary, txtTags, cboGenre->lineEdit(), cboRating->lineEdit()})
         keepSingleLine(field);
@@ -148,7 +151,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
-    pgProperties->addTab(general, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    pgProperties->addTab(general, CommandIcons::icon(CommandIcons::Command::FileProperties),
                          QStringLiteral("General"));
 
     auto *notesPage = new QWidget(pgProperties);
@@ -163,7 +166,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     notesLabel->setBuddy(memNotes);
     notesLayout->addWidget(notesLabel);
     notesLayout->addWidget(memNotes, 1);
-    pgProperties->addTab(notesPage, style()->standardIcon(QStyle::SP_FileDialogContentsView),
+    pgProperties->addTab(notesPage, CommandIcons::icon(CommandIcons::Command::Notes),
                          QStringLiteral("Notes"));
 
     QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
