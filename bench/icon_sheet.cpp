@@ -1,7 +1,7 @@
-// icon_sheet OUT.png [THEME]: draws every command's picture at 16, 24 and 32 pixels, on a
-// light and a dark palette, with its icon name, so the set can be looked over at a glance.
-// With THEME, the pictures come from that icon theme where it has them (as the program would
-// show them); without, the bundled pictures alone.
+// icon_sheet OUT.png [--themed [THEME]]: draws every command's picture at 16, 24 and 32
+// pixels, on a light and a dark palette, with its icon name, so the set can be looked over at
+// a glance. Plain, the bundled pictures alone; with --themed, what the program shows: the
+// desktop's icon theme (or THEME) where it has the name, ours otherwise.
 #include "platform/gui/CommandIcons.h"
 
 #include <QApplication>
@@ -38,12 +38,13 @@ static void drawColumn(QPainter &p, int x0, bool dark, bool themed) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: icon_sheet OUT.png [THEME]\n");
+        std::fprintf(stderr, "usage: icon_sheet OUT.png [--themed [THEME]]\n");
         return 2;
     }
-    const bool themed = argc > 2;
-    if (themed)
-        QIcon::setThemeName(QString::fromLocal8Bit(argv[2]));
+    const bool themed = argc > 2 && qstrcmp(argv[2], "--themed") == 0;
+    if (themed && argc > 3)
+        QIcon::setThemeName(QString::fromLocal8Bit(argv[3]));
+    std::printf("icon theme: \"%s\"\n", qPrintable(QIcon::themeName()));
     const int half = (CommandCount + 1) / 2;
     QImage sheet(4 * 330 + 20, 20 + half * 40, QImage::Format_ARGB32);
     sheet.fill(Qt::white);

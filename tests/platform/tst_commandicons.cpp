@@ -62,6 +62,8 @@ private slots:
     void everyCommand();
     void noThemeShowsTheBundledPictures_data() { everyCommand_data(); }
     void noThemeShowsTheBundledPictures();
+    void themeNamesComeFromTheTheme_data();
+    void themeNamesComeFromTheTheme();
     void unrelatedCommandsLookDifferent();
     void everyBundledFileBelongsToACommand();
     void darkPaletteDrawsLightOutlines();
@@ -107,6 +109,44 @@ void TestCommandIcons::noThemeShowsTheBundledPictures() {
     const QImage shown = render(CommandIcons::icon(c));
     QVERIFY(coveredPixels(shown) >= 24);
     QCOMPARE(shown, render(CommandIcons::bundled(c)));
+}
+
+void TestCommandIcons::themeNamesComeFromTheTheme_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("fromTheme");
+    QTest::newRow("freedesktop name") << int(Command::FileNew) << true;
+    QTest::newRow("our name, copy installed in hicolor") << int(Command::SectionAdd) << false;
+}
+
+// A theme that has a freedesktop name supplies that command's picture, so the program looks
+// like the rest of the desktop; our own names keep ours even where hicolor holds an installed
+// copy, so they still follow the palette.
+void TestCommandIcons::themeNamesComeFromTheTheme() {
+    QFETCH(int, command);
+    QFETCH(bool, fromTheme);
+    const Command c = Command(command);
+    QTemporaryDir root;
+    QImage red(24, 24, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    for (const QString &theme : {QStringLiteral("quillet-test-theme"), QStringLiteral("hicolor")}) {
+        QVERIFY(QDir(root.path()).mkpath(theme + QStringLiteral("/24x24/actions")));
+        QFile index(root.filePath(theme + QStringLiteral("/index.theme")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                    "\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+        index.close();
+        QVERIFY(red.save(root.filePath(theme + QStringLiteral("/24x24/actions/") +
+                                       CommandIcons::themeName(c) + QStringLiteral(".png"))));
+    }
+    QIcon::setThemeSearchPaths({root.path()});
+    QIcon::setThemeName(QStringLiteral("quillet-test-theme"));
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    QVERIFY(QIcon::hasThemeIcon(CommandIcons::themeName(c)));
+    const QImage shown = render(CommandIcons::icon(c)).convertToFormat(QImage::Format_ARGB32);
+    const bool isRed = shown.pixel(12, 12) == QColor(Qt::red).rgba();
+    QCOMPARE(isRed, fromTheme);
+    if (!fromTheme)
+        QCOMPARE(shown, render(CommandIcons::bundled(c)).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Two commands with the same picture would tell the user they do the same thing.

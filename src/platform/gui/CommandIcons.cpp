@@ -136,9 +136,15 @@ QIcon bundled(Command command) {
 }
 
 QIcon icon(Command command) {
-    // Without a theme (a bare window manager sets none) or where the theme lacks the name,
-    // fromTheme gives the fallback, so a command never shows a blank.
-    return QIcon::fromTheme(themeName(command), bundled(command));
+    const QString name = themeName(command);
+    // Our own names are found by no theme but hicolor, where the installed copies of these
+    // same pictures lie (for the menu entry's actions and other programs); drawn from the
+    // resources they follow the palette, which the installed files cannot.
+    if (name.startsWith(QLatin1String("quillet-")))
+        return bundled(command);
+    // Without a theme (a bare window manager sets none; Qt then looks in hicolor only) or
+    // where the theme lacks the name, fromTheme gives ours, so a command never shows a blank.
+    return QIcon::fromTheme(name, bundled(command));
 }
 
 } // namespace CommandIcons

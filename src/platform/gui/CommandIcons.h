@@ -115,7 +115,8 @@ QString themeName(Command command);
 QString bundledPath(Command command);
 // Our own picture alone, whatever the theme.
 QIcon bundled(Command command);
-// The theme's picture where the theme has one, ours otherwise.
+// The theme's picture where the theme has one for a freedesktop name, ours otherwise (and
+// always ours for our own names).
 QIcon icon(Command command);
 
 } // namespace CommandIcons
