@@ -19,6 +19,7 @@ for f in bin/quillet bin/quillet-doc share/quillet/quillet-help.html \
          share/mime/packages/quillet.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/48x48/apps/$id.png \
          share/icons/hicolor/256x256/apps/$id.png \
+         share/icons/hicolor/scalable/actions/quillet-section-add.svg \
          share/man/man1/quillet.1.gz share/man/man1/quillet-doc.1.gz \
          share/bash-completion/completions/quillet-doc \
          share/doc/quillet/copyright share/doc/quillet/changelog.Debian.gz \

@@ -1,5 +1,7 @@
 #include "dialogs/ColorPicker.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/ColorPickerPictures.h"
 #include "dialogs/ColorShape.h"
 #include "dialogs/OkCancelButtons.h"
@@ -140,26 +142,27 @@ TColor PickColor(TColor start, const QString &title, const QString &settingsFile
 
 TfrmDLGColorPicker::TfrmDLGColorPicker(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmDLGColorPicker"));
-    QStyle *s = style();
 
     // Toolbar: the named colours.
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto addButton = [&](const QString &text, QStyle::StandardPixmap icon,
+    auto addButton = [&](const QString &text, CommandIcons::Command icon,
                          void (TfrmDLGColorPicker::*handler)()) {
-        QAction *action = bar->addAction(s->standardIcon(icon), text);
+        QAction *action = bar->addAction(CommandIcons::icon(icon), text);
         connect(action, &QAction::triggered, this, handler);
         return qobject_cast<QToolButton *>(bar->widgetForAction(action));
     };
-    btnNew = addButton(tr("New"), QStyle::SP_FileIcon, &TfrmDLGColorPicker::btnNewClick);
+    btnNew =
+        addButton(tr("New"), CommandIcons::Command::NewColor, &TfrmDLGColorPicker::btnNewClick);
     bar->addSeparator();
     bar->addSeparator();
-    btnSave = addButton(tr("Save"), QStyle::SP_DialogSaveButton, &TfrmDLGColorPicker::btnSaveClick);
-    btnSaveAs =
-        addButton(tr("Save as"), QStyle::SP_DriveFDIcon, &TfrmDLGColorPicker::btnSaveAsClick);
+    btnSave =
+        addButton(tr("Save"), CommandIcons::Command::FileSave, &TfrmDLGColorPicker::btnSaveClick);
+    btnSaveAs = addButton(tr("Save as"), CommandIcons::Command::FileSaveAs,
+                          &TfrmDLGColorPicker::btnSaveAsClick);
     bar->addSeparator();
-    btnDelete = addButton(tr("Delete"), QStyle::SP_DialogDiscardButton,
-                          &TfrmDLGColorPicker::btnDeleteClick);
+    btnDelete =
+        addButton(tr("Delete"), CommandIcons::Command::Delete, &TfrmDLGColorPicker::btnDeleteClick);
     bar->addSeparator();
     cboSavedColors = new QComboBox(this);
     cboSavedColors->setObjectName(QStringLiteral("cboSavedColors"));

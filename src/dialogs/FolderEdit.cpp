@@ -1,5 +1,7 @@
 #include "dialogs/FolderEdit.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "platform/gui/ModalSeam.h"
 #include "storage/FileUtils.h"
 
@@ -11,7 +13,7 @@
 FolderEdit::FolderEdit(QWidget *parent) : QWidget(parent) {
     edit = new QLineEdit(this);
     btnBrowse = new QToolButton(this);
-    btnBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    btnBrowse->setIcon(CommandIcons::icon(CommandIcons::Command::BrowseFolder));
     btnBrowse->setToolTip(tr("Browse for a folder"));
     connect(btnBrowse, &QToolButton::clicked, this, &FolderEdit::browse);
     auto *row = new QHBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGAbout.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/VersionInfo.h"
 #include "platform/core/Environment.h"
 
@@ -69,11 +71,11 @@ TfrmDLGAbout::TfrmDLGAbout(QWidget *parent) : QDialog(parent) {
     tvAbout->setHeaderHidden(true);
     tvAbout->setRootIsDecorated(false);
     tvAbout->setColumnCount(1);
-    addEntry(tr("About"), PageAbout, style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    addEntry(tr("About"), PageAbout, CommandIcons::icon(CommandIcons::Command::About));
     addEntry(tr("Application Details"), PageDetails,
-             style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    addEntry(tr("With Thanks"), PageThanks, style()->standardIcon(QStyle::SP_DialogYesButton));
-    addEntry(tr("Links"), PageLinks, style()->standardIcon(QStyle::SP_DirLinkIcon));
+             CommandIcons::icon(CommandIcons::Command::AppDetails));
+    addEntry(tr("With Thanks"), PageThanks, CommandIcons::icon(CommandIcons::Command::Thanks));
+    addEntry(tr("Links"), PageLinks, CommandIcons::icon(CommandIcons::Command::Links));
     connect(tvAbout, &QTreeWidget::itemClicked, this, &TfrmDLGAbout::tvAboutClick);
     connect(tvAbout, &QTreeWidget::currentItemChanged, this, &TfrmDLGAbout::tvAboutClick);
 

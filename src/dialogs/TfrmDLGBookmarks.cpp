@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGBookmarks.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/OkCancelButtons.h"
 
 #include "documents/Bookmarks.h"
@@ -23,14 +25,14 @@ TfrmDLGBookmarks::TfrmDLGBookmarks(QWidget *parent) : QDialog(parent) {
     tbBookmarks = new QToolBar(this);
     tbBookmarks->setIconSize(QSize(22, 22));
     tbBookmarks->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    btnDelete = tbBookmarks->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton),
+    btnDelete = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::ListRemove),
                                        QStringLiteral("Delete"));
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
     tbBookmarks->addSeparator();
-    btnCheck = tbBookmarks->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton),
+    btnCheck = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::CheckList),
                                       QStringLiteral("Check"));
     btnCheck->setObjectName(QStringLiteral("btnCheck"));
-    btnRemoveAll = tbBookmarks->addAction(style()->standardIcon(QStyle::SP_TrashIcon),
+    btnRemoveAll = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::Clear),
                                           QStringLiteral("Remove All"));
     btnRemoveAll->setObjectName(QStringLiteral("ToolButton1"));
     tbBookmarks->addSeparator();

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGCTDProperties.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/OkCancelButtons.h"
 
 #include "documents/DocumentLayout.h"
@@ -149,7 +151,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
-    pgProperties->addTab(general, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+    pgProperties->addTab(general, CommandIcons::icon(CommandIcons::Command::FileProperties),
                          QStringLiteral("General"));
 
     auto *notesPage = new QWidget(pgProperties);
@@ -164,7 +166,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     notesLabel->setBuddy(memNotes);
     notesLayout->addWidget(notesLabel);
     notesLayout->addWidget(memNotes, 1);
-    pgProperties->addTab(notesPage, style()->standardIcon(QStyle::SP_FileDialogContentsView),
+    pgProperties->addTab(notesPage, CommandIcons::icon(CommandIcons::Command::Notes),
                          QStringLiteral("Notes"));
 
     QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);

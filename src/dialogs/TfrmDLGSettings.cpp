@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGSettings.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/ColorPicker.h"
 #include "dialogs/FolderEdit.h"
 #include "dialogs/OkCancelButtons.h"
@@ -64,20 +66,20 @@ TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *
 
     struct Entry {
         QString caption;
-        QStyle::StandardPixmap icon;
+        CommandIcons::Command icon;
     };
     const Entry entries[] = {
-        {tr("General"), QStyle::SP_FileDialogDetailedView},
-        {tr("URLs"), QStyle::SP_DriveNetIcon},
-        {tr("Blackbox"), QStyle::SP_DriveHDIcon},
-        {tr("Recent Files"), QStyle::SP_DirOpenIcon},
-        {tr("Desktops"), QStyle::SP_ComputerIcon},
-        {tr("Templates"), QStyle::SP_FileDialogContentsView},
+        {tr("General"), CommandIcons::Command::GeneralSettings},
+        {tr("URLs"), CommandIcons::Command::UrlTracker},
+        {tr("Blackbox"), CommandIcons::Command::Blackbox},
+        {tr("Recent Files"), CommandIcons::Command::FileRecent},
+        {tr("Desktops"), CommandIcons::Command::Desktops},
+        {tr("Templates"), CommandIcons::Command::Templates},
     };
     int index = 0;
     for (const Entry &entry : entries) {
         auto *item = new QTreeWidgetItem(tvSettings, {entry.caption});
-        item->setIcon(0, style()->standardIcon(entry.icon));
+        item->setIcon(0, CommandIcons::icon(entry.icon));
         item->setData(0, Qt::UserRole, index++); // the page the entry shows
     }
     nbSettings->addWidget(buildGeneralPage());
@@ -168,20 +170,20 @@ QWidget *TfrmDLGSettings::buildGeneralPage() {
 
     auto *editor = new QGroupBox(tr("Editor Settings"), page);
     form = newForm(editor);
-    auto button = [editor](const char *name, const QString &text, QStyle::StandardPixmap icon) {
+    auto button = [editor](const char *name, const QString &text, CommandIcons::Command icon) {
         auto *b = new QToolButton(editor);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
-        b->setIcon(editor->style()->standardIcon(icon));
+        b->setIcon(CommandIcons::icon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         return b;
     };
     SpeedButton1 =
-        button("SpeedButton1", tr("Set Editor Font Settings"), QStyle::SP_FileDialogInfoView);
-    SpeedButton3 = button("SpeedButton3", tr("Set Editor Foreground Color"),
-                          QStyle::SP_FileDialogContentsView);
-    SpeedButton2 =
-        button("SpeedButton2", tr("Set Editor Background Color"), QStyle::SP_FileDialogListView);
+        button("SpeedButton1", tr("Set Editor Font Settings"), CommandIcons::Command::Font);
+    SpeedButton3 =
+        button("SpeedButton3", tr("Set Editor Foreground Color"), CommandIcons::Command::TextColor);
+    SpeedButton2 = button("SpeedButton2", tr("Set Editor Background Color"),
+                          CommandIcons::Command::BackgroundColor);
     form->addRow(boldLabel(tr("Editor Font Settings : ")), SpeedButton1);
     form->addRow(boldLabel(tr("Editor Foreground : ")), SpeedButton3);
     form->addRow(boldLabel(tr("Editor Background : ")), SpeedButton2);

@@ -3,6 +3,8 @@
 // directly inside those folders.
 #include "dialogs/TfrmDLGSettings.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/CountText.h"
@@ -84,17 +86,16 @@ QWidget *TfrmDLGSettings::buildBlackboxPage() {
     body->addLayout(form);
     auto *bar = new QToolBar(page);
     bar->setIconSize(QSize(22, 22));
-    QStyle *s = style();
     btnBBDel = addToolButton(bar, "btnBBDel", tr("Delete"),
-                             s->standardIcon(QStyle::SP_DialogDiscardButton),
+                             CommandIcons::icon(CommandIcons::Command::Delete),
                              &TfrmDLGSettings::btnBBDelClick);
     bar->addSeparator();
-    btnBBClear =
-        addToolButton(bar, "btnBBClear", tr("Clear"), s->standardIcon(QStyle::SP_DialogResetButton),
-                      &TfrmDLGSettings::btnBBClearClick);
+    btnBBClear = addToolButton(bar, "btnBBClear", tr("Clear"),
+                               CommandIcons::icon(CommandIcons::Command::Clear),
+                               &TfrmDLGSettings::btnBBClearClick);
     bar->addSeparator();
     btnBBCopy = addToolButton(bar, "btnBBCopy", tr("Copy out"),
-                              s->standardIcon(QStyle::SP_DialogSaveButton),
+                              CommandIcons::icon(CommandIcons::Command::CopyOut),
                               &TfrmDLGSettings::btnBBCopyClick);
     body->addWidget(bar);
     lbBB = newList(page, "lbBB");
@@ -108,22 +109,21 @@ QWidget *TfrmDLGSettings::buildTemplatesPage() {
     page->setObjectName(QStringLiteral("pgTemplates"));
     auto *bar = new QToolBar(page);
     bar->setIconSize(QSize(22, 22));
-    QStyle *s = style();
     btnTemplateAdd = addToolButton(bar, "btnTemplateAdd", tr("Add"),
-                                   s->standardIcon(QStyle::SP_FileDialogNewFolder),
+                                   CommandIcons::icon(CommandIcons::Command::ListAdd),
                                    &TfrmDLGSettings::btnTemplateAddClick);
     bar->addSeparator();
     btnTemplateEdit = addToolButton(bar, "btnTemplateEdit", tr("Edit"),
-                                    s->standardIcon(QStyle::SP_FileDialogContentsView),
+                                    CommandIcons::icon(CommandIcons::Command::EditEntry),
                                     &TfrmDLGSettings::btnTemplateEditClick);
     bar->addSeparator();
     bar->addSeparator();
     btnTemplateDelete = addToolButton(bar, "btnTemplateDelete", tr("Delete"),
-                                      s->standardIcon(QStyle::SP_DialogDiscardButton),
+                                      CommandIcons::icon(CommandIcons::Command::Delete),
                                       &TfrmDLGSettings::btnTemplateDeleteClick);
     bar->addSeparator();
     btnTemplateClear = addToolButton(bar, "btnTemplateClear", tr("Clear"),
-                                     s->standardIcon(QStyle::SP_DialogResetButton),
+                                     CommandIcons::icon(CommandIcons::Command::Clear),
                                      &TfrmDLGSettings::btnTemplateClearClick);
     body->addWidget(bar);
     lbTemplates = newList(page, "lbTemplates");

@@ -2,6 +2,8 @@
 // stored recent lists and are stored only when the dialog closes with OK.
 #include "dialogs/TfrmDLGSettings.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/WholeNumberBox.h"
 #include "platform/gui/ModalSeam.h"
@@ -49,24 +51,24 @@ QWidget *TfrmDLGSettings::buildRecentFilesPage() {
     QWidget *page = newPage(tr("Recent Files"), &body);
     page->setObjectName(QStringLiteral("pgRecentFiles"));
     QToolBar *bar = newToolBar(page);
-    QStyle *s = style();
     btnAddFiles = addToolButton(bar, "btnAddFiles", tr("Add files"),
-                                s->standardIcon(QStyle::SP_FileDialogNewFolder),
+                                CommandIcons::icon(CommandIcons::Command::ListAdd),
                                 &TfrmDLGSettings::btnAddFilesClick);
     bar->addSeparator();
     btnMRUDelete = addToolButton(bar, "btnMRUDelete", tr("Delete"),
-                                 s->standardIcon(QStyle::SP_DialogDiscardButton),
+                                 CommandIcons::icon(CommandIcons::Command::ListRemove),
                                  &TfrmDLGSettings::btnMRUDeleteClick);
     bar->addSeparator();
     ToolButton5 = addToolButton(bar, "ToolButton5", tr("Clear"),
-                                s->standardIcon(QStyle::SP_DialogResetButton),
+                                CommandIcons::icon(CommandIcons::Command::Clear),
                                 &TfrmDLGSettings::ToolButton5Click);
     addDivider(bar);
-    btnTrim = addToolButton(bar, "btnTrim", tr("Trim"), s->standardIcon(QStyle::SP_ArrowUp),
+    btnTrim = addToolButton(bar, "btnTrim", tr("Trim"),
+                            CommandIcons::icon(CommandIcons::Command::TrimList),
                             &TfrmDLGSettings::btnTrimClick);
     addDivider(bar);
     btnMRUCheck = addToolButton(bar, "btnMRUCheck", tr("Check"),
-                                s->standardIcon(QStyle::SP_DialogApplyButton),
+                                CommandIcons::icon(CommandIcons::Command::CheckList),
                                 &TfrmDLGSettings::btnMRUCheckClick);
     body->addWidget(bar);
     lbMRU = newList(page, "lbMRU");
@@ -79,20 +81,20 @@ QWidget *TfrmDLGSettings::buildDesktopsPage() {
     QWidget *page = newPage(tr("Desktops"), &body);
     page->setObjectName(QStringLiteral("pgDesktops"));
     QToolBar *bar = newToolBar(page);
-    QStyle *s = style();
     btnDeskDelete = addToolButton(bar, "btnDeskDelete", tr("Delete"),
-                                  s->standardIcon(QStyle::SP_DialogDiscardButton),
+                                  CommandIcons::icon(CommandIcons::Command::ListRemove),
                                   &TfrmDLGSettings::btnDeskDeleteClick);
     bar->addSeparator();
     btnDeskClear = addToolButton(bar, "btnDeskClear", tr("Clear"),
-                                 s->standardIcon(QStyle::SP_DialogResetButton),
+                                 CommandIcons::icon(CommandIcons::Command::Clear),
                                  &TfrmDLGSettings::btnDeskClearClick);
     addDivider(bar);
-    btnDeskTrim = addToolButton(bar, "btnDeskTrim", tr("Trim"), s->standardIcon(QStyle::SP_ArrowUp),
+    btnDeskTrim = addToolButton(bar, "btnDeskTrim", tr("Trim"),
+                                CommandIcons::icon(CommandIcons::Command::TrimList),
                                 &TfrmDLGSettings::btnDeskTrimClick);
     addDivider(bar);
     btnDeskCheck = addToolButton(bar, "btnDeskCheck", tr("Check"),
-                                 s->standardIcon(QStyle::SP_DialogApplyButton),
+                                 CommandIcons::icon(CommandIcons::Command::CheckList),
                                  &TfrmDLGSettings::btnDeskCheckClick);
     body->addWidget(bar);
     lbDesktops = newList(page, "lbDesktops");

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmDLGURLTracker.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include "dialogs/OkCancelButtons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/CountText.h"
@@ -30,7 +32,6 @@ TfrmDLGURLTracker::TfrmDLGURLTracker(QWidget *parent) : QDialog(parent) {
     tbURL = new QToolBar(this);
     tbURL->setObjectName(QStringLiteral("tbURL"));
     tbURL->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    QStyle *s = style();
     auto button = [this](const char *name, const QIcon &icon, const QString &caption,
                          void (TfrmDLGURLTracker::*handler)()) {
         QAction *action = tbURL->addAction(icon, caption);
@@ -39,24 +40,24 @@ TfrmDLGURLTracker::TfrmDLGURLTracker(QWidget *parent) : QDialog(parent) {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    btnAdd = button("btnAdd", s->standardIcon(QStyle::SP_FileDialogNewFolder), tr("Add"),
+    btnAdd = button("btnAdd", CommandIcons::icon(CommandIcons::Command::ListAdd), tr("Add"),
                     &TfrmDLGURLTracker::btnAddClick);
-    btnEdit = button("btnEdit", s->standardIcon(QStyle::SP_FileDialogContentsView), tr("Edit"),
+    btnEdit = button("btnEdit", CommandIcons::icon(CommandIcons::Command::EditEntry), tr("Edit"),
                      &TfrmDLGURLTracker::btnEditClick);
     tbURL->addSeparator();
-    btnDelete = button("btnDelete", s->standardIcon(QStyle::SP_TrashIcon), tr("Delete"),
-                       &TfrmDLGURLTracker::btnDeleteClick);
+    btnDelete = button("btnDelete", CommandIcons::icon(CommandIcons::Command::ListRemove),
+                       tr("Delete"), &TfrmDLGURLTracker::btnDeleteClick);
     tbURL->addSeparator();
-    btnURLClear = button("btnURLClear", s->standardIcon(QStyle::SP_DialogResetButton), tr("Clear"),
-                         &TfrmDLGURLTracker::btnURLClearClick);
+    btnURLClear = button("btnURLClear", CommandIcons::icon(CommandIcons::Command::Clear),
+                         tr("Clear"), &TfrmDLGURLTracker::btnURLClearClick);
     tbURL->addSeparator();
-    btnLaunch = button("btnLaunch", s->standardIcon(QStyle::SP_CommandLink), tr("Launch"),
-                       &TfrmDLGURLTracker::btnLaunchClick);
+    btnLaunch = button("btnLaunch", CommandIcons::icon(CommandIcons::Command::OpenLink),
+                       tr("Launch"), &TfrmDLGURLTracker::btnLaunchClick);
     btnCopyToClipboard =
-        button("btnCopyToClipboard", s->standardIcon(QStyle::SP_FileDialogDetailedView),
+        button("btnCopyToClipboard", CommandIcons::icon(CommandIcons::Command::Copy),
                tr("Copy to clipboard"), &TfrmDLGURLTracker::btnCopyToClipboardClick);
     tbURL->addSeparator();
-    btnSaveListAs = button("btnSaveListAs", s->standardIcon(QStyle::SP_DialogSaveButton),
+    btnSaveListAs = button("btnSaveListAs", CommandIcons::icon(CommandIcons::Command::FileSaveAs),
                            tr("Save list as"), &TfrmDLGURLTracker::btnSaveListAsClick);
 
     lbURLs = new QListWidget(this);

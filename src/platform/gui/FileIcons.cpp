@@ -1,5 +1,7 @@
 #include "platform/gui/FileIcons.h"
 
+#include "platform/gui/CommandIcons.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -106,15 +108,16 @@ QIcon FileIcons::letterIcon(const QString &letter, const QColor &color) {
     return QIcon(pixmap);
 }
 
+// The editing commands' pictures come from the one command icon set.
 QIcon FileIcons::cutIcon() {
-    return letterIcon(QStringLiteral("X"), QColor(0xa0, 0x40, 0x30));
+    return CommandIcons::icon(CommandIcons::Command::Cut);
 }
 QIcon FileIcons::copyIcon() {
-    return letterIcon(QStringLiteral("C"), QColor(0x30, 0x80, 0x40));
+    return CommandIcons::icon(CommandIcons::Command::Copy);
 }
 QIcon FileIcons::pasteIcon() {
-    return letterIcon(QStringLiteral("V"), QColor(0x80, 0x60, 0x20));
+    return CommandIcons::icon(CommandIcons::Command::Paste);
 }
 QIcon FileIcons::saveAsIcon() {
-    return letterIcon(QStringLiteral("A"), QColor(0x30, 0x60, 0xa0));
+    return CommandIcons::icon(CommandIcons::Command::FileSaveAs);
 }
