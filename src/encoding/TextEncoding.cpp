@@ -2,9 +2,11 @@
 
 #include "encoding/Utf8Scan.h"
 
+#include <QFileDevice>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +24,10 @@ constexpr size_t kPiece = 256 * 1024;
 // A UTF-8 text with stray bytes is still UTF-8 when its valid multi-byte characters outnumber
 // the stray bytes this many times: a log with one broken line should not turn into mojibake.
 constexpr qsizetype kMostlyUtf8 = 4;
+
+// The detector reads pieces of this size until it has seen this many bytes outside ASCII.
+constexpr qsizetype kDetectorPiece = 16 * 1024;
+constexpr qsizetype kEnoughForDetector = 4096;
 
 struct Iconv {
     iconv_t cd;
@@ -63,7 +69,22 @@ struct ByteTable {
     char sequence[256][4] = {}; // each byte's UTF-8
     uchar length[256] = {};     // 0: the encoding leaves the byte undefined
     bool asciiSame = true;      // bytes below 0x80 read as themselves
+    int longest = 1;            // the longest sequence
     QHash<char32_t, uchar> byteOf;
+    quint16 bmpByte[0x10000] = {}; // the byte of a character below U+10000, plus 1 (0: none)
+
+    void add(char32_t cp, uchar b) {
+        byteOf.insert(cp, b);
+        if (cp < 0x10000)
+            bmpByte[cp] = quint16(b + 1);
+    }
+    // The byte of `cp`, or -1.
+    int byteFor(char32_t cp) const {
+        if (cp < 0x10000)
+            return int(bmpByte[cp]) - 1;
+        const auto found = byteOf.constFind(cp);
+        return found == byteOf.constEnd() ? -1 : int(*found);
+    }
 };
 
 // Null when the encoding is not a one-to-one 8-bit one (multi-byte, stateful, or mapping two
@@ -93,7 +114,8 @@ std::shared_ptr<const ByteTable> buildTable(const QByteArray &encoding) {
         const char32_t cp = Utf8Scan::codePoint(out, len);
         if (table->byteOf.contains(cp))
             return {};
-        table->byteOf.insert(cp, uchar(b));
+        table->add(cp, uchar(b));
+        table->longest = qMax(table->longest, len);
         std::memcpy(table->sequence[b], out, size_t(len));
         table->length[b] = uchar(len);
         if (b < 0x80 && (len != 1 || out[0] != char(b)))
@@ -104,7 +126,8 @@ std::shared_ptr<const ByteTable> buildTable(const QByteArray &encoding) {
     for (int b = 0x80; b < 0xA0; ++b) {
         if (table->length[b] || table->byteOf.contains(char32_t(b)))
             continue;
-        table->byteOf.insert(char32_t(b), uchar(b));
+        table->add(char32_t(b), uchar(b));
+        table->longest = qMax(table->longest, 2);
         table->sequence[b][0] = char(0xC0 | (b >> 6));
         table->sequence[b][1] = char(0x80 | (b & 0x3F));
         table->length[b] = 2;
@@ -128,35 +151,83 @@ QString hexByte(uchar b) {
     return QStringLiteral("0x%1").arg(b, 2, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
 }
 
+constexpr quint64 kHigh = 0x8080808080808080ULL;
+
+// The high bits of eight bytes, the first byte's in the lowest place.
+quint64 highBits(const char *p) {
+    quint64 word;
+    std::memcpy(&word, p, 8);
+    return qFromLittleEndian(word) & kHigh;
+}
+
+// Decodes `size` bytes to `op` (room for size * longest + 8 bytes); false at an undefined
+// byte. Each byte's sequence is copied without a branch; an undefined byte (length 0) is
+// looked for only once the piece is done.
+bool decodePiece(const ByteTable &table, const char *data, qsizetype size, char *&opRef) {
+    // Locals only: a char store through a pointer held in memory would make the compiler reload
+    // that pointer after every byte.
+    char *op = opRef;
+    const uchar *p = reinterpret_cast<const uchar *>(data);
+    const uchar *end = p + size;
+    unsigned undefined = 0;
+    const bool asciiSame = table.asciiSame;
+    while (end - p >= 8) {
+        if (asciiSame && !highBits(reinterpret_cast<const char *>(p))) {
+            std::memcpy(op, p, 8);
+            op += 8;
+        } else {
+            for (int j = 0; j < 8; ++j) {
+                const uchar b = p[j];
+                const unsigned len = table.length[b];
+                std::memcpy(op, table.sequence[b], 4);
+                op += len;
+                undefined |= unsigned(len == 0);
+            }
+        }
+        p += 8;
+    }
+    for (; p < end; ++p) {
+        const unsigned len = table.length[*p];
+        std::memcpy(op, table.sequence[*p], 4);
+        op += len;
+        undefined |= unsigned(len == 0);
+    }
+    opRef = op;
+    return !undefined;
+}
+
+QString undefinedByte(const ByteTable &table, const char *data, qsizetype base,
+                      const QByteArray &encoding) {
+    qsizetype at = 0;
+    while (table.length[uchar(data[at])])
+        ++at;
+    return QStringLiteral("The byte %1 at offset %2 is not defined in %3.")
+        .arg(hexByte(uchar(data[at])))
+        .arg(base + at)
+        .arg(QString::fromLatin1(encoding));
+}
+
+// Bytes with the high bit set: the ones that may grow when decoded.
+qsizetype highCount(const char *data, qsizetype size) {
+    qsizetype high = 0;
+    qsizetype i = 0;
+    for (; size - i >= 8; i += 8)
+        high += qsizetype(((highBits(data + i) >> 7) * 0x0101010101010101ULL) >> 56);
+    for (; i < size; ++i)
+        high += uchar(data[i]) >> 7;
+    return high;
+}
+
 Decoded decodeWithTable(const ByteTable &table, const char *data, qsizetype size,
                         const QByteArray &encoding) {
     Decoded result;
-    QByteArray out(size * 3 + 8, Qt::Uninitialized);
+    // Allocated once, at the size it will have.
+    const qsizetype grown = table.asciiSame ? highCount(data, size) : size;
+    QByteArray out(size + grown * (table.longest - 1) + 8, Qt::Uninitialized);
     char *op = out.data();
-    const uchar *p = reinterpret_cast<const uchar *>(data);
-    const uchar *end = p + size;
-    while (p < end) {
-        if (table.asciiSame && end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (!(word & 0x8080808080808080ULL)) {
-                std::memcpy(op, &word, 8);
-                op += 8;
-                p += 8;
-                continue;
-            }
-        }
-        const uchar b = *p;
-        if (!table.length[b]) {
-            result.error = QStringLiteral("The byte %1 at offset %2 is not defined in %3.")
-                               .arg(hexByte(b))
-                               .arg(qsizetype(p - reinterpret_cast<const uchar *>(data)))
-                               .arg(QString::fromLatin1(encoding));
-            return result;
-        }
-        std::memcpy(op, table.sequence[b], 4);
-        op += table.length[b];
-        ++p;
+    if (!decodePiece(table, data, size, op)) {
+        result.error = undefinedByte(table, data, 0, encoding);
+        return result;
     }
     out.truncate(op - out.constData());
     result.ok = true;
@@ -293,7 +364,8 @@ Encoded refuse(const QByteArray &utf8, qsizetype offset, const QByteArray &encod
 
 Encoded encodeWithTable(const ByteTable &table, const QByteArray &utf8, const QByteArray &mark,
                         const QByteArray &encoding) {
-    QByteArray out(mark.size() + utf8.size(), Qt::Uninitialized);
+    // Every character takes at least one byte of UTF-8 and gives one byte.
+    QByteArray out(mark.size() + utf8.size() + 8, Qt::Uninitialized);
     std::memcpy(out.data(), mark.constData(), size_t(mark.size()));
     char *op = out.data() + mark.size();
     const char *data = utf8.constData();
@@ -301,22 +373,19 @@ Encoded encodeWithTable(const ByteTable &table, const QByteArray &utf8, const QB
     qsizetype i = 0;
     while (i < size) {
         if (table.asciiSame && size - i >= 8) {
-            quint64 word;
-            std::memcpy(&word, data + i, 8);
-            if (!(word & 0x8080808080808080ULL)) {
-                std::memcpy(op, &word, 8);
-                op += 8;
-                i += 8;
+            const quint64 bits = highBits(data + i);
+            const int ascii = bits ? int(qCountTrailingZeroBits(bits) / 8) : 8;
+            std::memcpy(op, data + i, 8);
+            op += ascii;
+            i += ascii;
+            if (ascii == 8)
                 continue;
-            }
         }
         const int len = Utf8Scan::sequenceLength(data + i, size - i);
-        if (len <= 0)
+        const int b = len > 0 ? table.byteFor(Utf8Scan::codePoint(data + i, len)) : -1;
+        if (b < 0)
             return refuse(utf8, i, encoding);
-        const auto found = table.byteOf.constFind(Utf8Scan::codePoint(data + i, len));
-        if (found == table.byteOf.constEnd())
-            return refuse(utf8, i, encoding);
-        *op++ = char(*found);
+        *op++ = char(b);
         i += len;
     }
     out.truncate(op - out.constData());
@@ -476,9 +545,20 @@ Detected detect(const QByteArray &bytes) {
     if (counts.invalid == 0 || counts.nul > 0 || counts.valid >= kMostlyUtf8 * counts.invalid)
         return result;
 
+    // The detector is slow (some MB/s): it gets pieces until it has seen enough bytes outside
+    // ASCII to be sure, and never more than the sample.
     uchardet_t detector = uchardet_new();
+    qsizetype fed = 0, seen = 0;
+    bool fine = true;
+    while (fine && fed < size && seen < kEnoughForDetector) {
+        const qsizetype piece = qMin(kDetectorPiece, size - fed);
+        fine = uchardet_handle_data(detector, bytes.constData() + fed, size_t(piece)) == 0;
+        for (qsizetype i = fed; i < fed + piece; ++i)
+            seen += uchar(bytes[i]) >> 7;
+        fed += piece;
+    }
     QByteArray answer;
-    if (uchardet_handle_data(detector, bytes.constData(), size_t(size)) == 0) {
+    if (fine) {
         uchardet_data_end(detector);
         answer = canonical(uchardet_get_charset(detector));
     }
@@ -513,6 +593,59 @@ Decoded decode(const QByteArray &bytes, const QByteArray &encodingName) {
             decodeWithIconv(bytes.constData() + skip, bytes.size() - skip, encoding, true, false);
     }
     result.bom = bom;
+    return result;
+}
+
+Detected detect(QIODevice &file) {
+    return detect(file.peek(kDetectLimit + 1));
+}
+
+Decoded decodeFile(QIODevice &file, const QByteArray &encodingName) {
+    const QByteArray encoding = canonical(encodingName);
+    const auto table = encoding == kUtf8 ? nullptr : tableOf(encoding);
+    if (!table || file.isSequential()) {
+        const QByteArray bytes = file.readAll();
+        if (const auto *f = qobject_cast<QFileDevice *>(&file);
+            f && f->error() != QFileDevice::NoError) {
+            Decoded failed;
+            failed.error = f->errorString();
+            return failed;
+        }
+        return decode(bytes, encoding);
+    }
+    // An 8-bit file is read a piece at a time into one buffer and decoded from there, so only
+    // the text is held, never a second copy of the file. The text's room is what the longest
+    // sequences would need; pages never written cost nothing and are handed back at the end.
+    constexpr qsizetype kReadPiece = 1024 * 1024;
+    Decoded result;
+    QByteArray piece(kReadPiece, Qt::Uninitialized);
+    QByteArray out;
+    out.resize((file.size() - file.pos()) * table->longest + 8);
+    char *op = out.data();
+    qsizetype offset = 0;
+    for (;;) {
+        const qsizetype n = file.read(piece.data(), kReadPiece);
+        if (n < 0) {
+            result.error = file.errorString();
+            return result;
+        }
+        if (n == 0)
+            break;
+        const qsizetype used = op - out.constData();
+        if (used + n * table->longest + 8 > out.size()) { // the file grew while it was read
+            out.resize(qMax(out.size() * 2, used + n * table->longest + 8));
+            op = out.data() + used;
+        }
+        if (!decodePiece(*table, piece.constData(), n, op)) {
+            result.error = undefinedByte(*table, piece.constData(), offset, encoding);
+            return result;
+        }
+        offset += n;
+    }
+    out.truncate(op - out.constData());
+    out.squeeze();
+    result.ok = true;
+    result.text = std::move(out);
     return result;
 }
 

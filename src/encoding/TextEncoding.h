@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,13 @@ struct Decoded {
 // Fails, rather than guessing, on bytes the encoding does not define or on bytes that would
 // not be written back the same; the caller then opens the file as UTF-8, which never fails.
 Decoded decode(const QByteArray &bytes, const QByteArray &encoding);
+
+// The same for an open file from its current position: detection peeks at the first
+// kDetectLimit bytes, and decodeFile reads an 8-bit file a piece at a time, so opening it
+// holds the text only, never a second copy of the file's bytes. A read error fails with the
+// device's message.
+Detected detect(QIODevice &file);
+Decoded decodeFile(QIODevice &file, const QByteArray &encoding);
 
 struct Encoded {
     bool ok = false;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace TextEncoding;
@@ -36,6 +37,7 @@ private slots:
     void detectionLooksOnlyAtTheStart();
     void detectionKeepsUtf8WithStrayBytes();
     void everyListedEncodingReadsBackExactly();
+    void readsAFileInPieces();
     void hostileBytesNeverCrash_data();
     void hostileBytesNeverCrash();
 };
@@ -207,6 +209,39 @@ void TstTextEncoding::everyListedEncodingReadsBackExactly() {
     }
     // Windows-1252 reads every byte, the five it leaves undefined as C1 controls.
     QVERIFY(decode(all, "WINDOWS-1252").ok);
+}
+
+// A file read a piece at a time gives what its bytes give, across the pieces' ends, and an
+// undefined byte is found at its place in the file.
+void TstTextEncoding::readsAFileInPieces() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.txt"));
+    QByteArray bytes;
+    while (bytes.size() < 3 * 1024 * 1024 + 5)
+        bytes += fixture("windows-1252.txt");
+    const auto write = [&](const QByteArray &content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    };
+    write(bytes);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(detect(file).encoding, QByteArray("WINDOWS-1252"));
+    const Decoded decoded = decodeFile(file, "WINDOWS-1252");
+    QVERIFY2(decoded.ok, qPrintable(decoded.error));
+    QCOMPARE(decoded.text, decode(bytes, "WINDOWS-1252").text);
+    QCOMPARE(encode(decoded.text, "WINDOWS-1252", false).bytes, bytes);
+    file.close();
+
+    // Windows-1253 leaves 0xAA undefined.
+    bytes[2 * 1024 * 1024 + 3] = char(0xAA);
+    write(bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Decoded greek = decodeFile(file, "WINDOWS-1253");
+    QVERIFY(!greek.ok);
+    QVERIFY2(greek.error.contains(QStringLiteral("0xAA at offset 2097155")),
+             qPrintable(greek.error));
 }
 
 void TstTextEncoding::hostileBytesNeverCrash_data() {
