@@ -27,7 +27,7 @@ constexpr qsizetype kMostlyUtf8 = 4;
 
 // The detector reads pieces of this size until it has seen this many bytes outside ASCII.
 constexpr qsizetype kDetectorPiece = 16 * 1024;
-constexpr qsizetype kEnoughForDetector = 4096;
+constexpr qsizetype kEnoughForDetector = 1024;
 
 struct Iconv {
     iconv_t cd;
