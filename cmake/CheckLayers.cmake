@@ -3,6 +3,7 @@
 # Folders on one line are side by side and may not include each other.
 set(QUILLET_LAYERS
   "platform/core"
+  "encoding"
   "storage"
   "documents"
   "templates importers export history"
