@@ -5,6 +5,7 @@
 #include "editor/RecoveryWriter.h"
 #include "editor/TfrmNotepad.h"
 #include "editor/WindowDocument.h"
+#include "encoding/TextEncoding.h"
 #include "history/LineDiff.h"
 #include "history/LineMerge.h"
 #include "platform/core/Clock.h"
@@ -83,7 +84,7 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
     // The time is taken before the bytes: a change while they are read is looked at again.
     const qint64 stamp = WindowDocument::stampOf(fileName);
     if (!doc.base().hasText || QFileInfo(fileName).size() > WindowDocument::kMergeBytes)
-        return askToKeepBoth(QByteArray(), stamp, false, saving);
+        return askToKeepBoth(QByteArray(), -1, stamp, Reason::TooBig, saving);
     QByteArray disk;
     try {
         disk = AtomicFile::read(fileName);
@@ -95,8 +96,17 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
         w.showStatus(error.message());
         return OutsideChange::None;
     }
+    // The base is the editor's UTF-8 text: a file in another encoding is converted before it
+    // is compared and merged. One that no longer reads in it is not merged.
+    const qint64 diskSize = disk.size();
+    if (!doc.isUtf8AsIs()) {
+        TextEncoding::Decoded decoded = TextEncoding::decode(disk, doc.encoding());
+        if (!decoded.ok)
+            return askToKeepBoth(disk, diskSize, stamp, Reason::NotInEncoding, saving);
+        disk = std::move(decoded.text);
+    }
     if (disk == doc.base().text) { // touched, not changed
-        doc.rememberBase(disk, stamp, disk.size());
+        doc.rememberBase(disk, stamp, diskSize, true);
         return OutsideChange::None;
     }
     const QByteArray ours = EditorText::bytes(w.editor());
@@ -106,13 +116,13 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
     options.ignoreLineEndStyle = true;
     const LineMerge::Result merged = LineMerge::merge(doc.base().text, ours, disk, options);
     if (!merged.clean())
-        return askToKeepBoth(disk, stamp, true, saving);
+        return askToKeepBoth(disk, diskSize, stamp, Reason::Overlapping, saving);
 
     // Only the lines that differ are replaced, as one step the user can undo; the undo
     // history, the caret and the marks elsewhere stay. The text stays unsaved (and its
     // recovery copy kept) unless it is now exactly the file.
     EditorText::applyReplacements(w.editor(), LineDiff::replacements(ours, merged.text));
-    doc.rememberBase(disk, stamp, disk.size());
+    doc.rememberBase(disk, stamp, diskSize, true);
     if (merged.text == disk)
         w.markUnmodified();
     else
@@ -123,15 +133,22 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
     return OutsideChange::Merged;
 }
 
-NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk, qint64 stamp,
-                                                                bool overlapping, bool saving) {
+NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk, qint64 diskSize,
+                                                                qint64 stamp, Reason reason,
+                                                                bool saving) {
     const QString fileName = w.document().fileName();
     const QString name = nameOnly(fileName);
     QString question = name + QStringLiteral("\n\r");
-    question += overlapping ? QStringLiteral("The file was changed outside Quillet on the same "
-                                             "lines as your unsaved changes.")
-                            : QStringLiteral("The file was changed outside Quillet, and it is "
-                                             "too big to merge with your unsaved changes.");
+    question += reason == Reason::Overlapping
+                    ? QStringLiteral("The file was changed outside Quillet on the same "
+                                     "lines as your unsaved changes.")
+                : reason == Reason::TooBig
+                    ? QStringLiteral("The file was changed outside Quillet, and it is "
+                                     "too big to merge with your unsaved changes.")
+                    : QStringLiteral("The file was changed outside Quillet, and it no longer "
+                                     "reads as ") +
+                          TextEncoding::displayName(w.document().encoding(), false) +
+                          QStringLiteral(", so it cannot be merged with your unsaved changes.");
     question += saving ? QStringLiteral("\n\rYes: save your text; the other version opens in a "
                                         "new window.")
                        : QStringLiteral("\n\rYes: keep your text here; the other version opens "
@@ -149,11 +166,25 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk,
                 Warning(QStringLiteral("Quillet"), error.message());
                 return OutsideChange::Cancelled;
             }
+            diskSize = disk.size();
+            // Too big to merge, but shown in the file's encoding where it still reads so.
+            if (!w.document().isUtf8AsIs()) {
+                TextEncoding::Decoded decoded = TextEncoding::decode(disk, w.document().encoding());
+                if (decoded.ok)
+                    disk = std::move(decoded.text);
+                else
+                    reason = Reason::NotInEncoding;
+            }
         }
         openUnsavedWindow(disk, QStringLiteral("The version of ") + name +
                                     QStringLiteral(" changed outside Quillet"));
-        // The other version is now in front of the user: the window's next save may replace it.
-        w.documentState().rememberBase(disk, stamp, disk.size());
+        // The other version is now in front of the user: the window's next save may replace
+        // it. A version that is not the file's encoding is kept only as the file's time and
+        // size, so the next save does not merge against it.
+        w.documentState().rememberBase(disk, stamp, diskSize,
+                                       reason != Reason::NotInEncoding &&
+                                           diskSize <= WindowDocument::kMergeBytes &&
+                                           disk.size() <= WindowDocument::kMergeBytes);
         w.showStatus(Clock::dateTimeText() + QStringLiteral(" - Kept both versions of ") + name +
                      QStringLiteral(": the other one is in a new window"));
         return OutsideChange::KeptBoth;

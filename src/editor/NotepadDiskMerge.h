@@ -35,7 +35,12 @@ private:
     // The editor's text differs from the base (true when the window is modified and keeps
     // no base).
     bool hasUnsavedEdits() const;
-    OutsideChange askToKeepBoth(QByteArray disk, qint64 stamp, bool overlapping, bool saving);
+    // Why a change is not merged.
+    enum class Reason { Overlapping, TooBig, NotInEncoding };
+    // `disk`: the file's text (converted to UTF-8 when it reads in the file's encoding), or
+    // null to read it when needed; `diskSize`: the file's size in bytes.
+    OutsideChange askToKeepBoth(QByteArray disk, qint64 diskSize, qint64 stamp, Reason reason,
+                                bool saving);
     void openUnsavedWindow(const QByteArray &text, const QString &status);
 
     NotepadFileContext &w;

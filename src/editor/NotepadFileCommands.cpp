@@ -7,6 +7,7 @@
 #include "editor/NotepadFileContext.h"
 #include "editor/SectionController.h"
 #include "editor/WindowDocument.h"
+#include "encoding/TextEncoding.h"
 #include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FileWatch.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
@@ -67,7 +69,39 @@ NotepadFileCommands::NotepadFileCommands(NotepadFileContext &window)
     connect(m_openTimer, &QTimer::timeout, this, &NotepadFileCommands::tmrOpenTimer);
 }
 
-bool NotepadFileCommands::load(const QString &name) {
+NotepadFileCommands::ReadText NotepadFileCommands::readConverted(const QString &name,
+                                                                 const QByteArray &encoding) {
+    ReadText read;
+    // Only a regular file is looked at: a pipe or a device is refused by the reader.
+    if (!QFileInfo(name).isFile())
+        return read;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return read; // the reader says why
+    TextEncoding::Detected found = TextEncoding::detect(file);
+    if (!encoding.isEmpty()) {
+        // A chosen UTF-8 still drops a UTF-8 byte-order mark.
+        const bool utf8Bom = found.bom && found.encoding == TextEncoding::kUtf8;
+        found.encoding = encoding;
+        found.bom = encoding == TextEncoding::kUtf8 && utf8Bom;
+    }
+    read.encoding = found.encoding;
+    if (found.encoding == TextEncoding::kUtf8 && !found.bom)
+        return read; // read as it is, without a copy
+    TextEncoding::Decoded decoded = TextEncoding::decodeFile(file, found.encoding);
+    if (!decoded.ok) {
+        read.encoding = TextEncoding::kUtf8;
+        read.error = decoded.error;
+        return read;
+    }
+    read.converted = true;
+    read.bom = decoded.bom;
+    read.fileSize = file.size();
+    read.text = std::move(decoded.text);
+    return read;
+}
+
+bool NotepadFileCommands::load(const QString &name, const QByteArray &encoding) {
     m_watch->suspend();
     const auto resumeWatch = qScopeGuard([this] { m_watch->resume(); });
     const DocumentMode mode = ModeForFileName(name);
@@ -80,6 +114,7 @@ bool NotepadFileCommands::load(const QString &name) {
         if (!openSectionedDocument(name))
             return false;
         doc.forgetBase(); // sections are written by the window at every switch
+        doc.setEncoding(TextEncoding::kUtf8, false);
         w.hideSearchResults();
         w.switchMode(mode, false);
         w.changeMarks()->clear();
@@ -91,10 +126,25 @@ bool NotepadFileCommands::load(const QString &name) {
         const bool styled = mode != DocumentMode::PlainText || !opensSlowly(name);
         // Taken before the bytes: a change while they are read is looked at again.
         const qint64 stampBefore = WindowDocument::stampOf(name);
+        // A file in another encoding than UTF-8 is shown converted; one that does not
+        // convert is shown as its bytes, as UTF-8 always can be. An encoding the user chose
+        // that does not fit the file changes nothing.
+        ReadText read = readConverted(name, encoding);
+        if (!encoding.isEmpty() && !read.error.isEmpty()) {
+            Warning(QStringLiteral("Reopen with Encoding"), read.error);
+            return false;
+        }
         std::unique_ptr<EditorDocument::Builder> document;
         try {
-            // A pipe or a device named like a file would block the window or never end.
-            document = EditorText::readFile(w.editor(), name, styled);
+            if (read.converted) {
+                document =
+                    std::make_unique<EditorDocument::Builder>(w.editor(), read.text.size(), styled);
+                document->add(read.text.constData(), read.text.size());
+                read.text = QByteArray(); // the editor holds it now
+            } else {
+                // A pipe or a device named like a file would block the window or never end.
+                document = EditorText::readFile(w.editor(), name, styled);
+            }
         } catch (const IoError &error) {
             Warning(QStringLiteral("Open"), error.message());
             return false;
@@ -103,9 +153,17 @@ bool NotepadFileCommands::load(const QString &name) {
         w.sections()->clear();
         w.showFileText(*document, mode);
         const qint64 size = w.editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        doc.rememberBase(size <= WindowDocument::kMergeBytes ? EditorText::bytes(w.editor())
-                                                             : QByteArray(),
-                         stampBefore, size);
+        if (read.converted) {
+            const bool keep =
+                read.fileSize <= WindowDocument::kMergeBytes && size <= WindowDocument::kMergeBytes;
+            doc.rememberBase(keep ? EditorText::bytes(w.editor()) : QByteArray(), stampBefore,
+                             read.fileSize, keep);
+        } else {
+            doc.rememberBase(size <= WindowDocument::kMergeBytes ? EditorText::bytes(w.editor())
+                                                                 : QByteArray(),
+                             stampBefore, size);
+        }
+        doc.setEncoding(read.encoding, read.bom);
     }
     doc.named(name);
     watchFile();
@@ -183,10 +241,58 @@ bool NotepadFileCommands::saveSectionedDocument(const QString &oldName, const QS
     return false;
 }
 
-bool NotepadFileCommands::savePlainText(const QString &name, QByteArray *written) {
+bool NotepadFileCommands::preparePlainText(PlainSave *out) {
+    WindowDocument &doc = w.documentState();
+    out->text = EditorText::bytesForFile(w.editor());
+    out->encoding = doc.encoding();
+    out->bom = doc.hasBom();
+    if (doc.isUtf8AsIs()) {
+        out->bytes = out->text; // the editor's bytes as they are
+        return true;
+    }
+    TextEncoding::Encoded encoded = TextEncoding::encode(out->text, out->encoding, out->bom);
+    if (encoded.ok) {
+        out->bytes = std::move(encoded.bytes);
+        return true;
+    }
+    // A character the encoding cannot hold is never replaced: the user saves in UTF-8, or
+    // nothing is written and the caret shows the character.
+    const QString question =
+        encoded.error + QStringLiteral("\n\rYes: save the file as UTF-8 instead.") +
+        QStringLiteral("\n\rNo or Cancel: save nothing; the caret goes to the character.");
+    if (AskYesNoCancel(question) == ModalSeam::Yes) {
+        out->encoding = TextEncoding::kUtf8;
+        out->bom = false;
+        out->text = EditorText::bytesForFile(w.editor()); // taken again after the question
+        out->bytes = out->text;
+        return true;
+    }
+    showCharacter(out->text, encoded.offset, encoded.line);
+    return false;
+}
+
+void NotepadFileCommands::showCharacter(const QByteArray &text, qsizetype offset, int line) {
+    if (offset < 0 || line < 1)
+        return;
+    // The written text may end its lines otherwise than the editor: the line and the column
+    // in bytes are the same in both.
+    qsizetype lineStart = offset;
+    while (lineStart > 0 && text[lineStart - 1] != '\n' && text[lineStart - 1] != '\r')
+        --lineStart;
+    QsciScintilla *editor = w.editor();
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                             static_cast<unsigned long>(line - 1));
+    if (start < 0)
+        return;
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION,
+                                           static_cast<unsigned long>(line - 1));
+    const long pos = qMin(end, start + long(offset - lineStart));
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+}
+
+bool NotepadFileCommands::writePlainText(const QString &name, const PlainSave &plain) {
     QString error;
-    *written = EditorText::bytesForFile(w.editor());
-    if (!AtomicFile::tryWrite(name, *written, &error)) {
+    if (!AtomicFile::tryWrite(name, plain.bytes, &error)) {
         Warning(QStringLiteral("Save"), error);
         return false;
     }
@@ -217,20 +323,29 @@ bool NotepadFileCommands::save(const QString &name) {
             return false;
         merged = change == NotepadDiskMerge::OutsideChange::Merged;
     }
+    // The text is converted before anything is copied or written: a refused character
+    // leaves the disk untouched.
+    PlainSave plain;
+    if (mode != DocumentMode::Sectioned && !preparePlainText(&plain))
+        return false;
     if (w.shell().shellBackupEnabled() && !m_keepBackup)
         MakeBlackboxCopy(name, w.shell().shellBackupFolder());
     VersionKeeping::keepFile(name); // the version this save replaces; never stops the save
-    QByteArray written;
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
-                                                       : savePlainText(name, &written);
+                                                       : writePlainText(name, plain);
     if (!saved)
         return false; // text, name, mode and modified state stay as they were
 
     doc.named(name);
-    if (mode == DocumentMode::Sectioned)
+    if (mode == DocumentMode::Sectioned) {
         doc.forgetBase();
-    else
-        doc.rememberBase(written, doc.stamp(), written.size());
+        doc.setEncoding(TextEncoding::kUtf8, false);
+    } else {
+        doc.setEncoding(plain.encoding, plain.bom);
+        doc.rememberBase(plain.text, doc.stamp(), plain.bytes.size(),
+                         plain.bytes.size() <= WindowDocument::kMergeBytes &&
+                             plain.text.size() <= WindowDocument::kMergeBytes);
+    }
     if (mode != DocumentMode::Sectioned)
         w.sections()->clear();
     w.switchMode(mode, true);
@@ -411,6 +526,34 @@ void NotepadFileCommands::fillRecentMenu(QMenu *menu) {
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, path] { mnuOpenMRUClick(path); });
     }
+}
+
+void NotepadFileCommands::fillEncodingMenu(QMenu *menu) {
+    menu->clear();
+    const WindowDocument &doc = w.document();
+    // Only a plain file on disk can be read again; sectioned documents are UTF-8 by format.
+    const bool canReopen = !doc.isUntitled() && !doc.isSectioned();
+    for (const TextEncoding::Choice &choice : TextEncoding::commonEncodings()) {
+        QAction *item = menu->addAction(choice.label);
+        item->setData(choice.encoding);
+        item->setCheckable(true);
+        item->setChecked(choice.encoding == doc.encoding());
+        item->setEnabled(canReopen);
+        const QByteArray encoding = choice.encoding;
+        connect(item, &QAction::triggered, this,
+                [this, encoding] { reopenWithEncoding(encoding); });
+    }
+}
+
+bool NotepadFileCommands::reopenWithEncoding(const QByteArray &encoding) {
+    const WindowDocument &doc = w.document();
+    if (doc.isUntitled() || doc.isSectioned())
+        return false;
+    const QString name = doc.fileName();
+    if (!leaveContent(QStringLiteral("Reopening it with another encoding discards your unsaved "
+                                     "changes. Save first?")))
+        return false;
+    return load(name, encoding);
 }
 
 void NotepadFileCommands::mnuOpenMRUClick(const QString &path) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 class FileWatch;
 class NotepadDiskMerge;
 class NotepadFileContext;
-class QByteArray;
 class QMenu;
 class QTimer;
 
@@ -26,8 +26,14 @@ public:
     static QString openingTitle(const QString &name); // the caption meanwhile
 
     // Opens a file, replacing what the window showed. Returns false, with the window as it
-    // was, when the file cannot be read (the user has been told).
-    bool load(const QString &name);
+    // was, when the file cannot be read (the user has been told). A plain file's encoding is
+    // detected, or `encoding` (an iconv name) when given: a file that does not read in it
+    // is not opened.
+    bool load(const QString &name, const QByteArray &encoding = QByteArray());
+    // Reads the window's plain file again in `encoding`, after asking about unsaved text.
+    bool reopenWithEncoding(const QByteArray &encoding);
+    // Fills "Reopen with Encoding" as it opens: the common encodings, the file's checked.
+    void fillEncodingMenu(QMenu *menu);
     // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
     // (cancelled or failed: the window's text, name and modified state are kept).
     bool save(const QString &name);
@@ -72,7 +78,28 @@ private:
     // The sectioned branches of load and save.
     bool openSectionedDocument(const QString &name);
     bool saveSectionedDocument(const QString &oldName, const QString &newName);
-    bool savePlainText(const QString &name, QByteArray *written);
+    // A plain file read in another encoding than UTF-8: its text converted to UTF-8.
+    struct ReadText {
+        bool converted = false; // false: read the file's bytes as they are
+        QByteArray encoding;    // as read (UTF-8 when not converted)
+        bool bom = false;
+        QByteArray text;
+        qint64 fileSize = -1;
+        QString error; // the chosen encoding does not read the file
+    };
+    static ReadText readConverted(const QString &name, const QByteArray &encoding);
+    // A plain file about to be written: the editor's text and the file's bytes.
+    struct PlainSave {
+        QByteArray text, bytes;
+        QByteArray encoding;
+        bool bom = false;
+    };
+    // Converts the text to the file's encoding; a character it cannot hold is asked about
+    // (save as UTF-8, or nothing). False when nothing is to be written.
+    bool preparePlainText(PlainSave *out);
+    bool writePlainText(const QString &name, const PlainSave &plain);
+    // Puts the caret on the character at `offset` (line `line`) of the written text.
+    void showCharacter(const QByteArray &text, qsizetype offset, int line);
     bool runSaveAs(); // Save As; false when cancelled or not saved
     // Save As from a sectioned document to a plain name: the window leaves sectioned mode
     // with an empty editor. False (nothing changed) when the current section's text could

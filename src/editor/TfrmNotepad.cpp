@@ -14,6 +14,7 @@
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
+#include "encoding/TextEncoding.h"
 #include "platform/core/Environment.h"
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
@@ -156,6 +157,8 @@ void TfrmNotepad::wakeCaret() {
 }
 
 QString TfrmNotepad::statusText(int panel) const {
+    if (panel == 4)
+        return btnEncoding->text();
     return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
 }
 
@@ -207,6 +210,7 @@ void TfrmNotepad::tmrUpdateTimer() {
 }
 
 void TfrmNotepad::updateTitle() {
+    btnEncoding->setText(TextEncoding::displayName(m_doc.encoding(), m_doc.hasBom()));
     m_panels[2]->setText(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
                          : m_doc.isModified()    ? QStringLiteral("MODIFIED")
                                                  : QString());

@@ -64,6 +64,7 @@ public:
     bool leaveContent(const QString &question) override;
 
     void ShowStatus(const QString &text);
+    // Panels 0-3: column, line, modified, message; 4: the encoding.
     QString statusText(int panel) const;
 
     // The document state and the parts tests and the shell look at.
@@ -233,6 +234,9 @@ private:
     QsciLexer *m_highlighter = nullptr;
     ChangeMarks *m_changeMarks = nullptr;
     QLabel *m_panels[4] = {};
+    // The file's encoding, after the panels; its menu reopens the file in another one.
+    QToolButton *btnEncoding = nullptr;
+    QMenu *popEncoding = nullptr;
     bool m_closeAsked = false;
     bool m_closeAfterImport = false; // the window was closed while an import ran
 };

@@ -333,6 +333,17 @@ void TfrmNotepad::createStatusBar() {
             sbar->addWidget(m_panels[i], 1);
         }
     }
+    popEncoding = new QMenu(QStringLiteral("Reopen with Encoding"), this);
+    popEncoding->setObjectName(QStringLiteral("popEncoding"));
+    connect(popEncoding, &QMenu::aboutToShow, m_files,
+            [this] { m_files->fillEncodingMenu(popEncoding); });
+    btnEncoding = new QToolButton;
+    btnEncoding->setObjectName(QStringLiteral("btnEncoding"));
+    btnEncoding->setAutoRaise(true);
+    btnEncoding->setToolTip(QStringLiteral("The file's encoding: click to reopen it with another"));
+    btnEncoding->setPopupMode(QToolButton::InstantPopup);
+    btnEncoding->setMenu(popEncoding);
+    sbar->addPermanentWidget(btnEncoding);
 }
 
 void TfrmNotepad::createTimers() {

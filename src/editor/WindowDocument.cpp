@@ -1,5 +1,7 @@
 #include "editor/WindowDocument.h"
 
+#include "encoding/TextEncoding.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -24,6 +26,16 @@ bool WindowDocument::changedOnDiskSinceRead() const {
 void WindowDocument::becomeUntitled() {
     m_fileName.clear();
     m_stamp = -1;
+    setEncoding(TextEncoding::kUtf8, false);
+}
+
+bool WindowDocument::isUtf8AsIs() const {
+    return !m_bom && m_encoding == TextEncoding::kUtf8;
+}
+
+void WindowDocument::setEncoding(const QByteArray &encoding, bool bom) {
+    m_encoding = encoding;
+    m_bom = bom;
 }
 
 void WindowDocument::named(const QString &name) {
@@ -54,10 +66,15 @@ bool WindowDocument::updateModified(bool editorModified) {
 }
 
 void WindowDocument::rememberBase(const QByteArray &text, qint64 stamp, qint64 size) {
+    rememberBase(text, stamp, size, size <= kMergeBytes && text.size() == size);
+}
+
+void WindowDocument::rememberBase(const QByteArray &text, qint64 stamp, qint64 size,
+                                  bool keepText) {
     m_base.tracked = true;
     m_base.stamp = stamp;
     m_base.size = size;
-    m_base.hasText = size <= kMergeBytes && text.size() == size;
+    m_base.hasText = keepText;
     // A copy of its own: the saved text may lie in the editor's buffer, which the next edit
     // changes.
     m_base.text = m_base.hasText ? QByteArray(text.constData(), text.size()) : QByteArray();

@@ -40,14 +40,23 @@ public:
     bool isDeletedOnDisk() const { return m_deletedOnDisk; }
     bool isRecovered() const { return m_recovered; }
     const DiskBase &base() const { return m_base; }
+    // The plain file's encoding (an iconv name) and whether it starts with a byte-order mark.
+    // The editor always holds UTF-8; a file in another encoding is converted when read and
+    // written. A new or untitled text, and a sectioned document, is UTF-8 without a mark.
+    QByteArray encoding() const { return m_encoding; }
+    bool hasBom() const { return m_bom; }
+    // UTF-8 without a mark: the file's bytes are the editor's, read and written unconverted.
+    bool isUtf8AsIs() const;
     // The file's size or time differ from those of the text read or written last.
     bool changedOnDiskSinceRead() const;
 
-    // Untitled: no name, no stamp (New, a text from a template, New Blank's start).
+    // Untitled: no name, no stamp, UTF-8 (New, a text from a template, New Blank's start).
     void becomeUntitled();
     // The window's text is now that of the file `name` (loaded or saved): named, stamped.
     void named(const QString &name);
     void setMode(DocumentMode mode) { m_mode = mode; }
+    // The encoding the file was read in, or is now written in.
+    void setEncoding(const QByteArray &encoding, bool bom);
     void refreshStamp() { m_stamp = stampOf(m_fileName); }
     // The stamp a look at the disk found, taken before anything is asked about it.
     void setStamp(qint64 stamp) { m_stamp = stamp; }
@@ -74,6 +83,9 @@ public:
 
     // The plain file's bytes as just read or written, with its stamp and size.
     void rememberBase(const QByteArray &text, qint64 stamp, qint64 size);
+    // The same for a converted file: `text` is the editor's UTF-8 text, `size` the file's
+    // size in bytes; `keepText` when the text is to be kept for merging.
+    void rememberBase(const QByteArray &text, qint64 stamp, qint64 size, bool keepText);
     void forgetBase() { m_base = DiskBase(); }
 
 private:
@@ -85,4 +97,6 @@ private:
     bool m_deletedOnDisk = false;
     bool m_recovered = false;
     DiskBase m_base;
+    QByteArray m_encoding = QByteArrayLiteral("UTF-8");
+    bool m_bom = false;
 };
