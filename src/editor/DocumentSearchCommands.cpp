@@ -142,7 +142,8 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     TfrmDLGSearchReplaceEntireFile dialog(w->commandWindow());
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
-    if (AskDefaultNo(QStringLiteral("Are you sure, there is no undo for this action?")) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure, there is no undo for this action?")) !=
+        ModalSeam::Yes)
         return;
     const QString term = dialog.txtSearchTerm->text();
     const QString replacement = dialog.txtReplaceTerm->text();
