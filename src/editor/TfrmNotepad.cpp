@@ -36,10 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     : QMainWindow(parent), m_shell(shell) {
