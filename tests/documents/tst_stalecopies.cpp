@@ -75,9 +75,10 @@ void TestStaleCopies::removesOnlyProvablyStaleCopies() {
     QFETCH(int, age);
     QFETCH(bool, removed);
     name.replace("PID", QString::number(m_ended))
-        .replace("SELF", QString::number(QCoreApplication::applicationPid()))
-        .replace("T/", m_root.path() + "/temp/")
-        .replace("D/", m_root.path() + "/docs/");
+        .replace("SELF", QString::number(QCoreApplication::applicationPid()));
+    // Only the leading "T/" or "D/" names a folder: the temporary folder's own random name
+    // may end in T or D.
+    name = m_root.path() + (name.startsWith("T/") ? "/temp/" : "/docs/") + name.mid(2);
     const QDateTime start = QDateTime::currentDateTime();
     {
         QFile f(name);
