@@ -2,6 +2,7 @@
 // UTF-8 file (read, detect, kept as it is), both from a file in the same run; and saving the
 // first back (encode) against writing the UTF-8 bytes. The target for opening is a ratio of
 // at most 1.5.
+#include "BenchTiming.h"
 #include "encoding/TextEncoding.h"
 
 #include <QElapsedTimer>
@@ -26,18 +27,6 @@ QByteArray makeText(const QByteArray &piece) {
         text += piece;
     text.truncate(kBytes);
     return text;
-}
-
-double medianMs(const std::function<void()> &timed) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        timed();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 QByteArray readFile(const QString &path) {
@@ -93,16 +82,16 @@ int main() {
         std::printf("detection failed\n");
         return 1;
     }
-    const double readUtf8 = medianMs([&] { g_sink = readFile(utf8Path).size(); });
-    const double openUtf8 = medianMs([&] { open(utf8Path); });
-    const double openLegacy = medianMs([&] { open(legacyPath); });
-    const double detectOnly = medianMs([&] { g_sink = TextEncoding::detect(legacy).bom; });
+    const double readUtf8 = medianMs(kRuns, [&] { g_sink = readFile(utf8Path).size(); });
+    const double openUtf8 = medianMs(kRuns, [&] { open(utf8Path); });
+    const double openLegacy = medianMs(kRuns, [&] { open(legacyPath); });
+    const double detectOnly = medianMs(kRuns, [&] { g_sink = TextEncoding::detect(legacy).bom; });
 
     const QByteArray decoded = TextEncoding::decode(legacy, "WINDOWS-1252").text;
     const double encodeLegacy = medianMs(
-        [&] { g_sink = TextEncoding::encode(decoded, "WINDOWS-1252", false).bytes.size(); });
+        kRuns, [&] { g_sink = TextEncoding::encode(decoded, "WINDOWS-1252", false).bytes.size(); });
     const double copyUtf8 =
-        medianMs([&] { g_sink = QByteArray(utf8.constData(), utf8.size()).size(); });
+        medianMs(kRuns, [&] { g_sink = QByteArray(utf8.constData(), utf8.size()).size(); });
 
     const double ratio = openLegacy / openUtf8;
     std::printf("read 50 MB UTF-8 file:            %8.1f ms\n", readUtf8);

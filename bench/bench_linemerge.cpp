@@ -3,6 +3,7 @@
 // must do). Linear work keeps the ratio the same at both sizes; the cases are an entry
 // appended on one side with a few edits on the other (the window's everyday merge), many
 // scattered edits on both sides, and two unrelated texts (the diff's budget caps the work).
+#include "BenchTiming.h"
 #include "history/LineDiff.h"
 #include "history/LineMerge.h"
 
@@ -42,18 +43,6 @@ QByteArray edited(const QByteArray &text, int every, const QByteArray &mark) {
     return out;
 }
 
-double medianMs(const std::function<void()> &timed) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        timed();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 volatile qsizetype g_sink;
 
 } // namespace
@@ -68,7 +57,7 @@ int main() {
         const QByteArray theirs = edited(base, 37, "theirs ");
         const QByteArray other = makeText(bytes, 1);
 
-        const double floor = medianMs([&] {
+        const double floor = medianMs(kRuns, [&] {
             qsizetype sum = 0;
             for (const QByteArray *text : {&base, &ours, &theirs}) {
                 const std::vector<qsizetype> starts = LineDiff::lineStarts(*text);
@@ -95,7 +84,7 @@ int main() {
         std::printf("Line merge over %lld bytes; floor (cut and hash three texts): %.2f ms\n",
                     static_cast<long long>(bytes), floor);
         for (const auto &[name, routine] : cases) {
-            const double ms = medianMs([&] { g_sink = routine(); });
+            const double ms = medianMs(kRuns, [&] { g_sink = routine(); });
             const double ratio = ms / floor;
             if (ratio > kTarget)
                 ++over;

@@ -1,6 +1,7 @@
 // Every string utility over 4 MB of text, as a ratio to a plain byte-by-byte copy of the
 // same bytes measured in the same run. Each routine must stay linear: the target is a ratio
 // of at most 5 (a quadratic routine shows as thousands).
+#include "BenchTiming.h"
 #include "storage/StrUtils.h"
 
 #include <QElapsedTimer>
@@ -31,18 +32,6 @@ QByteArray makeText(qsizetype bytes) {
     return text;
 }
 
-double medianMs(const std::function<void()> &timed) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        timed();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 volatile qsizetype g_sink; // keeps results from being optimised away
 
 } // namespace
@@ -58,14 +47,14 @@ int main() {
 
     // The floor: the bytes copied one by one, as the routines walk them. A block copy
     // (memcpy) is shown too, for scale.
-    const double floor = medianMs([&] {
+    const double floor = medianMs(kRuns, [&] {
         QByteArray copy;
         copy.reserve(text.size());
         for (char c : text)
             copy += c;
         g_sink = copy.size();
     });
-    const double blockCopy = medianMs([&] {
+    const double blockCopy = medianMs(kRuns, [&] {
         QByteArray copy(text.constData(), text.size());
         g_sink = copy.size();
     });
@@ -103,7 +92,7 @@ int main() {
                 static_cast<long long>(kBytes), floor, blockCopy);
     int over = 0;
     for (const auto &[name, routine] : routines) {
-        const double ms = medianMs([&] { g_sink = routine(); });
+        const double ms = medianMs(kRuns, [&] { g_sink = routine(); });
         const double ratio = ms / floor;
         if (ratio > kTarget)
             ++over;

@@ -52,16 +52,10 @@ QChar mnemonic(const QString &caption) {
 }
 
 bool clickByMnemonic(QKeyEvent *event, std::initializer_list<QAbstractButton *> buttons) {
-    // Alt+letter is the button's own shortcut; taking it here too keeps it working where the
-    // window is not the active one yet.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    // Alt+letter reaches the button as its own shortcut and never arrives here.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    // With Alt held the key event may carry no text: the key code names the letter then.
-    QString typed = event->text();
-    const int key = event->key();
-    if (typed.isEmpty() &&
-        ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
-        typed = QChar(key);
+    const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isLetterOrNumber())
         return false;
     const QChar letter = typed.at(0).toLower();

@@ -25,8 +25,8 @@ void fitToText(QTextEdit *text);
 // there is none.
 QChar mnemonic(const QString &caption);
 
-// Clicks the visible, enabled button whose underlined letter the key types, alone or with
-// Alt (not with Ctrl or Meta). True when a button took the key.
+// Clicks the visible, enabled button whose underlined letter the key types without Ctrl,
+// Alt or Meta. True when a button took the key.
 bool clickByMnemonic(QKeyEvent *event, std::initializer_list<QAbstractButton *> buttons);
 
 } // namespace MessageLayout

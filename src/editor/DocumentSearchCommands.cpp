@@ -8,7 +8,7 @@
 #include "editor/NotepadTextCommands.h"
 #include "editor/SectionController.h"
 #include "editor/WindowDocument.h"
-#include "platform/gui/FileIcons.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/CountText.h"
 #include "storage/IoError.h"
@@ -32,14 +32,15 @@ DocumentSearchCommands::DocumentSearchCommands(NotepadContext &window, NotepadTe
                                                QWidget *resultsPanel, QSplitter *resultsSplitter)
     : QObject(window.commandWindow()), w(&window), m_text(text), m_resultsPanel(resultsPanel),
       m_resultsSplitter(resultsSplitter) {
-    const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
     actSearchCTDSearchEntireFile =
-        new QAction(icon, QStringLiteral("CTD: Search Entire File"), w->commandWindow());
+        new QAction(CommandIcons::icon(CommandIcons::Command::SearchDocument),
+                    QStringLiteral("CTD: Search Entire File"), w->commandWindow());
     actSearchCTDSearchEntireFile->setObjectName(QStringLiteral("actSearchCTDSearchEntireFile"));
     actSearchCTDSearchEntireFile->setShortcut(
         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F));
-    actSearchCTDSearchandReplaceEntireFile = new QAction(
-        icon, QStringLiteral("CTD: Search and Replace in Entire File"), w->commandWindow());
+    actSearchCTDSearchandReplaceEntireFile =
+        new QAction(CommandIcons::icon(CommandIcons::Command::Replace),
+                    QStringLiteral("CTD: Search and Replace in Entire File"), w->commandWindow());
     actSearchCTDSearchandReplaceEntireFile->setObjectName(
         QStringLiteral("actSearchCTDSearchandReplaceEntireFile"));
     actSearchCTDSearchandReplaceEntireFile->setShortcut(
@@ -100,7 +101,7 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         Modal().information(kCaption, term + QStringLiteral(" was not found."));
         return;
     }
-    const QIcon icon = FileIcons::letterIcon(QStringLiteral("?"), QColor(0x30, 0x60, 0x90));
+    const QIcon icon = CommandIcons::icon(CommandIcons::Command::SearchResult);
     for (const QByteArray &name : found) {
         auto *row = new QTreeWidgetItem(lvSearchResults, {term, QString::fromUtf8(name)});
         row->setData(1, Qt::UserRole, name); // the stored bytes of the name
@@ -142,7 +143,8 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     TfrmDLGSearchReplaceEntireFile dialog(w->commandWindow());
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
-    if (Ask(QStringLiteral("Are you sure, there is no undo for this action?")) != ModalSeam::Yes)
+    if (AskDefaultNo(QStringLiteral("Are you sure, there is no undo for this action?")) !=
+        ModalSeam::Yes)
         return;
     const QString term = dialog.txtSearchTerm->text();
     const QString replacement = dialog.txtReplaceTerm->text();

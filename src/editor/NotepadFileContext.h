@@ -3,7 +3,6 @@
 #include "editor/DocumentMode.h"
 #include "editor/NotepadContext.h"
 
-
 class ChangeMarks;
 class WindowDocument;
 namespace EditorDocument {

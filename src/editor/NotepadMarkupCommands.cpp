@@ -3,7 +3,7 @@
 #include "editor/NotepadContext.h"
 #include "editor/SectionController.h"
 #include "editor/WindowDocument.h"
-#include "platform/gui/FileIcons.h"
+#include "platform/gui/CommandIcons.h"
 #include "storage/MarkupTags.h"
 #include "widgets/EditorText.h"
 
@@ -12,17 +12,10 @@
 #include <QToolBar>
 #include <Qsci/qsciscintilla.h>
 
-namespace {
-
-const QColor kTagColour(0x70, 0x30, 0x30);
-
-} // namespace
-
 QAction *NotepadMarkupCommands::markup(const char *name, const QString &caption,
-                                       const QByteArray &tag, Form form, const QKeySequence &keys) {
-    // The toolbar shows the tag itself, so a writer sees what the button puts in the text.
-    auto *action = new QAction(FileIcons::letterIcon(QString::fromLatin1(tag.left(2)), kTagColour),
-                               caption, w->commandWindow());
+                                       const QByteArray &tag, Form form, const QKeySequence &keys,
+                                       CommandIcons::Command picture) {
+    auto *action = new QAction(CommandIcons::icon(picture), caption, w->commandWindow());
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     action->setToolTip(caption + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
@@ -36,33 +29,41 @@ QAction *NotepadMarkupCommands::markup(const char *name, const QString &caption,
 NotepadMarkupCommands::NotepadMarkupCommands(NotepadContext &window)
     : QObject(window.commandWindow()), w(&window) {
     using K = QKeySequence;
+    using P = CommandIcons::Command;
     const auto C = Qt::CTRL, S = Qt::SHIFT, A = Qt::ALT;
-    actFormatBold = markup("actFormatBold", "Bold", "B", Form::Wrap, K(C | Qt::Key_B));
-    actFormatItalic = markup("actFormatItalic", "Italic", "I", Form::Wrap, K(C | Qt::Key_I));
-    actFormatUnderline =
-        markup("actFormatUnderline", "Underline", "U", Form::Wrap, K(C | Qt::Key_U));
-    actAlignLeft = markup("actAlignLeft", "Align Left", "LEFT", Form::Wrap, K(C | Qt::Key_L));
-    actAlignCenter =
-        markup("actAlignCenter", "Align Center", "CENTER", Form::Wrap, K(C | Qt::Key_E));
-    actAlignRight = markup("actAlignRight", "Align Right", "RIGHT", Form::Wrap, K(C | Qt::Key_R));
-    actFormatSpeech =
-        markup("actFormatSpeech", "Speech", "SPEECH", Form::Wrap, K(C | S | A | Qt::Key_S));
-    actFormatThought =
-        markup("actFormatThought", "Thought", "THOUGHT", Form::Wrap, K(C | S | Qt::Key_T));
-    actHeader01 =
-        markup("actHeader01", "Header 01", "H1", Form::StrippedWrap, K(C | S | Qt::Key_F1));
-    actHeader02 =
-        markup("actHeader02", "Header 02", "H2", Form::StrippedWrap, K(C | S | Qt::Key_F2));
-    actHeader03 =
-        markup("actHeader03", "Header 03", "H3", Form::StrippedWrap, K(C | S | Qt::Key_F3));
-    actHeader04 =
-        markup("actHeader04", "Header 04", "H4", Form::StrippedWrap, K(C | S | Qt::Key_F4));
-    actFormatMono =
-        markup("actFormatMono", "Monospaced", "MONO", Form::StrippedWrap, K(C | Qt::Key_M));
-    actHeaderTitle = markup("actHeaderTitle", "Title", "TITLE", Form::Block, K(C | S | Qt::Key_F5));
-    actHeaderScene = markup("actHeaderScene", "Scene", "SCENE", Form::Block, K(C | S | Qt::Key_F6));
-    actFormatQuote = markup("actFormatQuote", "Quote", "QUOTE", Form::Block, K(C | Qt::Key_Q));
-    actTagsBreak = markup("actTagsBreak", "Break", "BREAK", Form::Single, K(C | A | Qt::Key_B));
+    actFormatBold = markup("actFormatBold", "Bold", "B", Form::Wrap, K(C | Qt::Key_B), P::TagBold);
+    actFormatItalic =
+        markup("actFormatItalic", "Italic", "I", Form::Wrap, K(C | Qt::Key_I), P::TagItalic);
+    actFormatUnderline = markup("actFormatUnderline", "Underline", "U", Form::Wrap,
+                                K(C | Qt::Key_U), P::TagUnderline);
+    actAlignLeft =
+        markup("actAlignLeft", "Align Left", "LEFT", Form::Wrap, K(C | Qt::Key_L), P::TagAlignLeft);
+    actAlignCenter = markup("actAlignCenter", "Align Center", "CENTER", Form::Wrap,
+                            K(C | Qt::Key_E), P::TagAlignCenter);
+    actAlignRight = markup("actAlignRight", "Align Right", "RIGHT", Form::Wrap, K(C | Qt::Key_R),
+                           P::TagAlignRight);
+    actFormatSpeech = markup("actFormatSpeech", "Speech", "SPEECH", Form::Wrap,
+                             K(C | S | A | Qt::Key_S), P::TagSpeech);
+    actFormatThought = markup("actFormatThought", "Thought", "THOUGHT", Form::Wrap,
+                              K(C | S | Qt::Key_T), P::TagThought);
+    actHeader01 = markup("actHeader01", "Header 01", "H1", Form::StrippedWrap,
+                         K(C | S | Qt::Key_F1), P::TagHeading1);
+    actHeader02 = markup("actHeader02", "Header 02", "H2", Form::StrippedWrap,
+                         K(C | S | Qt::Key_F2), P::TagHeading2);
+    actHeader03 = markup("actHeader03", "Header 03", "H3", Form::StrippedWrap,
+                         K(C | S | Qt::Key_F3), P::TagHeading3);
+    actHeader04 = markup("actHeader04", "Header 04", "H4", Form::StrippedWrap,
+                         K(C | S | Qt::Key_F4), P::TagHeading4);
+    actFormatMono = markup("actFormatMono", "Monospaced", "MONO", Form::StrippedWrap,
+                           K(C | Qt::Key_M), P::TagMono);
+    actHeaderTitle =
+        markup("actHeaderTitle", "Title", "TITLE", Form::Block, K(C | S | Qt::Key_F5), P::TagTitle);
+    actHeaderScene =
+        markup("actHeaderScene", "Scene", "SCENE", Form::Block, K(C | S | Qt::Key_F6), P::TagScene);
+    actFormatQuote =
+        markup("actFormatQuote", "Quote", "QUOTE", Form::Block, K(C | Qt::Key_Q), P::TagQuote);
+    actTagsBreak =
+        markup("actTagsBreak", "Break", "BREAK", Form::Single, K(C | A | Qt::Key_B), P::TagBreak);
 
     static const std::pair<const char *, const char *> fields[] = {
         {"actZestTitle", "#TITLE#"},

@@ -8,6 +8,9 @@ class QAction;
 class QMenu;
 class QToolBar;
 class NotepadContext;
+namespace CommandIcons {
+enum class Command;
+}
 
 // The markup and field-tag commands of a sectioned window: bracket tags around the selection
 // ("Tags" drop-down, the format toolbar above the editor) and the "#FIELD#" tags ("ZestTags"
@@ -37,7 +40,7 @@ public slots:
 private:
     enum class Form { Wrap, StrippedWrap, Block, Single };
     QAction *markup(const char *name, const QString &caption, const QByteArray &tag, Form form,
-                    const QKeySequence &keys);
+                    const QKeySequence &keys, CommandIcons::Command picture);
     void apply(const QByteArray &tag, Form form);
     void buildMenus();
     void buildToolbar();

@@ -9,6 +9,7 @@
 #include "editor/WindowDocument.h"
 #include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/BlackboxCopy.h"
@@ -42,18 +43,20 @@ NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
         w->commandWindow()->addAction(action);
         return action;
     };
-    const QIcon templateIcon = FileIcons::icon(FileIcons::Template);
+    const QIcon newIcon = CommandIcons::icon(CommandIcons::Command::FileNewFromTemplate);
+    const QIcon saveIcon = CommandIcons::icon(CommandIcons::Command::FileSaveAsTemplate);
     actFileNewFromTemplate = make("actFileNewFromTemplate", QStringLiteral("New from Template"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    actFileNewFromTemplate->setIcon(templateIcon);
+    actFileNewFromTemplate->setIcon(newIcon);
     actFileNewCTDFromTemplate =
         make("actFileNewCTDFromTemplate", QStringLiteral("New CTD From Template"));
-    actFileNewCTDFromTemplate->setIcon(FileIcons::icon(FileIcons::Compressed));
+    actFileNewCTDFromTemplate->setIcon(newIcon);
     actFileSaveAsTemplate = make("actFileSaveAsTemplate", QStringLiteral("Save As Template"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    actFileSaveAsTemplate->setIcon(templateIcon);
+    actFileSaveAsTemplate->setIcon(saveIcon);
     actCTDSaveAsTemplate =
         make("actCTDSaveAsTemplate", QStringLiteral("Save CTD File as Template"));
+    actCTDSaveAsTemplate->setIcon(saveIcon);
     connect(actFileNewFromTemplate, &QAction::triggered, this,
             &NotepadTemplateCommands::actFileNewFromTemplateExecute);
     connect(actFileNewCTDFromTemplate, &QAction::triggered, this,

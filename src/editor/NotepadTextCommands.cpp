@@ -9,6 +9,7 @@
 #include "editor/WindowDocument.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/CaseRule.h"
@@ -169,6 +170,11 @@ NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
                               &NotepadTextCommands::actSearchFindAgainExecute, K(Qt::Key_F3));
     actToolsGotoLine =
         make("actToolsGotoLine", "Goto Line", &NotepadTextCommands::actToolsGotoLineExecute);
+    using CommandIcons::Command;
+    actSearchFind->setIcon(CommandIcons::icon(Command::Find));
+    actSearchFindandReplace->setIcon(CommandIcons::icon(Command::Replace));
+    actSearchFindAgain->setIcon(CommandIcons::icon(Command::FindAgain));
+    actToolsGotoLine->setIcon(CommandIcons::icon(Command::GotoLine));
 }
 
 // --- menus ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "editor/SectionController.h"
 #include "editor/WindowDocument.h"
 #include "platform/core/Clock.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
 
@@ -15,13 +16,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStyle>
 
 SectionAddToCommand::SectionAddToCommand(NotepadContext &window)
     : QObject(window.commandWindow()), window(&window) {
-    actCTDAddTo =
-        new QAction(window.commandWindow()->style()->standardIcon(QStyle::SP_FileDialogNewFolder),
-                    QStringLiteral("Add To Using Dialog"), this);
+    actCTDAddTo = new QAction(CommandIcons::icon(CommandIcons::Command::AddToFile),
+                              QStringLiteral("Add To Using Dialog"), this);
     actCTDAddTo->setObjectName(QStringLiteral("actCTDAddTo"));
     // Ctrl+Shift+A belongs to Select None, which comes first; two commands on one key would
     // leave the key doing nothing.

@@ -6,6 +6,7 @@
 #include "editor/SectionControllerText.h"
 #include "editor/SectionHost.h"
 #include "editor/SectionPanel.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
 
@@ -59,29 +60,29 @@ SectionController::~SectionController() {
 }
 
 void SectionController::createActions() {
-    QStyle *style = QApplication::style();
+    using CommandIcons::Command;
     auto make = [this](const QString &name, const QString &caption, const QIcon &icon) {
         auto *action = new QAction(icon, caption, this);
         action->setObjectName(name);
         return action;
     };
     actCTDAddSection = make(QStringLiteral("actCTDAddSection"), QStringLiteral("Add"),
-                            style->standardIcon(QStyle::SP_FileDialogNewFolder));
+                            CommandIcons::icon(Command::SectionAdd));
     actCTDEditSection = make(QStringLiteral("actCTDEditSection"), QStringLiteral("Edit"),
-                             style->standardIcon(QStyle::SP_FileDialogDetailedView));
+                             CommandIcons::icon(Command::SectionEdit));
     actCTDDeleteSection = make(QStringLiteral("actCTDDeleteSection"), QStringLiteral("Delete"),
-                               style->standardIcon(QStyle::SP_TrashIcon));
+                               CommandIcons::icon(Command::SectionDelete));
     actCTDUp = make(QStringLiteral("actCTDUp"), QStringLiteral("Move Up"),
-                    style->standardIcon(QStyle::SP_ArrowUp));
+                    CommandIcons::icon(Command::MoveUp));
     actCTDUp->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Up));
     actCTDDown = make(QStringLiteral("actCTDDown"), QStringLiteral("Move Down"),
-                      style->standardIcon(QStyle::SP_ArrowDown));
+                      CommandIcons::icon(Command::MoveDown));
     actCTDDown->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Down));
     actCTDProperties = make(QStringLiteral("actCTDProperties"), QStringLiteral("Properties"),
-                            style->standardIcon(QStyle::SP_FileDialogInfoView));
+                            CommandIcons::icon(Command::FileProperties));
     actCTDBookmarkManager =
         make(QStringLiteral("actCTDBookmarkManager"), QStringLiteral("Bookmarks Manager"),
-             style->standardIcon(QStyle::SP_DirLinkIcon));
+             CommandIcons::icon(Command::Bookmarks));
 
     connect(actCTDAddSection, &QAction::triggered, this,
             &SectionController::actCTDAddSectionExecute);

@@ -7,6 +7,7 @@
 #include "editor/SectionControllerImpl.h"
 #include "editor/SectionHost.h"
 #include "editor/SectionPanel.h"
+#include "platform/gui/CommandIcons.h"
 #include "storage/IoError.h"
 
 #include <QAction>
@@ -16,7 +17,7 @@
 
 void SectionController::createBookmarkCommands() {
     QWidget *window = host->hostWidget();
-    actCTDBookmarkSection = new QAction(QApplication::style()->standardIcon(QStyle::SP_DirLinkIcon),
+    actCTDBookmarkSection = new QAction(CommandIcons::icon(CommandIcons::Command::BookmarkToggle),
                                         QStringLiteral("Bookmark This Section"), this);
     actCTDBookmarkSection->setObjectName(QStringLiteral("actCTDBookmarkSection"));
     actCTDBookmarkSection->setCheckable(true);

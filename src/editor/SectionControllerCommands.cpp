@@ -113,7 +113,7 @@ void SectionController::actCTDDeleteSectionExecute() {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->isSelected())
             doomed.append(i);
-    if (Ask(DeleteSectionsQuestion(int(doomed.size()))) != ModalSeam::Yes)
+    if (AskDefaultNo(DeleteSectionsQuestion(int(doomed.size()))) != ModalSeam::Yes)
         return;
     const QString path = host->hostFileName();
     SectionedView v = view();

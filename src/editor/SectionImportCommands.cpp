@@ -7,6 +7,7 @@
 #include "editor/SectionHost.h"
 #include "editor/SectionPanel.h"
 #include "importers/DocumentImport.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
 
@@ -53,8 +54,7 @@ struct SectionImportCommands::Outcome {
 SectionImportCommands::SectionImportCommands(SectionHost *host, SectionController *sections,
                                              QObject *parent)
     : QObject(parent), host(host), sections(sections), job(new BackgroundJob(this)) {
-    QStyle *style = QApplication::style();
-    const QIcon icon = style->standardIcon(QStyle::SP_DialogOpenButton);
+    const QIcon icon = CommandIcons::icon(CommandIcons::Command::Import);
     auto make = [&](const char *name, const QString &caption,
                     void (SectionImportCommands::*handler)()) {
         auto *action = new QAction(icon, caption, this);

@@ -37,10 +37,7 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     : QMainWindow(parent), m_shell(shell) {

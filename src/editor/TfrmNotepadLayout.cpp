@@ -12,6 +12,7 @@
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/Ribbon.h"
 
@@ -22,14 +23,19 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <type_traits>
 
-using FileIcons::letterIcon;
+using CommandIcons::Command;
+
+namespace {
+QIcon commandIcon(Command command) {
+    return CommandIcons::icon(command);
+}
+} // namespace
 
 void TfrmNotepad::createActions() {
     auto make = [this](const char *name, const QString &caption, const QKeySequence &keys,
@@ -46,52 +52,48 @@ void TfrmNotepad::createActions() {
         addAction(action);
         return action;
     };
-    QStyle *s = style();
-    actAppExit = make("actAppExit", QStringLiteral("Close"), {},
-                      s->standardIcon(QStyle::SP_DialogCloseButton),
+    actAppExit = make("actAppExit", QStringLiteral("Close"), {}, commandIcon(Command::WindowClose),
                       &NotepadFileCommands::actAppExitExecute);
     actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
-                          s->standardIcon(QStyle::SP_FileDialogDetailedView),
-                          &TfrmNotepad::actAppSettingsExecute);
-    actFileNew =
-        make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
-             s->standardIcon(QStyle::SP_FileIcon), &NotepadFileCommands::actFileNewExecute);
+                          commandIcon(Command::Settings), &TfrmNotepad::actAppSettingsExecute);
+    actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                      commandIcon(Command::FileNew), &NotepadFileCommands::actFileNewExecute);
     actFileOpen = make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                       s->standardIcon(QStyle::SP_DialogOpenButton),
-                       &NotepadFileCommands::actFileOpenExecute);
+                       commandIcon(Command::FileOpen), &NotepadFileCommands::actFileOpenExecute);
     actFileSave = make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                       s->standardIcon(QStyle::SP_DialogSaveButton),
-                       &NotepadFileCommands::actFileSaveExecute);
-    actFileSaveAs = make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
-                         FileIcons::saveAsIcon(), &NotepadFileCommands::actFileSaveAsExecute);
+                       commandIcon(Command::FileSave), &NotepadFileCommands::actFileSaveExecute);
+    actFileSaveAs =
+        make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
+             commandIcon(Command::FileSaveAs), &NotepadFileCommands::actFileSaveAsExecute);
     actFileExport =
         make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
-             s->standardIcon(QStyle::SP_ArrowRight), &TfrmNotepad::actFileExportExecute);
+             commandIcon(Command::FileExport), &TfrmNotepad::actFileExportExecute);
     actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                      FileIcons::cutIcon(), &TfrmNotepad::actEditCutExecute);
+                      commandIcon(Command::Cut), &TfrmNotepad::actEditCutExecute);
     actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                       FileIcons::copyIcon(), &TfrmNotepad::actEditCopyExecute);
+                       commandIcon(Command::Copy), &TfrmNotepad::actEditCopyExecute);
     actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                        FileIcons::pasteIcon(), &TfrmNotepad::actEditPasteExecute);
+                        commandIcon(Command::Paste), &TfrmNotepad::actEditPasteExecute);
     actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                       s->standardIcon(QStyle::SP_ArrowBack), &TfrmNotepad::actEditUndoExecute);
+                       commandIcon(Command::Undo), &TfrmNotepad::actEditUndoExecute);
     actEditRedo =
         make("actEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
-             s->standardIcon(QStyle::SP_ArrowForward), &TfrmNotepad::actEditRedoExecute);
-    actSelectAll = make("actSelectAll", QStringLiteral("Select All"),
-                        QKeySequence(Qt::CTRL | Qt::Key_A), {}, &TfrmNotepad::actSelectAllExecute);
+             commandIcon(Command::Redo), &TfrmNotepad::actEditRedoExecute);
+    actSelectAll =
+        make("actSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             commandIcon(Command::SelectAll), &TfrmNotepad::actSelectAllExecute);
     actHelpAbout =
         make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-             s->standardIcon(QStyle::SP_MessageBoxInformation), &TfrmNotepad::actHelpAboutExecute);
-    actFileNewSTXT = make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
-                          letterIcon(QStringLiteral("S"), QColor(0x20, 0x70, 0x90)),
-                          &NotepadFileCommands::actFileNewSTXTExecute);
-    actFileNewCTD = make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"),
-                         {}, letterIcon(QStringLiteral("C"), QColor(0x60, 0x40, 0x90)),
-                         &NotepadFileCommands::actFileNewCTDExecute);
-    actHelpContents = make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
-                           s->standardIcon(QStyle::SP_DialogHelpButton),
-                           &NotepadFileCommands::actHelpContentsExecute);
+             commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
+    actFileNewSTXT =
+        make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
+             commandIcon(Command::FileNewSectioned), &NotepadFileCommands::actFileNewSTXTExecute);
+    actFileNewCTD =
+        make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"), {},
+             commandIcon(Command::FileNewCompressed), &NotepadFileCommands::actFileNewCTDExecute);
+    actHelpContents =
+        make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
+             commandIcon(Command::HelpContents), &NotepadFileCommands::actHelpContentsExecute);
     // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
     // ribbon and the rest of the window.
     for (QAction *a :
@@ -192,32 +194,28 @@ void TfrmNotepad::createRibbon() {
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
-    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"),
-                         style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"), commandIcon(Command::Find));
     edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
-                         letterIcon(QStringLiteral("S"), QColor(0x40, 0x80, 0x40)));
-    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"),
-                         letterIcon(QStringLiteral("T"), QColor(0x90, 0x60, 0x20)));
+                         commandIcon(Command::Selection));
+    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"), commandIcon(Command::Text));
 
     // Shown in sectioned mode only.
     pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
     pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
-                                FileIcons::icon(FileIcons::Template));
+                                commandIcon(Command::Templates));
     pnlCTDStuff->addLargeButton(m_sections->actCTDProperties);
     addImportButton(pnlCTDStuff);
     addTagButtons(pnlCTDStuff);
 
     RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
     auto *actToolsURLTracker =
-        new QAction(letterIcon(QStringLiteral("U"), QColor(0x20, 0x70, 0x50)),
-                    QStringLiteral("URL Tracker"), this);
+        new QAction(commandIcon(Command::UrlTracker), QStringLiteral("URL Tracker"), this);
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
     connect(actToolsURLTracker, &QAction::triggered, this,
             [this] { m_shell.shellShowUrlTracker(); });
     tools->addLargeButton(actToolsURLTracker);
-    tools->addLargeButton(textTools->actToolsGotoLine, nullptr, QString(),
-                          letterIcon(QStringLiteral("#"), QColor(0x30, 0x50, 0x90)));
+    tools->addLargeButton(textTools->actToolsGotoLine);
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
@@ -244,7 +242,7 @@ void TfrmNotepad::createRibbon() {
     ctdSection->addSmallButton(m_sections->actCTDUp);
     ctdSection->addSmallButton(m_sections->actCTDDown);
     ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
-                               FileIcons::icon(FileIcons::Template));
+                               commandIcon(Command::Templates));
     addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
     // On the section toolbar it follows Move Down, before the bookmarks' divider.
     QToolBar *sectionBar = m_sections->panel()->tbCTD;
@@ -256,18 +254,17 @@ void TfrmNotepad::createRibbon() {
 }
 
 void TfrmNotepad::addImportButton(RibbonPane *pane) {
-    QToolButton *button =
-        pane->addLargeButton(nullptr, imports->popCTDImport, QStringLiteral("Import"),
-                             style()->standardIcon(QStyle::SP_DialogOpenButton));
+    QToolButton *button = pane->addLargeButton(
+        nullptr, imports->popCTDImport, QStringLiteral("Import"), commandIcon(Command::Import));
     button->setObjectName(QStringLiteral("btnCTDImport"));
 }
 
 void TfrmNotepad::addTagButtons(RibbonPane *pane) {
     pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
-                         letterIcon(QStringLiteral("[B]"), QColor(0x70, 0x30, 0x30)))
+                         commandIcon(Command::MarkupTags))
         ->setObjectName(QStringLiteral("btnTags"));
     pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
-                         letterIcon(QStringLiteral("#"), QColor(0x30, 0x60, 0x70)))
+                         commandIcon(Command::FieldTags))
         ->setObjectName(QStringLiteral("btnZestTags"));
 }
 

@@ -4,6 +4,7 @@
 #include "documents/DocumentLayout.h"
 #include "history/LineMerge.h"
 #include "storage/BigIniFile.h"
+#include "storage/IniText.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,12 +14,9 @@ using namespace DocumentLayout;
 
 namespace {
 
+// Section and key names match as the INI engine matches them.
 QByteArray folded(const QByteArray &name) {
-    QByteArray key = name;
-    for (char &c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return key;
+    return IniText::folded(name);
 }
 
 QByteArray joined(const QByteArrayList &lines) {

@@ -3,6 +3,7 @@
 #include "shell/DesktopCommands.h"
 
 #include "editor/TfrmNotepad.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/ShellContext.h"
@@ -15,15 +16,16 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QStyle>
 
 namespace {
 
 const QString kDesktopFilter = QStringLiteral("Quillet Desktop (*.qlTop)");
 
-QIcon standardIcon(QStyle::StandardPixmap pixmap) {
-    return QApplication::style()->standardIcon(pixmap);
+QIcon commandIcon(CommandIcons::Command command) {
+    return CommandIcons::icon(command);
 }
+
+using CommandIcons::Command;
 
 } // namespace
 
@@ -52,24 +54,25 @@ void DesktopCommands::fillDesktop(QMenu *mnuDesktop, const QStringList &desktops
     };
     if (!windows.isEmpty())
         mnuDesktop->addSeparator();
-    add("mnuLoadDesktop", standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Load Desktop"),
+    add("mnuLoadDesktop", commandIcon(Command::DesktopLoad), QStringLiteral("Load Desktop"),
         &DesktopCommands::mnuLoadDesktopClick);
     if (!windows.isEmpty()) {
-        add("mnuSaveDesktop", standardIcon(QStyle::SP_DialogSaveButton),
-            QStringLiteral("Save Desktop"), &DesktopCommands::mnuSaveDesktopClick);
+        add("mnuSaveDesktop", commandIcon(Command::DesktopSave), QStringLiteral("Save Desktop"),
+            &DesktopCommands::mnuSaveDesktopClick);
         mnuDesktop->addSeparator();
-        add("mnuCloseAll", QIcon(), QStringLiteral("Close All"),
+        add("mnuCloseAll", commandIcon(Command::CloseAll), QStringLiteral("Close All"),
             &DesktopCommands::mnuCloseAllClick);
-        add("mnuSaveAll", QIcon(), QStringLiteral("Save All"), &DesktopCommands::mnuSaveAllClick);
+        add("mnuSaveAll", commandIcon(Command::SaveAll), QStringLiteral("Save All"),
+            &DesktopCommands::mnuSaveAllClick);
         mnuDesktop->addSeparator();
     }
 
-    QMenu *recent = mnuDesktop->addMenu(standardIcon(QStyle::SP_DirOpenIcon),
-                                        QStringLiteral("Recent Desktops"));
+    QMenu *recent =
+        mnuDesktop->addMenu(commandIcon(Command::FileRecent), QStringLiteral("Recent Desktops"));
     recent->setObjectName(QStringLiteral("mnuDeskMRU"));
     for (const QString &path : desktops) {
         QAction *item =
-            recent->addAction(standardIcon(QStyle::SP_ComputerIcon), ExtractFileName(path));
+            recent->addAction(FileIcons::icon(FileIcons::Desktop), ExtractFileName(path));
         item->setToolTip(path);
         item->setData(path);
         QObject::connect(item, &QAction::triggered, recent,

@@ -2,6 +2,7 @@
 // every opening.
 #include "shell/TrayMenu.h"
 
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
 #include "storage/FileUtils.h"
 
@@ -10,13 +11,14 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QMenu>
-#include <QStyle>
 
 namespace {
 
-QIcon standardIcon(QStyle::StandardPixmap pixmap) {
-    return QApplication::style()->standardIcon(pixmap);
+QIcon commandIcon(CommandIcons::Command command) {
+    return CommandIcons::icon(command);
 }
+
+using CommandIcons::Command;
 
 } // namespace
 
@@ -24,60 +26,57 @@ TrayMenu::TrayMenu(QObject *parent) : QObject(parent) {
     popTray = new QMenu;
     popTray->setObjectName(QStringLiteral("popTray"));
 
-    actFileNew = popTray->addAction(FileIcons::icon(FileIcons::PlainText), QStringLiteral("New"));
+    actFileNew = popTray->addAction(commandIcon(Command::FileNew), QStringLiteral("New"));
     actFileNew->setObjectName(QStringLiteral("actFileNew"));
-    mnuTemplates =
-        popTray->addMenu(FileIcons::icon(FileIcons::Template), QStringLiteral("New from Template"));
+    mnuTemplates = popTray->addMenu(commandIcon(Command::FileNewFromTemplate),
+                                    QStringLiteral("New from Template"));
     mnuTemplates->setObjectName(QStringLiteral("mnuTemplates"));
-    mnuNewCTDTemplates = popTray->addMenu(FileIcons::icon(FileIcons::Template),
+    mnuNewCTDTemplates = popTray->addMenu(commandIcon(Command::FileNewFromTemplate),
                                           QStringLiteral("New CTD from Template"));
     mnuNewCTDTemplates->setObjectName(QStringLiteral("mnuNewCTDTemplates"));
     popTray->addSeparator();
 
-    actFileQuickFile = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
-                                          QStringLiteral("Quick File"));
+    actFileQuickFile =
+        popTray->addAction(commandIcon(Command::QuickFile), QStringLiteral("Quick File"));
     actFileQuickFile->setObjectName(QStringLiteral("actFileQuickFile"));
     popTray->addSeparator();
 
-    actFileOpen =
-        popTray->addAction(standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
+    actFileOpen = popTray->addAction(commandIcon(Command::FileOpen), QStringLiteral("Open"));
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
     mnuRecentFiles =
-        popTray->addMenu(standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Recent Files"));
+        popTray->addMenu(commandIcon(Command::FileRecent), QStringLiteral("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
-    actFileRecover = popTray->addAction(standardIcon(QStyle::SP_BrowserReload),
+    actFileRecover = popTray->addAction(commandIcon(Command::Recovery),
                                         QStringLiteral("Recover Unsaved Text..."));
     actFileRecover->setObjectName(QStringLiteral("actFileRecover"));
     actFileRecover->setVisible(false);
     popTray->addSeparator();
 
-    mnuDesktop = popTray->addMenu(standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Desktop"));
+    mnuDesktop = popTray->addMenu(commandIcon(Command::Desktops), QStringLiteral("Desktop"));
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
     popTray->addSeparator();
 
     actToolsURLTracker =
-        popTray->addAction(standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("URL Tracker"));
+        popTray->addAction(commandIcon(Command::UrlTracker), QStringLiteral("URL Tracker"));
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
     popTray->addSeparator();
 
-    mnuAddTo = popTray->addMenu(standardIcon(QStyle::SP_FileDialogNewFolder),
-                                QStringLiteral("Add Text To File"));
+    mnuAddTo =
+        popTray->addMenu(commandIcon(Command::AddToFile), QStringLiteral("Add Text To File"));
     mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
-    mnuPasteTo = popTray->addMenu(FileIcons::pasteIcon(), QStringLiteral("Paste To..."));
+    mnuPasteTo = popTray->addMenu(commandIcon(Command::PasteToFile), QStringLiteral("Paste To..."));
     mnuPasteTo->setObjectName(QStringLiteral("mnuPasteTo"));
     popTray->addSeparator();
 
-    actHelpAbout =
-        popTray->addAction(standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("About"));
+    actHelpAbout = popTray->addAction(commandIcon(Command::About), QStringLiteral("About"));
     actHelpAbout->setObjectName(QStringLiteral("actHelpAbout"));
     popTray->addSeparator();
 
-    actFileSettings = popTray->addAction(standardIcon(QStyle::SP_FileDialogDetailedView),
-                                         QStringLiteral("Settings"));
+    actFileSettings =
+        popTray->addAction(commandIcon(Command::Settings), QStringLiteral("Settings"));
     actFileSettings->setObjectName(QStringLiteral("actFileSettings"));
 
-    actFileExit =
-        popTray->addAction(standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"));
+    actFileExit = popTray->addAction(commandIcon(Command::AppExit), QStringLiteral("Exit"));
     actFileExit->setObjectName(QStringLiteral("actFileExit"));
 
     sysTray = new QSystemTrayIcon(FileIcons::appIcon(), this);

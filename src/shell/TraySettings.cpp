@@ -5,11 +5,11 @@
 #include "dialogs/TfrmDLGSettings.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/Autostart.h"
 #include "shell/EditorWindowList.h"
 #include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 #include "shell/UrlTrackerCommand.h"
+#include "storage/Autostart.h"
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/NoteEditor.h"
 
-#include "platform/gui/FileIcons.h"
+#include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
@@ -31,13 +31,15 @@ NoteEditor::NoteEditor(const Tools &tools, QWidget *parent)
     };
     btnClear = tool(tools.clearName, tools.clearCaption, s->standardIcon(QStyle::SP_FileIcon),
                     &NoteEditor::btnClearClick);
-    btnCut = tool("btnCut", QStringLiteral("Cut"), FileIcons::cutIcon(), &NoteEditor::btnCutClick);
-    btnCopy =
-        tool("btnCopy", QStringLiteral("Copy"), FileIcons::copyIcon(), &NoteEditor::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"), FileIcons::pasteIcon(),
-                    &NoteEditor::btnPasteClick);
+    btnCut = tool("btnCut", QStringLiteral("Cut"), CommandIcons::icon(CommandIcons::Command::Cut),
+                  &NoteEditor::btnCutClick);
+    btnCopy = tool("btnCopy", QStringLiteral("Copy"),
+                   CommandIcons::icon(CommandIcons::Command::Copy), &NoteEditor::btnCopyClick);
+    btnPaste = tool("btnPaste", QStringLiteral("Paste"),
+                    CommandIcons::icon(CommandIcons::Command::Paste), &NoteEditor::btnPasteClick);
     if (tools.fileTools) {
-        btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"), FileIcons::saveAsIcon(),
+        btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"),
+                         CommandIcons::icon(CommandIcons::Command::FileSaveAs),
                          &NoteEditor::btnSaveAsClick);
         btnLoadText =
             tool("btnLoadText", QStringLiteral("Load"),

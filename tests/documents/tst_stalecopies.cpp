@@ -4,21 +4,20 @@
 #include "documents/StaleCopies.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// The id of a process that has ended.
+// The id of a process that is not running: one past the highest id the system hands out,
+// so no process started meanwhile can take it (an ended child's id can be reused on a busy
+// machine, which made this test fail now and then).
 qint64 endedProcessId() {
-    QProcess p;
-    p.start("/bin/true", QStringList{});
-    if (!p.waitForStarted())
+    QFile limit(QStringLiteral("/proc/sys/kernel/pid_max"));
+    if (!limit.open(QIODevice::ReadOnly))
         return 0;
-    const qint64 pid = p.processId();
-    p.waitForFinished();
-    return pid;
+    const qint64 highest = limit.readAll().trimmed().toLongLong();
+    return highest > 0 ? highest + 1 : 0;
 }
 
 } // namespace
@@ -76,9 +75,10 @@ void TestStaleCopies::removesOnlyProvablyStaleCopies() {
     QFETCH(int, age);
     QFETCH(bool, removed);
     name.replace("PID", QString::number(m_ended))
-        .replace("SELF", QString::number(QCoreApplication::applicationPid()))
-        .replace("T/", m_root.path() + "/temp/")
-        .replace("D/", m_root.path() + "/docs/");
+        .replace("SELF", QString::number(QCoreApplication::applicationPid()));
+    // Only the leading "T/" or "D/" names a folder: the temporary folder's own random name
+    // may end in T or D.
+    name = m_root.path() + (name.startsWith("T/") ? "/temp/" : "/docs/") + name.mid(2);
     const QDateTime start = QDateTime::currentDateTime();
     {
         QFile f(name);

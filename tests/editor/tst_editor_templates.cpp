@@ -95,7 +95,7 @@ void TestEditorTemplates::newFromTemplateReplacesTheText() {
     QVERIFY(w->LoadFile(old));
     type(w->editor(), "unsaved ");
     writeBytes(fx.shell.TemplatesDir + "Letter.template",
-                 "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
+               "@OPTION:USETITLE-FALSE\r\nDear @PROMPT[Name],\r\n@prompt[NAME] @@ @USERNAME");
 
     fx.modal.queueNo(); // do not save the old text
     fx.modal.queueDialog(choose("Letter.template"));

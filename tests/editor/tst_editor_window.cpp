@@ -14,7 +14,9 @@
 #include "widgets/EditorText.h"
 
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <Qsci/qsciscintilla.h>
@@ -87,6 +89,30 @@ private slots:
             mruOnOpen |= b->defaultAction() == actionOf(w, "actFileOpen") &&
                          b->menu() == partOf<QMenu>(w, "popMRU");
         QVERIFY(mruOnOpen);
+    }
+
+    // Every command on the ribbon and the toolbars shows a picture, and each markup tag its
+    // own: a writer tells the tags apart by their pictures alone.
+    void everyCommandHasItsPicture() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        for (const char *bar : {"tbNotepad", "tbCTD", "tbCTDFormat"})
+            for (QToolButton *b : partOf<QWidget>(w, bar)->findChildren<QToolButton *>())
+                if (!b->text().isEmpty() && !b->objectName().startsWith("qt_"))
+                    QVERIFY2(!b->icon().isNull(), qPrintable(QString(bar) + ": " + b->text()));
+        QSet<QByteArray> pictures;
+        int tags = 0;
+        for (QAction *a : partOf<QToolBar>(w, "tbCTDFormat")->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QImage image = a->icon().pixmap(20, 20).toImage();
+            pictures.insert(
+                QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()));
+            ++tags;
+        }
+        QVERIFY(tags > 10);
+        QCOMPARE(pictures.size(), tags);
     }
 
     // Where the desktop has no tray, every window offers the tray menu; About is the shell's.

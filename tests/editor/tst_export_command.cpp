@@ -74,7 +74,7 @@ private slots:
         else
             QVERIFY2(out.contains(expected), out.left(80).constData());
         QCOMPARE(readBytes(doc), before); // the document is not written
-        QVERIFY(w->isModified());           // and the unsaved text is still unsaved
+        QVERIFY(w->isModified());         // and the unsaved text is still unsaved
         QCOMPARE(EditorText::bytes(w->editor()), QByteArray("[B]edited[/B] now"));
         QVERIFY(w->statusText(3).contains(written));
     }

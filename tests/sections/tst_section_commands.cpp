@@ -170,6 +170,7 @@ private slots:
         controller->actCTDDeleteSectionExecute();
         QCOMPARE(modal->questions(),
                  QStringList{QStringLiteral("Are you sure?\n\r3 sections will be deleted!")});
+        QVERIFY(modal->last().noIsDefault); // Enter must not delete
         QCOMPARE(controller->sections(), (QByteArrayList{"Alpha", "Gamma"}));
         QCOMPARE(sectionNamesOf(doc), (QByteArrayList{"Alpha", "Gamma"}));
         for (const QByteArray name : {"Beta", "Delta", "Epsilon"})

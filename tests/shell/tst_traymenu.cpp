@@ -119,6 +119,16 @@ private slots:
                 item->trigger(); // brings the window forward without error
     }
 
+    // Every command in the tray menu and its Desktop submenu shows a picture.
+    void everyTrayCommandHasAPicture() {
+        QVERIFY(shell->actFileNewExecute());
+        shell->popTrayPopup();
+        for (QMenu *menu : {shell->trayMenu(), submenu("mnuDesktop")})
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+    }
+
     void exitKeepsAWindowWhoseSaveFailed() {
         ScriptedModal modal;
         ModalSeamGuard guard(&modal);

@@ -1,7 +1,5 @@
 #include "platform/gui/FileIcons.h"
 
-#include "platform/gui/CommandIcons.h"
-
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -90,34 +88,3 @@ QIcon appIcon() {
 }
 
 } // namespace FileIcons
-
-QIcon FileIcons::letterIcon(const QString &letter, const QColor &color) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(color.darker(150));
-    p.setBrush(color);
-    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 5, 5);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(letter.size() > 1 ? 13 : 18);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
-}
-
-// The editing commands' pictures come from the one command icon set.
-QIcon FileIcons::cutIcon() {
-    return CommandIcons::icon(CommandIcons::Command::Cut);
-}
-QIcon FileIcons::copyIcon() {
-    return CommandIcons::icon(CommandIcons::Command::Copy);
-}
-QIcon FileIcons::pasteIcon() {
-    return CommandIcons::icon(CommandIcons::Command::Paste);
-}
-QIcon FileIcons::saveAsIcon() {
-    return CommandIcons::icon(CommandIcons::Command::FileSaveAs);
-}

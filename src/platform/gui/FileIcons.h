@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QIcon>
 #include <QString>
 
@@ -16,14 +15,5 @@ inline QIcon forFile(const QString &path) {
     return icon(kindOf(path));
 }
 QIcon appIcon();
-// A rounded square in `color` with a short white text. Superseded by CommandIcons; kept only
-// until its last callers move over.
-QIcon letterIcon(const QString &letter, const QColor &color);
-// The pictures of the editing commands, the same in every window and dialog that has them
-// (CommandIcons' Cut, Copy, Paste and Save As).
-QIcon cutIcon();
-QIcon copyIcon();
-QIcon pasteIcon();
-QIcon saveAsIcon();
 
 } // namespace FileIcons
