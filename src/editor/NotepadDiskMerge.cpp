@@ -66,7 +66,7 @@ void NotepadDiskMerge::checkFileOnDisk() {
     }
     if (Ask(nameOnly(doc.fileName()) + QStringLiteral("\n\rFile has changed, reload?")) ==
         ModalSeam::Yes)
-        w.loadFile(doc.fileName());
+        emit reloadWanted(doc.fileName(), doc.encoding());
 }
 
 bool NotepadDiskMerge::hasUnsavedEdits() const {
@@ -191,7 +191,7 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk,
     case ModalSeam::No:
         openUnsavedWindow(EditorText::bytes(w.editor()),
                           QStringLiteral("Your unsaved text of ") + name);
-        w.loadFile(fileName);
+        emit reloadWanted(fileName, w.document().encoding());
         return OutsideChange::TookTheirs;
     default:
         return OutsideChange::Cancelled;

@@ -31,6 +31,11 @@ public slots:
     // Looks at the file on disk after the watch reported a possible change.
     void checkFileOnDisk();
 
+signals:
+    // The window's file is to be read again in the encoding the window has (the user may
+    // have chosen it): it is not detected anew.
+    void reloadWanted(const QString &name, const QByteArray &encoding);
+
 private:
     // The editor's text differs from the base (true when the window is modified and keeps
     // no base).

@@ -63,6 +63,8 @@ NotepadFileCommands::NotepadFileCommands(NotepadFileContext &window)
     m_watch->setObjectName(QStringLiteral("fileWatch"));
     m_disk = new NotepadDiskMerge(window, *m_watch);
     connect(m_watch, &FileWatch::mayHaveChanged, m_disk, &NotepadDiskMerge::checkFileOnDisk);
+    connect(m_disk, &NotepadDiskMerge::reloadWanted, this,
+            [this](const QString &name, const QByteArray &encoding) { load(name, encoding); });
     m_openTimer = new QTimer(this);
     m_openTimer->setObjectName(QStringLiteral("tmrOpen"));
     m_openTimer->setSingleShot(true);
@@ -131,7 +133,7 @@ bool NotepadFileCommands::load(const QString &name, const QByteArray &encoding) 
         // that does not fit the file changes nothing.
         ReadText read = readConverted(name, encoding);
         if (!encoding.isEmpty() && !read.error.isEmpty()) {
-            Warning(QStringLiteral("Reopen with Encoding"), read.error);
+            Warning(QStringLiteral("Open"), nameOnly(name) + QStringLiteral("\n\r") + read.error);
             return false;
         }
         std::unique_ptr<EditorDocument::Builder> document;
@@ -543,6 +545,47 @@ void NotepadFileCommands::fillEncodingMenu(QMenu *menu) {
         connect(item, &QAction::triggered, this,
                 [this, encoding] { reopenWithEncoding(encoding); });
     }
+}
+
+void NotepadFileCommands::fillSaveEncodingMenu(QMenu *menu) {
+    menu->clear();
+    const WindowDocument &doc = w.document();
+    QList<TextEncoding::Choice> choices = TextEncoding::commonEncodings();
+    choices.insert(1, {QStringLiteral("Unicode (UTF-8 with BOM)"), TextEncoding::kUtf8});
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const TextEncoding::Choice &choice = choices[i];
+        // UTF-16 and UTF-32 are written with their mark, or no program could tell them.
+        const bool bom = i == 1 || (TextEncoding::isUnicode(choice.encoding) &&
+                                    choice.encoding != TextEncoding::kUtf8);
+        QAction *item = menu->addAction(choice.label);
+        item->setData(choice.encoding);
+        item->setCheckable(true);
+        item->setChecked(choice.encoding == doc.encoding() &&
+                         (bom == doc.hasBom() || choice.encoding != TextEncoding::kUtf8));
+        item->setEnabled(!doc.isSectioned());
+        const QByteArray encoding = choice.encoding;
+        connect(item, &QAction::triggered, this,
+                [this, encoding, bom] { saveWithEncoding(encoding, bom); });
+    }
+}
+
+bool NotepadFileCommands::saveWithEncoding(const QByteArray &encoding, bool bom) {
+    WindowDocument &doc = w.documentState();
+    if (doc.isSectioned())
+        return false;
+    const QByteArray before = doc.encoding();
+    const bool beforeBom = doc.hasBom();
+    doc.setEncoding(encoding, bom);
+    if (save(doc.fileName())) {
+        w.refreshNow();
+        return true;
+    }
+    // Refused or cancelled: the text stays in the encoding it was (a refused character may
+    // have been saved as UTF-8 instead, which save then keeps).
+    if (doc.encoding() == encoding && doc.hasBom() == bom)
+        doc.setEncoding(before, beforeBom);
+    w.refreshNow();
+    return false;
 }
 
 bool NotepadFileCommands::reopenWithEncoding(const QByteArray &encoding) {

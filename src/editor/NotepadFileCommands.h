@@ -34,6 +34,12 @@ public:
     bool reopenWithEncoding(const QByteArray &encoding);
     // Fills "Reopen with Encoding" as it opens: the common encodings, the file's checked.
     void fillEncodingMenu(QMenu *menu);
+    // Fills "Save with Encoding": the same list and UTF-8 with a byte-order mark.
+    void fillSaveEncodingMenu(QMenu *menu);
+    // Saves the plain text in `encoding` (with a byte-order mark when `bom`), which it keeps
+    // from then on; Save As for an untitled text. False, the encoding as it was, when nothing
+    // was saved.
+    bool saveWithEncoding(const QByteArray &encoding, bool bom);
     // Saves to `name`; an empty name runs Save As. Returns false when nothing was saved
     // (cancelled or failed: the window's text, name and modified state are kept).
     bool save(const QString &name);

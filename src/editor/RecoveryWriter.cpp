@@ -123,6 +123,9 @@ void RecoveryWriter::startWrite() {
     copy.fileStamp = m_window->document().stamp();
     copy.written = QDateTime::currentDateTimeUtc();
     copy.text = snapshot();
+    // A restored window writes its file in the same encoding as this one would have.
+    copy.encoding = m_window->document().encoding();
+    copy.bom = m_window->document().hasBom();
 
     auto dropped = std::make_shared<std::atomic<bool>>(false);
     auto error = std::make_shared<QString>();

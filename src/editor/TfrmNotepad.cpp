@@ -12,6 +12,7 @@
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
+#include "editor/NotepadStatusBar.h"
 #include "editor/SectionPanel.h"
 #include "editor/WordListHighlighter.h"
 #include "encoding/TextEncoding.h"
@@ -154,29 +155,21 @@ void TfrmNotepad::wakeCaret() {
 }
 
 QString TfrmNotepad::statusText(int panel) const {
-    if (panel == 4)
-        return btnEncoding->text();
-    return panel >= 0 && panel < 4 ? m_panels[panel]->text() : QString();
+    return m_status->text(NotepadStatusBar::Field(panel));
 }
 
 void TfrmNotepad::ShowStatus(const QString &text) {
-    m_panels[3]->setText(text);
+    m_status->setMessage(text);
     tmrClear->start();
 }
 
 void TfrmNotepad::tmrClearTimer() {
     tmrClear->stop();
-    m_panels[3]->clear();
+    m_status->setMessage(QString());
 }
 
 void TfrmNotepad::tmrUpdateTimer() {
-    const long pos = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long column = synNotepad->SendScintilla(QsciScintillaBase::SCI_GETCOLUMN,
-                                                  static_cast<unsigned long>(pos));
-    const long line = synNotepad->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                                                static_cast<unsigned long>(pos));
-    m_panels[0]->setText(QString::number(column + 1));
-    m_panels[1]->setText(QString::number(line + 1));
+    m_status->showCaret(synNotepad);
 
     const bool sectioned = m_doc.isSectioned();
     showSectionedParts(sectioned);
@@ -207,10 +200,12 @@ void TfrmNotepad::tmrUpdateTimer() {
 }
 
 void TfrmNotepad::updateTitle() {
-    btnEncoding->setText(TextEncoding::displayName(m_doc.encoding(), m_doc.hasBom()));
-    m_panels[2]->setText(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
-                         : m_doc.isModified()    ? QStringLiteral("MODIFIED")
-                                                 : QString());
+    m_status->showDocument(EditorText::lineEnd(synNotepad),
+                           TextEncoding::displayName(m_doc.encoding(), m_doc.hasBom()),
+                           m_doc.mode());
+    m_status->showModified(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
+                           : m_doc.isModified()    ? QStringLiteral("MODIFIED")
+                                                   : QString());
     const QString recovered = m_doc.isRecovered() ? QStringLiteral(" (recovered)") : QString();
     const QString modified = m_doc.isModified() ? QStringLiteral(" - MODIFIED") : QString();
     if (const QString pending = m_files->pendingOpen(); !pending.isEmpty()) {
@@ -380,7 +375,10 @@ void TfrmNotepad::markUnmodified() {
     updateModified();
 }
 
-void TfrmNotepad::showRecoveredText(const QByteArray &text) {
+void TfrmNotepad::showRecoveredText(const QByteArray &text, const QByteArray &encoding,
+                                    bool bom) {
+    if (!m_doc.isSectioned())
+        m_doc.changeEncoding(encoding, bom);
     synNotepad->selectAll();
     EditorText::replaceSelection(synNotepad, text);
     synNotepad->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
@@ -470,7 +468,7 @@ bool TfrmNotepad::leaveContent(const QString &question) {
 }
 
 void TfrmNotepad::setStatusMessage(const QString &text) {
-    m_panels[3]->setText(text);
+    m_status->setMessage(text);
 }
 
 void TfrmNotepad::actEditCutExecute() {

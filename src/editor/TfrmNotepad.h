@@ -18,6 +18,8 @@ class NotepadFileCommands;
 class NotepadMarkupCommands;
 class NotepadTemplateCommands;
 class NotepadTextCommands;
+class LineEndCommand;
+class NotepadStatusBar;
 class QAction;
 class QLabel;
 class QMenu;
@@ -64,7 +66,8 @@ public:
     bool leaveContent(const QString &question) override;
 
     void ShowStatus(const QString &text);
-    // Panels 0-3: column, line, modified, message; 4: the encoding.
+    // The status bar's fields (NotepadStatusBar::Field): 0 caret, 1 selection, 2 modified,
+    // 3 message, 4 encoding, 5 line ends, 6 mode.
     QString statusText(int panel) const;
 
     // The document state and the parts tests and the shell look at.
@@ -80,7 +83,9 @@ public:
 
     // Puts text recovered after a crash into the editor as one undoable change: the window
     // is modified and its title says the text was recovered, until it is saved or replaced.
-    void showRecoveredText(const QByteArray &text);
+    // The text is written in `encoding` (with a byte-order mark when `bom`); an empty one, from a
+    // copy made before files had encodings, writes it as the bytes it is.
+    void showRecoveredText(const QByteArray &text, const QByteArray &encoding, bool bom);
     // Takes over an existing recovery copy as this window's own; false where the window keeps
     // no copies or the copy could not be taken over.
     bool adoptRecoveryCopy(const QString &file);
@@ -233,10 +238,8 @@ private:
     DocumentMode m_lexerMode = DocumentMode::PlainText; // the colouring m_highlighter gives
     QsciLexer *m_highlighter = nullptr;
     ChangeMarks *m_changeMarks = nullptr;
-    QLabel *m_panels[4] = {};
-    // The file's encoding, after the panels; its menu reopens the file in another one.
-    QToolButton *btnEncoding = nullptr;
-    QMenu *popEncoding = nullptr;
+    NotepadStatusBar *m_status = nullptr;
+    LineEndCommand *m_lineEnds = nullptr; // the line-end field's conversions
     bool m_closeAsked = false;
     bool m_closeAfterImport = false; // the window was closed while an import ran
 };

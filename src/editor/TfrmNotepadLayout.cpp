@@ -5,7 +5,9 @@
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
 #include "editor/NotepadFileCommands.h"
+#include "editor/LineEndCommand.h"
 #include "editor/NotepadMarkupCommands.h"
+#include "editor/NotepadStatusBar.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/SectionAddToCommand.h"
@@ -313,34 +315,16 @@ void TfrmNotepad::createLayout() {
 }
 
 void TfrmNotepad::createStatusBar() {
-    QStatusBar *sbar = statusBar();
-    sbar->setObjectName(QStringLiteral("sbar"));
-    const int widths[4] = {50, 50, 150, 255};
-    for (int i = 0; i < 4; ++i) {
-        m_panels[i] = new QLabel(i < 2 ? QStringLiteral("00") : QString());
-        if (i < 2)
-            m_panels[i]->setAlignment(Qt::AlignCenter);
-        // The message panel starts at its width and takes the rest of the bar, so a long
-        // message ("... - File Opened (name)") is not cut off.
-        if (i < 3) {
-            m_panels[i]->setFixedWidth(widths[i]);
-            sbar->addWidget(m_panels[i]);
-        } else {
-            m_panels[i]->setMinimumWidth(widths[i]);
-            sbar->addWidget(m_panels[i], 1);
-        }
-    }
-    popEncoding = new QMenu(QStringLiteral("Reopen with Encoding"), this);
-    popEncoding->setObjectName(QStringLiteral("popEncoding"));
-    connect(popEncoding, &QMenu::aboutToShow, m_files,
-            [this] { m_files->fillEncodingMenu(popEncoding); });
-    btnEncoding = new QToolButton;
-    btnEncoding->setObjectName(QStringLiteral("btnEncoding"));
-    btnEncoding->setAutoRaise(true);
-    btnEncoding->setToolTip(QStringLiteral("The file's encoding: click to reopen it with another"));
-    btnEncoding->setPopupMode(QToolButton::InstantPopup);
-    btnEncoding->setMenu(popEncoding);
-    sbar->addPermanentWidget(btnEncoding);
+    statusBar()->setObjectName(QStringLiteral("sbar"));
+    m_status = new NotepadStatusBar(statusBar());
+    m_lineEnds = new LineEndCommand(synNotepad);
+    connect(m_status, &NotepadStatusBar::lineEndChosen, m_lineEnds, &LineEndCommand::convert);
+    connect(m_lineEnds, &LineEndCommand::converted, this, &TfrmNotepad::requestUpdate);
+    connect(synNotepad, &QsciScintilla::selectionChanged, this, &TfrmNotepad::requestUpdate);
+    connect(m_status->reopenMenu(), &QMenu::aboutToShow, m_files,
+            [this] { m_files->fillEncodingMenu(m_status->reopenMenu()); });
+    connect(m_status->saveMenu(), &QMenu::aboutToShow, m_files,
+            [this] { m_files->fillSaveEncodingMenu(m_status->saveMenu()); });
 }
 
 void TfrmNotepad::createTimers() {

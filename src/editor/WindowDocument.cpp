@@ -38,6 +38,21 @@ void WindowDocument::setEncoding(const QByteArray &encoding, bool bom) {
     m_bom = bom;
 }
 
+void WindowDocument::changeEncoding(const QByteArray &encodingName, bool bom) {
+    const QByteArray encoding = encodingName.isEmpty() ? TextEncoding::kUtf8 : encodingName;
+    if (encoding == m_encoding && bom == m_bom)
+        return;
+    if (m_base.hasText) {
+        const TextEncoding::Encoded file = TextEncoding::encode(m_base.text, m_encoding, m_bom);
+        TextEncoding::Decoded read;
+        if (file.ok)
+            read = TextEncoding::decode(file.bytes, encoding);
+        m_base.hasText = read.ok;
+        m_base.text = read.ok ? std::move(read.text) : QByteArray();
+    }
+    setEncoding(encoding, bom);
+}
+
 void WindowDocument::named(const QString &name) {
     m_fileName = name;
     m_stamp = stampOf(name);

@@ -57,6 +57,10 @@ public:
     void setMode(DocumentMode mode) { m_mode = mode; }
     // The encoding the file was read in, or is now written in.
     void setEncoding(const QByteArray &encoding, bool bom);
+    // The file is from now on read and written in `encoding` (empty: UTF-8 as it is) though
+    // its text was read in another: the base is read again from the file's bytes in it, or
+    // dropped (the file's time and size still tracked) where it does not read so.
+    void changeEncoding(const QByteArray &encoding, bool bom);
     void refreshStamp() { m_stamp = stampOf(m_fileName); }
     // The stamp a look at the disk found, taken before anything is asked about it.
     void setStamp(qint64 stamp) { m_stamp = stamp; }

@@ -21,13 +21,17 @@ namespace {
 // than its result plus one piece.
 constexpr size_t kPiece = 256 * 1024;
 
-// A UTF-8 text with stray bytes is still UTF-8 when its valid multi-byte characters outnumber
-// the stray bytes this many times: a log with one broken line should not turn into mojibake.
-constexpr qsizetype kMostlyUtf8 = 4;
+// A text with at least one valid multi-byte UTF-8 character is still UTF-8 (kept byte for byte,
+// stray bytes included) while its stray bytes are few: no more than this many, or no more than
+// its valid characters. Legacy 8-bit text almost never forms a valid UTF-8 sequence by chance,
+// while a UTF-8 log with one broken line should not turn into mojibake.
+constexpr qsizetype kFewStrayBytes = 16;
 
 // The detector reads pieces of this size until it has seen this many bytes outside ASCII.
 constexpr qsizetype kDetectorPiece = 16 * 1024;
 constexpr qsizetype kEnoughForDetector = 1024;
+// Fewer bytes outside ASCII than this make a short sample, whose rare answers are not trusted.
+constexpr qsizetype kShortSample = 64;
 
 struct Iconv {
     iconv_t cd;
@@ -41,6 +45,8 @@ struct Iconv {
     Iconv &operator=(const Iconv &) = delete;
     bool valid() const { return cd != iconv_t(-1); }
 };
+
+const QByteArray kWindows1252 = QByteArrayLiteral("WINDOWS-1252");
 
 QByteArray canonical(const QByteArray &name) {
     const QByteArray upper = name.trimmed().toUpper();
@@ -542,7 +548,8 @@ Detected detect(const QByteArray &bytes) {
     const qsizetype size = qMin(bytes.size(), kDetectLimit);
     const bool cut = bytes.size() > kDetectLimit;
     const Utf8Scan::Counts counts = Utf8Scan::count(bytes.constData(), size, cut);
-    if (counts.invalid == 0 || counts.nul > 0 || counts.valid >= kMostlyUtf8 * counts.invalid)
+    if (counts.invalid == 0 || counts.nul > 0 ||
+        (counts.valid > 0 && (counts.invalid <= kFewStrayBytes || counts.invalid <= counts.valid)))
         return result;
 
     // The detector is slow (some MB/s): it gets pieces until it has seen enough bytes outside
@@ -564,16 +571,39 @@ Detected detect(const QByteArray &bytes) {
     }
     uchardet_delete(detector);
 
+    // Text with no valid UTF-8 character is legacy 8-bit text whatever the detector says:
+    // when it has no answer that reads the bytes, Windows-1252, which reads every byte and
+    // writes it back the same, is the most common such encoding.
+    const QByteArray fallback = counts.valid == 0 ? kWindows1252 : kUtf8;
     const QByteArray encoding = fromDetector(answer);
-    if (encoding.isEmpty() || encoding == kUtf8 || !isKnown(encoding))
+    if (encoding.isEmpty() || encoding == kUtf8 || !isKnown(encoding)) {
+        result.encoding = fallback;
         return result;
+    }
     // The answer counts only when it reads the bytes it was given, and they would be written
     // back the same.
     const auto table = tableOf(encoding);
-    const bool reads = table ? decodeWithTable(*table, bytes.constData(), size, encoding).ok
-                             : decodeWithIconv(bytes.constData(), size, encoding, true, cut).ok;
-    if (reads)
-        result.encoding = encoding;
+    const Decoded read = table ? decodeWithTable(*table, bytes.constData(), size, encoding)
+                               : decodeWithIconv(bytes.constData(), size, encoding, true, cut);
+    if (!read.ok) {
+        result.encoding = fallback;
+        return result;
+    }
+    result.encoding = encoding;
+    // A short text gives the detector little to go on ("café" may come back as ISO-8859-2,
+    // "café noël" as a Mac code page): an 8-bit answer that reads the sample as Windows-1252
+    // does is taken as Windows-1252, and so is a rare one (a Mac or DOS code page) for a
+    // sample with few bytes outside ASCII.
+    const bool common = encoding.startsWith("WINDOWS-") || encoding.startsWith("ISO-8859-") ||
+                        encoding.startsWith("KOI8-");
+    if (table && !common && seen < kShortSample) {
+        result.encoding = kWindows1252;
+    } else if (table && encoding != kWindows1252) {
+        const auto western = tableOf(kWindows1252);
+        if (western &&
+            decodeWithTable(*western, bytes.constData(), size, kWindows1252).text == read.text)
+            result.encoding = kWindows1252;
+    }
     return result;
 }
 

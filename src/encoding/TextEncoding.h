@@ -27,9 +27,11 @@ struct Detected {
 };
 
 // A byte-order mark decides UTF-8, UTF-16LE/BE or UTF-32LE/BE. Otherwise the first
-// kDetectLimit bytes decide: valid UTF-8 (or UTF-8 with a few stray bytes) is UTF-8; other
-// text goes to the detector, whose answer counts only when it decodes those bytes; anything
-// else (binary bytes, NULs, no answer) is UTF-8.
+// kDetectLimit bytes decide: valid UTF-8 is UTF-8, and so is text with at least one valid
+// multi-byte character and few stray bytes (at most 16, or at most as many as its valid
+// characters), kept byte for byte; binary bytes (NULs) are UTF-8 too. Other text goes to the
+// detector, whose answer counts only when it decodes those bytes; text without a single valid
+// multi-byte character that the detector cannot place is Windows-1252.
 Detected detect(const QByteArray &bytes);
 
 struct Decoded {

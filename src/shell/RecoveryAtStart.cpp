@@ -82,7 +82,7 @@ Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Fou
     TfrmNotepad *window = windowFor(shell, store, found, &outcome);
     if (!window)
         return outcome;
-    window->showRecoveredText(found.copy.text);
+    window->showRecoveredText(found.copy.text, found.copy.encoding, found.copy.bom);
     // The window keeps the copy as its own until the text is saved, so a second crash before
     // its next pause in typing still finds it.
     if (!window->adoptRecoveryCopy(found.file))

@@ -39,6 +39,10 @@ QByteArray encode(const RecoveryCopy &copy) {
     header += "section " + copy.section.toPercentEncoding() + '\n';
     header += "stamp " + QByteArray::number(copy.fileStamp) + '\n';
     header += "written " + copy.written.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    if (!copy.encoding.isEmpty()) {
+        header += "encoding " + copy.encoding.toPercentEncoding() + '\n';
+        header += QByteArray("bom ") + (copy.bom ? '1' : '0') + '\n';
+    }
     header += "size " + QByteArray::number(copy.text.size()) + '\n';
     QByteArray out;
     out.reserve(header.size() + copy.text.size() + 32);
@@ -82,6 +86,11 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
             c.written = QDateTime::fromString(QString::fromLatin1(value), Qt::ISODateWithMs);
             haveWritten = c.written.isValid();
             ok = haveWritten;
+        } else if (key == "encoding") {
+            c.encoding = QByteArray::fromPercentEncoding(value);
+        } else if (key == "bom") {
+            ok = value == "0" || value == "1";
+            c.bom = value == "1";
         } else if (key == "size") {
             size = value.toLongLong(&ok);
             ok = ok && size >= 0;

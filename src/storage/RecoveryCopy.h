@@ -12,6 +12,11 @@ struct RecoveryCopy {
     qint64 fileStamp = -1; // the file's modification time (ms) as the window last saw it
     QDateTime written;     // when the copy was made (UTC)
     QByteArray text;       // the editor's text, bytes exactly as they were
+    // The encoding the window writes its file in (an iconv name) and whether with a
+    // byte-order mark. Empty in copies made before files had encodings: their text is the
+    // file's bytes as they are.
+    QByteArray encoding;
+    bool bom = false;
 };
 
 // The file form of a copy: a short header of "key value" lines (values percent-encoded, so

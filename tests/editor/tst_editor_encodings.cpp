@@ -25,6 +25,23 @@ const QByteArray kRussian("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xd
                           "\xd0\xbc\xd1\x8b \xd0\xb8\xd0\xb4\xd1\x91\xd0\xbc "
                           "\xd0\xb3\xd1\x83\xd0\xbb\xd1\x8f\xd1\x82\xd1\x8c.\n");
 
+const QByteArray
+    kJapanese("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae\xe3\x83\x86\xe3\x82\xad"
+              "\xe3\x82\xb9\xe3\x83\x88\xe3\x81\xa7\xe3\x81\x99\xe3\x80\x82\xe4\xbb\x8a"
+              "\xe6\x97\xa5\xe3\x81\xaf\xe8\x89\xaf\xe3\x81\x84\xe5\xa4\xa9\xe6\xb0\x97"
+              "\xe3\x81\xa7\xe3\x81\x99\xe3\x81\xad\xe3\x80\x82\xe6\x98\x8e\xe6\x97\xa5"
+              "\xe3\x82\x82\xe6\x99\xb4\xe3\x82\x8c\xe3\x82\x8b\xe3\x81\xa7\xe3\x81\x97"
+              "\xe3\x82\x87\xe3\x81\x86\xe3\x80\x82\xe7\xa7\x81\xe3\x81\x9f\xe3\x81\xa1"
+              "\xe3\x81\xaf\xe5\x85\xac\xe5\x9c\x92\xe3\x81\xab\xe8\xa1\x8c\xe3\x81\x8d"
+              "\xe3\x81\xbe\xe3\x81\x99\xe3\x80\x82\n");
+const QByteArray kChinese("\xe8\xbf\x99\xe6\x98\xaf\xe4\xb8\xad\xe6\x96\x87\xe6\x96\x87\xe6\x9c\xac"
+                          "\xe3\x80\x82\xe4\xbb\x8a\xe5\xa4\xa9\xe5\xa4\xa9\xe6\xb0\x94\xe5\xbe\x88"
+                          "\xe5\xa5\xbd\xef\xbc\x8c\xe6\x88\x91\xe4\xbb\xac\xe5\x8e\xbb\xe5\x85\xac"
+                          "\xe5\x9b\xad\xe6\x95\xa3\xe6\xad\xa5\xe5\x90\xa7\xe3\x80\x82\xe6\x98\x8e"
+                          "\xe5\xa4\xa9\xe4\xb9\x9f\xe4\xbc\x9a\xe6\x98\xaf\xe6\x99\xb4\xe5\xa4\xa9"
+                          "\xef\xbc\x8c\xe5\xa4\xa7\xe5\xae\xb6\xe9\x83\xbd\xe5\xbe\x88\xe9\xab\x98"
+                          "\xe5\x85\xb4\xe3\x80\x82\n");
+
 QByteArray in(const QByteArray &utf8, const char *encoding, bool bom = false) {
     const TextEncoding::Encoded e = TextEncoding::encode(utf8, encoding, bom);
     Q_ASSERT(e.ok);
@@ -97,6 +114,18 @@ private slots:
         QTest::newRow("Windows-1252")
             << in(kFrench, "WINDOWS-1252") << "é" << in(kFrench, "WINDOWS-1252") + "\xe9\n"
             << "Windows-1252" << kFrench;
+        QTest::newRow("UTF-16BE with BOM") << in("caf\xc3\xa9\n", "UTF-16BE", true) << "é"
+                                           << in("caf\xc3\xa9\n\xc3\xa9\n", "UTF-16BE", true)
+                                           << "UTF-16BE with BOM" << QByteArray("caf\xc3\xa9\n");
+        QTest::newRow("ISO-8859-5")
+            << in(kRussian, "ISO-8859-5") << "я" << in(kRussian, "ISO-8859-5") + "\xef\n"
+            << "ISO-8859-5" << kRussian;
+        QTest::newRow("Shift_JIS")
+            << in(kJapanese, "CP932") << "あ" << in(kJapanese, "CP932") + "\x82\xa0\n"
+            << "Shift_JIS" << kJapanese;
+        QTest::newRow("GB18030") << in(kChinese, "GB18030") << "中"
+                                 << in(kChinese, "GB18030") + "\xd6\xd0\n"
+                                 << "GB18030" << kChinese;
         QTest::newRow("KOI8-R") << in(kRussian, "KOI8-R") << "я"
                                 << in(kRussian, "KOI8-R") + "\xd1\n"
                                 << "KOI8-R" << kRussian;

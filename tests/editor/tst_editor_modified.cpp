@@ -115,14 +115,14 @@ private slots:
         TfrmNotepad *w = fx.window;
         showAndFocus(w);
         w->tmrUpdateTimer();
-        QCOMPARE(w->statusText(0), QString("1"));
+        QCOMPARE(w->statusText(0), QString("Ln 1, Col 1"));
         run(w, "word");
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled - MODIFIED"));
         QCOMPARE(w->statusText(2), QString("MODIFIED"));
-        QCOMPARE(w->statusText(0), QString("1")); // not refreshed at every key
+        QCOMPARE(w->statusText(0), QString("Ln 1, Col 1")); // not refreshed at every key
         QVERIFY(partOf<QTimer>(w, "tmrUpdate")->isActive());
         w->tmrUpdateTimer(); // the timer's slot, as the event loop runs it
-        QCOMPARE(w->statusText(0), QString("6"));
+        QCOMPARE(w->statusText(0), QString("Ln 1, Col 6"));
     }
 
     // An untitled window with typed text says MODIFIED, and Ctrl+S asks for a name (Save As)

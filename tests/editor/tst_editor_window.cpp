@@ -47,8 +47,8 @@ private slots:
         EditorFixture fx;
         QVERIFY(fx.isValid());
         TfrmNotepad *w = fx.window;
-        QCOMPARE(w->statusText(0), QString("00"));
-        QCOMPARE(w->statusText(1), QString("00"));
+        QCOMPARE(w->statusText(0), QString("Ln 1, Col 1"));
+        QCOMPARE(w->statusText(1), QString()); // no selection
         QVERIFY(!w->isSectioned());
         QCOMPARE(w->sections()->CurrentSection(), -1);
         QCOMPARE(w->document().stamp(), qint64(-1));
@@ -64,8 +64,10 @@ private slots:
         w->tmrUpdateTimer();
         QCOMPARE(w->windowTitle(), QString("Quillet - Untitled"));
         QVERIFY(actionOf(w, "actFileSave")->isEnabled()); // untitled, Save asks for a name
-        QCOMPARE(w->statusText(0), QString("1"));
-        QCOMPARE(w->statusText(1), QString("1"));
+        QCOMPARE(w->statusText(0), QString("Ln 1, Col 1"));
+        QCOMPARE(w->statusText(1), QString());
+        QCOMPARE(w->statusText(4), QString("UTF-8"));
+        QCOMPARE(w->statusText(6), QString("Plain text"));
     }
 
     // The ribbon as laid out today; the tray menu button appears where there is no tray.

@@ -21,44 +21,58 @@ private slots:
     void savedInTheLoadedStyle_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("saved");
-        const QByteArray same; // saved byte for byte as loaded
-        QTest::newRow("LF") << QByteArray("one\ntwo\n") << same;
-        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << same;
-        QTest::newRow("CR") << QByteArray("one\rtwo\r") << same;
-        QTest::newRow("blank lines, LF") << QByteArray("\n\na\n\n") << same;
-        QTest::newRow("none") << QByteArray("single line") << QByteArray("single line\n");
-        QTest::newRow("empty") << QByteArray() << same;
-        QTest::newRow("last line unended, LF") << QByteArray("a\nb") << QByteArray("a\nb\n");
+        QTest::addColumn<QByteArray>("shown"); // the editor's text; null: the file's bytes
+        const QByteArray same;                 // saved byte for byte as loaded
+        QTest::newRow("LF") << QByteArray("one\ntwo\n") << same << QByteArray();
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << same << QByteArray();
+        QTest::newRow("CR") << QByteArray("one\rtwo\r") << same << QByteArray();
+        QTest::newRow("blank lines, LF") << QByteArray("\n\na\n\n") << same << QByteArray();
+        QTest::newRow("none") << QByteArray("single line") << QByteArray("single line\n")
+                              << QByteArray();
+        QTest::newRow("empty") << QByteArray() << same << QByteArray();
+        QTest::newRow("last line unended, LF")
+            << QByteArray("a\nb") << QByteArray("a\nb\n") << QByteArray();
         QTest::newRow("mixed, LF first")
-            << QByteArray("a\nb\r\nc\rd") << QByteArray("a\nb\nc\nd\n");
+            << QByteArray("a\nb\r\nc\rd") << QByteArray("a\nb\nc\nd\n") << QByteArray();
         QTest::newRow("mixed, CR LF first")
-            << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n");
-        QTest::newRow("mixed, CR first") << QByteArray("a\rb\nc\r\n") << QByteArray("a\rb\rc\r");
+            << QByteArray("a\r\n\nb\r\rc\n") << QByteArray("a\r\n\r\nb\r\n\r\nc\r\n")
+            << QByteArray();
+        QTest::newRow("mixed, CR first")
+            << QByteArray("a\rb\nc\r\n") << QByteArray("a\rb\rc\r") << QByteArray();
         // One odd line end late in an otherwise uniform text.
         QTest::newRow("CR LF, a lone LF late")
-            << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nb\r\nc\r\n");
+            << QByteArray("a\r\nb\nc\r\n") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray();
         QTest::newRow("CR LF, ending in a lone CR")
-            << QByteArray("a\r\nb\r") << QByteArray("a\r\nb\r\n");
+            << QByteArray("a\r\nb\r") << QByteArray("a\r\nb\r\n") << QByteArray();
         QTest::newRow("CR LF, a lone CR late")
-            << QByteArray("a\r\nb\rc\r\n") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("LF, a CR late") << QByteArray("a\nb\rc\n") << QByteArray("a\nb\nc\n");
-        QTest::newRow("CR, an LF late") << QByteArray("a\rb\nc\r") << QByteArray("a\rb\rc\r");
+            << QByteArray("a\r\nb\rc\r\n") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray();
+        QTest::newRow("LF, a CR late")
+            << QByteArray("a\nb\rc\n") << QByteArray("a\nb\nc\n") << QByteArray();
+        QTest::newRow("CR, an LF late")
+            << QByteArray("a\rb\nc\r") << QByteArray("a\rb\rc\r") << QByteArray();
         QTest::newRow("invalid UTF-8, LF")
-            << QByteArray("caf\xc3\xa9 \xff\xfe\n\xc0\xaf \x80 \xed\xa0\x80\n") << same;
-        QTest::newRow("invalid UTF-8, CR") << QByteArray("\xff\r\xc3\x28\r") << same;
-        QTest::newRow("NUL bytes, LF") << QByteArray("a\0b\n\0\n", 6) << same;
+            << QByteArray("caf\xc3\xa9 \xff\xfe\n\xc0\xaf \x80 \xed\xa0\x80\n") << same
+            << QByteArray();
+        // No valid UTF-8 character at all: legacy 8-bit text, shown converted and written
+        // back byte for byte.
+        QTest::newRow("stray bytes only, CR")
+            << QByteArray("\xff\r\xc3\x28\r") << same << QByteArray("\xc3\xbf\r\xc3\x83(\r");
+        QTest::newRow("NUL bytes, LF") << QByteArray("a\0b\n\0\n", 6) << same << QByteArray();
     }
     void savedInTheLoadedStyle() {
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, shown);
         if (saved.isNull())
             saved = content;
+        if (shown.isNull())
+            shown = content;
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString source = fx.workPath("in.txt"), target = fx.workPath("out.txt");
         writeBytes(source, content);
         QVERIFY(fx.window->LoadFile(source));
-        QCOMPARE(EditorText::bytes(fx.window->editor()), content);
+        QCOMPARE(EditorText::bytes(fx.window->editor()), shown);
         QVERIFY(fx.window->SaveFile(source));
         QCOMPARE(readBytes(source), saved);
         // Save As to another plain name keeps the style too, and so does a second round.

@@ -35,7 +35,8 @@ private slots:
     void refusesWhatTheEncodingCannotHold_data();
     void refusesWhatTheEncodingCannotHold();
     void detectionLooksOnlyAtTheStart();
-    void detectionKeepsUtf8WithStrayBytes();
+    void detectionTellsUtf8FromLegacyText_data();
+    void detectionTellsUtf8FromLegacyText();
     void everyListedEncodingReadsBackExactly();
     void readsAFileInPieces();
     void hostileBytesNeverCrash_data();
@@ -157,20 +158,48 @@ void TstTextEncoding::detectionLooksOnlyAtTheStart() {
     QCOMPARE(encode(decoded.text, kUtf8, decoded.bom).bytes, late);
 }
 
-void TstTextEncoding::detectionKeepsUtf8WithStrayBytes() {
-    QByteArray text;
+// Text with a valid multi-byte UTF-8 character and few stray bytes stays UTF-8 (its bytes kept);
+// text with high bytes and no such character is legacy 8-bit text, short ones included.
+void TstTextEncoding::detectionTellsUtf8FromLegacyText_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("encoding");
+    QByteArray german;
     for (int i = 0; i < 50; ++i)
-        text += "Stra\xC3\x9F"
-                "e und Gr\xC3\xB6\xC3\x9F"
-                "e\n";
-    text += "one broken byte: \xE9\n";
-    QCOMPARE(detect(text).encoding, kUtf8);
-    // Binary bytes are not guessed at either.
-    QCOMPARE(detect(QByteArray("\x7F"
-                               "ELF\x02\x01\x01\x00\x00\x00\xE9\xFF\x80",
-                               14))
-                 .encoding,
-             kUtf8);
+        german += "Stra\xC3\x9F"
+                  "e und Gr\xC3\xB6\xC3\x9F"
+                  "e\n";
+    QTest::newRow("long UTF-8, one broken byte") << german + "one broken byte: \xE9\n" << kUtf8;
+    QTest::newRow("short UTF-8, one stray byte") << QByteArray("caf\xC3\xA9 \xFF") << kUtf8;
+    QByteArray half; // as many stray bytes as valid characters, far more than a few
+    for (int i = 0; i < 200; ++i)
+        half += "caf\xC3\xA9 \xFF line\r\n";
+    QTest::newRow("UTF-8, a stray byte a line") << half << kUtf8;
+    QByteArray mostlyStray = "\xC3\xA9";
+    for (int i = 0; i < 40; ++i)
+        mostlyStray += "caf\xE9 cr\xE8me br\xFBl\xE9"
+                       "e ";
+    QTest::newRow("one valid character, many stray bytes")
+        << mostlyStray << QByteArray("WINDOWS-1252");
+    QTest::newRow("Windows-1252 word") << QByteArray("caf\xE9\n") << QByteArray("WINDOWS-1252");
+    QTest::newRow("Windows-1252 words")
+        << QByteArray("caf\xE9\nno\xEBl\n") << QByteArray("WINDOWS-1252");
+    QTest::newRow("stray bytes only")
+        << QByteArray("\xFF\r\xC3\x28\r") << QByteArray("WINDOWS-1252");
+    // Binary bytes are not guessed at.
+    QTest::newRow("binary") << QByteArray("\x7F"
+                                          "ELF\x02\x01\x01\x00\x00\x00\xE9\xFF\x80",
+                                          14)
+                            << kUtf8;
+}
+
+void TstTextEncoding::detectionTellsUtf8FromLegacyText() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, encoding);
+    QCOMPARE(detect(text).encoding, encoding);
+    // Whatever it is read as, the bytes come back unchanged.
+    const Decoded decoded = decode(text, encoding);
+    QVERIFY2(decoded.ok, qPrintable(decoded.error));
+    QCOMPARE(encode(decoded.text, encoding, decoded.bom).bytes, text);
 }
 
 // Every encoding offered reads bytes back exactly or refuses them: single bytes, pairs and

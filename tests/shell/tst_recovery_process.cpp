@@ -1,3 +1,4 @@
+#include "encoding/TextEncoding.h"
 #include "storage/RecoveryStore.h"
 #include "support/core/FileBytes.h"
 
@@ -15,7 +16,10 @@ const QByteArray kDocument = "[Properties]\r\nCreated=1/1/26\r\n\r\n[Header]\r\n
                              "[Section_One]\r\nCount=1\r\n1=first\r\n\r\n"
                              "[Section_Two]\r\nCount=1\r\n1=second \xff\r\n\r\n"
                              "[Options]\r\nLastSection=0\r\nLastPos=1\r\nPanelWidth=225\r\n\r\n";
+// Legacy 8-bit text (no valid UTF-8 character): shown and kept in copies converted, written
+// in its encoding.
 const QByteArray kPlain("old text \xe9\xff\r\nline two\r\n", 23);
+const QByteArray kPlainEncoding("WINDOWS-1252");
 
 } // namespace
 
@@ -91,11 +95,16 @@ private slots:
         const QList<RecoveryStore::Found> copies = copiesOnDisk();
         QCOMPARE(copies.size(), 3);
         QHash<QString, QByteArray> held; // what the killed process held, by file
+        QHash<QString, QByteArray> encodings;
         for (const RecoveryStore::Found &c : copies) {
             QVERIFY2(c.readable, qPrintable(c.error));
             held[c.copy.path.isEmpty() ? "-" : c.copy.path] = c.copy.text;
+            encodings[c.copy.path.isEmpty() ? "-" : c.copy.path] = c.copy.encoding;
         }
-        QVERIFY(held.value(path("docs/plain.txt")).startsWith(kPlain));
+        QCOMPARE(encodings.value(path("docs/plain.txt")), kPlainEncoding);
+        QCOMPARE(encodings.value("-"), QByteArray("UTF-8"));
+        QVERIFY(held.value(path("docs/plain.txt"))
+                    .startsWith(TextEncoding::decode(kPlain, kPlainEncoding).text));
         QVERIFY(held.value(path("docs/plain.txt")).contains("typed into the plain file"));
         QVERIFY(held.value(path("docs/book.stxt")).contains("second \xff typed into the section"));
         QCOMPARE(held.value("-"), QByteArray("typed into an untitled window"));
@@ -125,7 +134,10 @@ private slots:
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitCode(), 0);
         // Saved: the files hold the recovered text, and no copy is left.
-        QCOMPARE(readBytes(path("docs/plain.txt")), held.value(path("docs/plain.txt")));
+        QCOMPARE(
+            readBytes(path("docs/plain.txt")),
+            TextEncoding::encode(held.value(path("docs/plain.txt")), kPlainEncoding, false).bytes);
+        QVERIFY(readBytes(path("docs/plain.txt")).startsWith(kPlain));
         QVERIFY(readBytes(path("docs/book.stxt")).contains("second \xff typed into the section"));
         QVERIFY(readBytes(path("docs/untitled.txt")).startsWith("typed into an untitled window"));
         QVERIFY(copiesOnDisk().isEmpty());

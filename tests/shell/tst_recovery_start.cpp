@@ -46,8 +46,10 @@ class TestRecoveryStart : public QObject {
 
     // A copy left by a killed instance.
     void leave(const QString &name, const QString &file, const QByteArray &mode,
-               const QByteArray &section, const QByteArray &text, int minutesAgo) {
+               const QByteArray &section, const QByteArray &text, int minutesAgo,
+               const QByteArray &encoding = QByteArray()) {
         RecoveryCopy c;
+        c.encoding = encoding;
         c.path = file;
         c.mode = mode;
         c.section = section;
@@ -135,6 +137,30 @@ private slots:
         QCOMPARE(readBytes(path("docs/plain.txt")), QByteArray("new \xff\xfe\r\n", 8));
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!plain->windowTitle().contains("recovered"));
+    }
+
+    // A copy names the encoding its window wrote in, and the restored window writes the same,
+    // whatever the file on disk now reads as. The copies above come from before encodings
+    // (none named): their text is written as the bytes it is, though plain.txt, with no valid
+    // UTF-8 character, now opens as legacy text.
+    void aRestoredWindowWritesInTheCopysEncoding() {
+        writeBytes(path("docs/legacy.txt"), "caf\xc3\xa9\r\n"); // reads as UTF-8
+        leave("4.qrc", path("docs/legacy.txt"), "plain", {}, "caf\xc3\xa9 cr\xc3\xa8me\r\n", 0,
+              "WINDOWS-1252");
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            for (int i = 0; i < 3; ++i)
+                d->setChecked(i, false); // the oldest three; the new copy is last
+            return int(TfrmDLGRecovery::Restore);
+        });
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QCOMPARE(shell.editorWindows().size(), 1);
+        TfrmNotepad *w = shell.editorWindows().first();
+        QCOMPARE(EditorText::bytes(w->editor()), QByteArray("caf\xc3\xa9 cr\xc3\xa8me\r\n"));
+        QCOMPARE(w->statusText(4), QString("Windows-1252"));
+        QVERIFY(w->SaveFile(w->fileName()));
+        QCOMPARE(readBytes(path("docs/legacy.txt")), QByteArray("caf\xe9 cr\xe8me\r\n"));
     }
 
     // Discard asks first, No being the default; No goes back to the list (answered Later

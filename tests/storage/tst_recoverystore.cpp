@@ -35,17 +35,28 @@ private slots:
     void copiesKeepEveryByte_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("path");
-        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::addColumn<QByteArray>("encoding"); // empty: a copy from before encodings
+        QTest::addColumn<bool>("bom");
+        QTest::newRow("empty") << QByteArray() << QString() << QByteArray() << false;
         QTest::newRow("invalid utf-8 and NUL")
-            << QByteArray("caf\xe9 \xff\xfe\0tail\r\nnext\rlast", 26) << QStringLiteral("/t/a.txt");
-        QTest::newRow("looks like a trailer") << QByteArray("\n\nend\n\nend\n") << QString();
-        QTest::newRow("non-ascii path") << QByteArray("x") << QStringLiteral("/t/Ünïcode €.ctd");
+            << QByteArray("caf\xe9 \xff\xfe\0tail\r\nnext\rlast", 26) << QStringLiteral("/t/a.txt")
+            << QByteArray("UTF-8") << false;
+        QTest::newRow("looks like a trailer")
+            << QByteArray("\n\nend\n\nend\n") << QString() << QByteArray() << false;
+        QTest::newRow("non-ascii path") << QByteArray("x") << QStringLiteral("/t/Ünïcode €.ctd")
+                                        << QByteArray("WINDOWS-1252") << false;
+        QTest::newRow("byte-order mark") << QByteArray("caf\xc3\xa9") << QStringLiteral("/t/u.txt")
+                                         << QByteArray("UTF-16LE") << true;
     }
     void copiesKeepEveryByte() {
         QFETCH(QByteArray, text);
         QFETCH(QString, path);
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, bom);
         RecoveryCopy c = sample(text);
         c.path = path;
+        c.encoding = encoding;
+        c.bom = bom;
         RecoveryCopy back;
         QString error;
         QVERIFY2(RecoveryFormat::decode(RecoveryFormat::encode(c), &back, &error),
@@ -56,6 +67,8 @@ private slots:
         QCOMPARE(back.section, c.section);
         QCOMPARE(back.fileStamp, c.fileStamp);
         QCOMPARE(back.written, c.written);
+        QCOMPARE(back.encoding, encoding);
+        QCOMPARE(back.bom, bom);
     }
 
     // Every cut, every changed byte, bytes added and random junk: each is refused with a
