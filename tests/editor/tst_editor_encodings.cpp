@@ -1,5 +1,6 @@
 #include "helpers/EditorFixture.h"
 
+#include "editor/NotepadDiskMerge.h"
 #include "editor/TfrmNotepad.h"
 #include "encoding/TextEncoding.h"
 #include "support/WindowParts.h"
@@ -267,6 +268,35 @@ private slots:
         QVERIFY(fx.window->SaveFile(path));
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Ask), 0);
         QCOMPARE(readBytes(path), in(other + kFrench, "WINDOWS-1252") + "\xe9\n");
+    }
+
+    // A file changed outside is reloaded, or merged, in the encoding the window has, one the
+    // user chose included: it is not detected again.
+    void reloadKeepsTheWindowsEncoding() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString path = fx.workPath("text.txt");
+        writeBytes(path, in(kRussian, "KOI8-R"));
+        QVERIFY(fx.window->LoadFile(path));
+        QVERIFY(reopenWith(fx.window, "WINDOWS-1251")); // as the user would, wrongly or not
+        const QByteArray changed = in(kRussian, "KOI8-R") + "\xc1\n";
+        writeBytes(path, changed);
+        EditorFixture::touch(path, 5);
+        fx.modal.queueYes(); // reload
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        QCOMPARE(fx.window->statusText(4), QStringLiteral("Windows-1251"));
+        QCOMPARE(EditorText::bytes(fx.window->editor()),
+                 TextEncoding::decode(changed, "WINDOWS-1251").text);
+
+        // With unsaved text the change is merged as Windows-1251 text and saved so.
+        typeAtEnd(fx.window, QStringLiteral("\u0436"));
+        const QByteArray again = "\xc1\n" + changed;
+        writeBytes(path, again);
+        EditorFixture::touch(path, 10);
+        partOf<NotepadDiskMerge>(fx.window)->checkFileOnDisk();
+        QCOMPARE(fx.window->statusText(4), QStringLiteral("Windows-1251"));
+        QVERIFY(fx.window->SaveFile(path));
+        QCOMPARE(readBytes(path), again + "\xe6\n");
     }
 
     // New text and sectioned documents are UTF-8; the menu reads no file for them.
