@@ -71,8 +71,10 @@ NotepadFileCommands::NotepadFileCommands(NotepadFileContext &window)
     connect(m_openTimer, &QTimer::timeout, this, &NotepadFileCommands::tmrOpenTimer);
 }
 
-NotepadFileCommands::ReadText NotepadFileCommands::readConverted(const QString &name,
-                                                                 const QByteArray &encoding) {
+NotepadFileCommands::ReadText NotepadFileCommands::readConverted(QsciScintilla *editor,
+                                                                 const QString &name,
+                                                                 const QByteArray &encoding,
+                                                                 bool styled) {
     ReadText read;
     // Only a regular file is looked at: a pipe or a device is refused by the reader.
     if (!QFileInfo(name).isFile())
@@ -80,7 +82,8 @@ NotepadFileCommands::ReadText NotepadFileCommands::readConverted(const QString &
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return read; // the reader says why
-    TextEncoding::Detected found = TextEncoding::detect(file);
+    const QByteArray sample = file.peek(TextEncoding::kDetectLimit + 1);
+    TextEncoding::Detected found = TextEncoding::detect(sample);
     if (!encoding.isEmpty()) {
         // A chosen UTF-8 still drops a UTF-8 byte-order mark.
         const bool utf8Bom = found.bom && found.encoding == TextEncoding::kUtf8;
@@ -90,16 +93,36 @@ NotepadFileCommands::ReadText NotepadFileCommands::readConverted(const QString &
     read.encoding = found.encoding;
     if (found.encoding == TextEncoding::kUtf8 && !found.bom)
         return read; // read as it is, without a copy
-    TextEncoding::Decoded decoded = TextEncoding::decodeFile(file, found.encoding);
+    read.fileSize = file.size();
+    TextEncoding::Decoded decoded;
+    if (TextEncoding::isSingleByte(found.encoding) && !file.isSequential()) {
+        // Decoded a piece at a time straight into the editor's document, whose room is what
+        // the sample's text promises for the whole file.
+        const qint64 room =
+            sample.isEmpty()
+                ? 0
+                : qint64(double(read.fileSize) * TextEncoding::decodedSize(sample, found.encoding) /
+                         double(sample.size()));
+        read.document = std::make_unique<EditorDocument::Builder>(editor, room, styled);
+        decoded = TextEncoding::decodeFileInPieces(
+            file, found.encoding,
+            [&read](const char *data, qsizetype size) { read.document->add(data, size); });
+    } else {
+        decoded = TextEncoding::decodeFile(file, found.encoding);
+        if (decoded.ok) {
+            read.document =
+                std::make_unique<EditorDocument::Builder>(editor, decoded.text.size(), styled);
+            read.document->add(decoded.text.constData(), decoded.text.size());
+        }
+    }
     if (!decoded.ok) {
+        read.document.reset();
         read.encoding = TextEncoding::kUtf8;
         read.error = decoded.error;
         return read;
     }
     read.converted = true;
     read.bom = decoded.bom;
-    read.fileSize = file.size();
-    read.text = std::move(decoded.text);
     return read;
 }
 
@@ -131,22 +154,18 @@ bool NotepadFileCommands::load(const QString &name, const QByteArray &encoding) 
         // A file in another encoding than UTF-8 is shown converted; one that does not
         // convert is shown as its bytes, as UTF-8 always can be. An encoding the user chose
         // that does not fit the file changes nothing.
-        ReadText read = readConverted(name, encoding);
-        if (!encoding.isEmpty() && !read.error.isEmpty()) {
-            Warning(QStringLiteral("Open"), nameOnly(name) + QStringLiteral("\n\r") + read.error);
-            return false;
-        }
+        ReadText read;
         std::unique_ptr<EditorDocument::Builder> document;
         try {
-            if (read.converted) {
-                document =
-                    std::make_unique<EditorDocument::Builder>(w.editor(), read.text.size(), styled);
-                document->add(read.text.constData(), read.text.size());
-                read.text = QByteArray(); // the editor holds it now
-            } else {
-                // A pipe or a device named like a file would block the window or never end.
-                document = EditorText::readFile(w.editor(), name, styled);
+            read = readConverted(w.editor(), name, encoding, styled);
+            if (!encoding.isEmpty() && !read.error.isEmpty()) {
+                Warning(QStringLiteral("Open"),
+                        nameOnly(name) + QStringLiteral("\n\r") + read.error);
+                return false;
             }
+            // A pipe or a device named like a file would block the window or never end.
+            document = read.converted ? std::move(read.document)
+                                      : EditorText::readFile(w.editor(), name, styled);
         } catch (const IoError &error) {
             Warning(QStringLiteral("Open"), error.message());
             return false;

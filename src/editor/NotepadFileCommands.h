@@ -4,7 +4,13 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class FileWatch;
+class QsciScintilla;
+namespace EditorDocument {
+class Builder;
+}
 class NotepadDiskMerge;
 class NotepadFileContext;
 class QMenu;
@@ -89,11 +95,13 @@ private:
         bool converted = false; // false: read the file's bytes as they are
         QByteArray encoding;    // as read (UTF-8 when not converted)
         bool bom = false;
-        QByteArray text;
+        std::unique_ptr<EditorDocument::Builder> document; // the converted text
         qint64 fileSize = -1;
         QString error; // the chosen encoding does not read the file
     };
-    static ReadText readConverted(const QString &name, const QByteArray &encoding);
+    // Throws IoError when the editor's component cannot hold the text.
+    static ReadText readConverted(QsciScintilla *editor, const QString &name,
+                                  const QByteArray &encoding, bool styled);
     // A plain file about to be written: the editor's text and the file's bytes.
     struct PlainSave {
         QByteArray text, bytes;

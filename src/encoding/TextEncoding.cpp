@@ -679,6 +679,56 @@ Decoded decodeFile(QIODevice &file, const QByteArray &encodingName) {
     return result;
 }
 
+bool isSingleByte(const QByteArray &encodingName) {
+    const QByteArray encoding = canonical(encodingName);
+    return encoding != kUtf8 && tableOf(encoding) != nullptr;
+}
+
+qsizetype decodedSize(const QByteArray &bytes, const QByteArray &encodingName) {
+    const QByteArray encoding = canonical(encodingName);
+    const auto table = encoding == kUtf8 ? nullptr : tableOf(encoding);
+    if (!table)
+        return bytes.size();
+    qsizetype size = 0;
+    for (const char c : bytes)
+        size += table->length[uchar(c)];
+    return size;
+}
+
+Decoded decodeFileInPieces(QIODevice &file, const QByteArray &encodingName, const PieceSink &sink) {
+    const QByteArray encoding = canonical(encodingName);
+    const auto table = encoding == kUtf8 ? nullptr : tableOf(encoding);
+    Decoded result;
+    if (!table) {
+        result.error =
+            QStringLiteral("%1 is not an 8-bit encoding.").arg(QString::fromLatin1(encoding));
+        return result;
+    }
+    // One piece read and its text, both small enough to stay in the processor's cache.
+    constexpr qsizetype kReadPiece = 256 * 1024;
+    QByteArray piece(kReadPiece, Qt::Uninitialized);
+    QByteArray out(kReadPiece * table->longest + 8, Qt::Uninitialized);
+    qsizetype offset = 0;
+    for (;;) {
+        const qsizetype n = file.read(piece.data(), kReadPiece);
+        if (n < 0) {
+            result.error = file.errorString();
+            return result;
+        }
+        if (n == 0)
+            break;
+        char *op = out.data();
+        if (!decodePiece(*table, piece.constData(), n, op)) {
+            result.error = undefinedByte(*table, piece.constData(), offset, encoding);
+            return result;
+        }
+        sink(out.constData(), op - out.constData());
+        offset += n;
+    }
+    result.ok = true;
+    return result;
+}
+
 Encoded encode(const QByteArray &utf8, const QByteArray &encodingName, bool bom) {
     const QByteArray encoding = canonical(encodingName);
     const QByteArray mark = bom ? bomOf(encoding) : QByteArray();

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The character encodings of plain files. Inside the program text is UTF-8 bytes; a file in
 // another encoding is decoded when read and encoded again when saved, so that an untouched
 // text is written back byte for byte. Encodings are named as iconv names them ("UTF-8",
@@ -52,6 +54,18 @@ Decoded decode(const QByteArray &bytes, const QByteArray &encoding);
 // device's message.
 Detected detect(QIODevice &file);
 Decoded decodeFile(QIODevice &file, const QByteArray &encoding);
+
+// Whether the encoding is one byte a character, decoded by a table (Windows-125x, ISO-8859-x,
+// KOI8-x, ...): such a file can be decoded a piece at a time.
+bool isSingleByte(const QByteArray &encoding);
+// The size in UTF-8 of bytes of an 8-bit encoding (the bytes' size for any other).
+qsizetype decodedSize(const QByteArray &bytes, const QByteArray &encoding);
+// Decodes an 8-bit file from its current position a piece at a time, handing each piece's
+// UTF-8 to `sink` at once, so the text is never held whole here. Fails on a byte the encoding
+// leaves undefined, or a read error, after the pieces before it were handed over. The result
+// holds no text.
+using PieceSink = std::function<void(const char *data, qsizetype size)>;
+Decoded decodeFileInPieces(QIODevice &file, const QByteArray &encoding, const PieceSink &sink);
 
 struct Encoded {
     bool ok = false;

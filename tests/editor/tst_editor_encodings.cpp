@@ -248,6 +248,12 @@ private slots:
         QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 1);
         QCOMPARE(EditorText::bytes(fx.window->editor()), kRussian + "!");
         QCOMPARE(fx.window->statusText(4), QStringLiteral("KOI8-R"));
+        // Nor can Windows-1253 (0xD2 is not defined in it), read a piece at a time.
+        QVERIFY(reopenWith(fx.window, "WINDOWS-1253"));
+        QCOMPARE(fx.modal.count(ScriptedModal::Kind::Warning), 2);
+        QVERIFY(fx.modal.last().text.contains("0xD2"));
+        QCOMPARE(EditorText::bytes(fx.window->editor()), kRussian + "!");
+        QCOMPARE(fx.window->statusText(4), QStringLiteral("KOI8-R"));
     }
 
     // A change made outside Quillet to a file in another encoding is merged into the unsaved

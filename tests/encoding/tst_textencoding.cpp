@@ -261,6 +261,20 @@ void TstTextEncoding::readsAFileInPieces() {
     QVERIFY2(decoded.ok, qPrintable(decoded.error));
     QCOMPARE(decoded.text, decode(bytes, "WINDOWS-1252").text);
     QCOMPARE(encode(decoded.text, "WINDOWS-1252", false).bytes, bytes);
+    // Handed on a piece at a time, the pieces make the same text.
+    QVERIFY(file.seek(0));
+    QByteArray pieces;
+    int count = 0;
+    const Decoded streamed =
+        decodeFileInPieces(file, "WINDOWS-1252", [&](const char *data, qsizetype size) {
+            pieces.append(data, size);
+            ++count;
+        });
+    QVERIFY2(streamed.ok, qPrintable(streamed.error));
+    QVERIFY(count > 1);
+    QCOMPARE(pieces, decoded.text);
+    QCOMPARE(decodedSize(bytes.left(kDetectLimit), "WINDOWS-1252"),
+             decode(bytes.left(kDetectLimit), "WINDOWS-1252").text.size());
     file.close();
 
     // Windows-1253 leaves 0xAA undefined.
@@ -271,6 +285,12 @@ void TstTextEncoding::readsAFileInPieces() {
     QVERIFY(!greek.ok);
     QVERIFY2(greek.error.contains(QStringLiteral("0xAA at offset 2097155")),
              qPrintable(greek.error));
+    QVERIFY(file.seek(0));
+    const Decoded greekPieces =
+        decodeFileInPieces(file, "WINDOWS-1253", [](const char *, qsizetype) {});
+    QVERIFY(!greekPieces.ok);
+    QVERIFY2(greekPieces.error.contains(QStringLiteral("0xAA at offset 2097155")),
+             qPrintable(greekPieces.error));
 }
 
 void TstTextEncoding::hostileBytesNeverCrash_data() {
