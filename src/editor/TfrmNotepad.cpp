@@ -1,4 +1,5 @@
 #include "editor/TfrmNotepad.h"
+#include "editor/ConflictCopyCommand.h"
 #include "editor/HistoryCommand.h"
 
 #include "editor/DocumentSearchCommands.h"
@@ -75,6 +76,10 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     docSearch = new DocumentSearchCommands(*this, *textTools, pnlSearchResults, spltSearchResults);
     history = new HistoryCommand(*this);
     popSaveAs->addAction(history->actFileHistory);
+    copies = new ConflictCopyCommand(*this);
+    popSaveAs->addAction(copies->actFileMergeCopy);
+    connect(this, &TfrmNotepad::fileLoaded, copies, &ConflictCopyCommand::followDocument);
+    connect(this, &TfrmNotepad::fileSaved, copies, &ConflictCopyCommand::followDocument);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
                            docSearch->actSearchCTDSearchandReplaceEntireFile});
