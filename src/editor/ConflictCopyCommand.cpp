@@ -1,6 +1,7 @@
 #include "editor/ConflictCopyCommand.h"
 
-#include "editor/NotepadContext.h"
+#include "editor/BackgroundJob.h"
+#include "editor/NotepadFileContext.h"
 #include "editor/WindowDocument.h"
 #include "history/ConflictCopy.h"
 #include "history/ConflictCopyWatch.h"
@@ -10,10 +11,13 @@
 #include "storage/IoError.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -25,7 +29,7 @@ QString nameOnly(const QString &path) {
 
 } // namespace
 
-ConflictCopyCommand::ConflictCopyCommand(NotepadContext &window)
+ConflictCopyCommand::ConflictCopyCommand(NotepadFileContext &window)
     : QObject(window.commandWindow()), w(&window), m_watch(new ConflictCopyWatch(this)) {
     actFileMergeCopy =
         new QAction(QStringLiteral("Merge Changes from Another Copy..."), window.commandWindow());
@@ -77,11 +81,10 @@ void ConflictCopyCommand::copyAppeared(const QString &copyPath) {
             });
     });
     const QString question =
-        QStringLiteral("A sync engine left another copy of \"%1\" beside it%2:\n%3\n\n"
-                       "Merge changes from another copy into this file? Nothing of either "
-                       "is lost: the copy and the file as it is now are kept in its History.")
-            .arg(nameOnly(file),
-                 from.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(from),
+        QStringLiteral("A sync engine left a copy of \"%1\"%2 beside it:\n%3\n\n"
+                       "Merge changes from that copy into this file? Nothing is lost: the "
+                       "copy and the file as it is now are both kept in its History.")
+            .arg(nameOnly(file), from.isEmpty() ? QString() : QStringLiteral(" from %1").arg(from),
                  nameOnly(copyPath));
     if (Ask(question) != ModalSeam::Yes) {
         w->showStatus(QStringLiteral("The other copy was left alone: File > Save As > Merge "
@@ -92,23 +95,59 @@ void ConflictCopyCommand::copyAppeared(const QString &copyPath) {
         merge(copyPath);
 }
 
-bool ConflictCopyCommand::merge(const QString &copyPath) {
+void ConflictCopyCommand::merge(const QString &copyPath) {
+    if (m_running) {
+        w->showStatus(QStringLiteral("A merge is running: wait for it to end."));
+        return;
+    }
     const QString file = w->document().fileName();
     if (w->document().isModified() && !w->saveFile(file))
-        return false; // not saved: the window and the file stay as they were
+        return; // not saved: the window and the file stay as they were
     const std::optional<ConflictCopyName> named = RecogniseConflictCopy(copyPath);
     const QString label = named ? named->label : nameOnly(copyPath);
-    ConflictMergeReport report;
-    try {
-        report = MergeConflictCopy(VersionKeeping::store(), file, copyPath, label.toUtf8());
-    } catch (const IoError &error) {
-        Warning(kCaption, error.message());
-        return false;
-    } catch (const std::exception &error) {
-        Warning(kCaption, QString::fromUtf8(error.what()));
-        return false;
+
+    // A book of a few megabytes with many kept versions takes seconds to merge: the window
+    // stays responsive, without input, until the file is written and shown again.
+    m_running = true;
+    w->setBusy(true);
+    w->setStatusMessage(QStringLiteral("Merging the changes from %1 ...").arg(label));
+    auto outcome = std::make_shared<MergeResult>();
+    auto *job = new BackgroundJob(QCoreApplication::instance());
+    job->start([outcome, file, copyPath, label](const std::atomic<bool> &,
+                                                const BackgroundJob::Progress &) {
+        try {
+            outcome->report =
+                MergeConflictCopy(VersionKeeping::store(), file, copyPath, label.toUtf8());
+        } catch (const IoError &error) {
+            outcome->error = error.message();
+        } catch (const std::exception &error) {
+            outcome->error = QString::fromUtf8(error.what());
+        }
+    });
+    // The command lives as long as its window; a window closed meanwhile still gets the
+    // file merged, and an error is still told.
+    const QPointer<ConflictCopyCommand> self = this;
+    connect(job, &BackgroundJob::finished, job, [job, self, outcome, file, label] {
+        job->deleteLater();
+        if (self)
+            self->mergeFinished(file, label, *outcome);
+        else if (!outcome->error.isEmpty())
+            Warning(kCaption, outcome->error);
+    });
+}
+
+void ConflictCopyCommand::mergeFinished(const QString &file, const QString &label,
+                                        const MergeResult &outcome) {
+    m_running = false;
+    w->setBusy(false);
+    w->setStatusMessage(QString());
+    if (!outcome.error.isEmpty()) {
+        Warning(kCaption, outcome.error);
+        emit mergeEnded();
+        return;
     }
-    if (report.written)
+    const ConflictMergeReport &report = outcome.report;
+    if (report.written && w->document().fileName() == file)
         w->loadFile(file);
     QStringList lines;
     lines << (report.written ? QStringLiteral("The changes from %1 are merged into \"%2\".")
@@ -125,5 +164,5 @@ bool ConflictCopyCommand::merge(const QString &copyPath) {
         w->showStatus(lines.first());
     else
         Modal().information(kCaption, lines.join(QLatin1Char('\n')));
-    return true;
+    emit mergeEnded();
 }

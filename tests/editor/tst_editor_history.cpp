@@ -135,7 +135,11 @@ void TestEditorHistory::conflictCopyBesideOpenFileIsOfferedAndMerged() {
     writeBytes(fx->workPath("notes2.sync-conflict-20261215-101010-ABCDEFG.txt"), "other file");
 
     fx->modal.queueYes();
-    partOf<ConflictCopyCommand>(fx->window)->watch()->lookNow();
+    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
+    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
+    command->watch()->lookNow();
+    QVERIFY(command->isMerging()); // off the window's thread
+    QVERIFY(ended.wait(20000));
     QCOMPARE(fx->modal.questions().size(), 1); // the other file's copy is not this file's
     QVERIFY2(fx->modal.questions().first().contains(kCopyName) &&
                  fx->modal.questions().first().contains("ABCDEFG"),
@@ -186,7 +190,11 @@ void TestEditorHistory::unsavedSectionIsSavedBeforeTheMergeAndOverlapsAreShown()
     EditorFixture::writeDocument(copy, {{"One", {"one there"}}, {"Two", {"two there"}}});
 
     fx->modal.queueYes();
-    partOf<ConflictCopyCommand>(fx->window)->watch()->lookNow();
+    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
+    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
+    command->watch()->lookNow();
+    QVERIFY(command->isMerging()); // off the window's thread
+    QVERIFY(ended.wait(20000));
     QCOMPARE(sectionTextOf(file, "One"), QByteArrayList{"one here"}); // saved, then merged
     QCOMPARE(sectionTextOf(file, "Two"), QByteArrayList{"two there"});
     QCOMPARE(sectionTextOf(file, "One (from Anna)"), QByteArrayList{"one there"});
