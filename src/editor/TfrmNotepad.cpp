@@ -201,6 +201,14 @@ void TfrmNotepad::tmrUpdateTimer() {
         stCTDSection->setText(QStringLiteral("&Section: ") + name);
     }
     stCTDSection->setVisible(named);
+    // A screen reader says what the editor holds: the file, and in a book the section.
+    const QString held =
+        named ? QStringLiteral("Text of section %1").arg(m_sections->selectedName())
+        : m_doc.isUntitled()
+            ? QStringLiteral("Text of an untitled note")
+            : QStringLiteral("Text of %1").arg(QFileInfo(m_doc.fileName()).fileName());
+    if (synNotepad->accessibleName() != held)
+        synNotepad->setAccessibleName(held);
 
     m_files->watchFile(); // the name or the mode may have changed
     // Save on an untitled text asks for a name (Save As), so it is never greyed.
