@@ -1,8 +1,9 @@
 // Switching sections and saving a book-sized CTD document, each as a ratio to the floor of
 // deflating the same text whole at level 9 in one pass, measured in this run (medians; the
 // machine may be shared). Targets: a switch after an edit at most 0.06, a switch without
-// an edit at most 0.03, the first save after opening at most 0.6 (two cores), and the
-// pieced file at most 1.01 times the one-pass size.
+// an edit at most 0.03, the first save after opening at most 0.6 (two cores), or 0.3 once
+// the pieces are prepared after opening, and the pieced file at most 1.01 times the
+// one-pass size.
 
 #include "BookFixture.h"
 #include "documents/CtdCodec.h"
@@ -94,6 +95,19 @@ int main(int argc, char **argv) {
                                     typeOneCharacter(view, ++counter);
                                 }),
                        0.6});
+
+    // The same once the window has prepared the pieces in the background after opening
+    // (what a user who types for a moment before the first save gets).
+    results.push_back({"first save, pieces prepared after opening",
+                       medianMs([&] { SaveDocument(path, view); }, 7,
+                                [&] {
+                                    OpenDocumentCache::clear();
+                                    AtomicFile::write(path, onePass);
+                                    view = OpenDocument(path).view;
+                                    OpenDocumentCache::preparePieces(path);
+                                    typeOneCharacter(view, ++counter);
+                                }),
+                       0.3});
 
     // First save after opening a book Quillet wrote: its pieces are read back from the file,
     // so only the edited piece is compressed.

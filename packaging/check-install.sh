@@ -29,6 +29,8 @@ done
 
 [ -n "$(find "$root/lib" -path '*/quillet/quillet-gui.so' -size +0 2>/dev/null)" ] \
   || fail "not installed: the windowed part (quillet-gui.so)"
+[ -n "$(find "$root/lib" -path '*/quillet/quillet-pdf.so' -size +0 2>/dev/null)" ] \
+  || fail "not installed: the PDF export of quillet-doc (quillet-pdf.so)"
 "$root/bin/quillet" --version | grep -qx "quillet [0-9.]*" || fail "quillet --version"
 "$root/bin/quillet-doc" --version | grep -qx "quillet-doc [0-9.]*" || fail "quillet-doc --version"
 

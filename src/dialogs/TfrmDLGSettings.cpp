@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
@@ -232,6 +233,7 @@ void TfrmDLGSettings::setValues(const SettingsDialogValues &v) {
     txtSeperator->setText(v.Seperator);
     deQuickDir->setText(v.QuickDir);
     chkBlackBox->setChecked(v.BlackBox);
+    seVersionBudget->setValue(v.VersionBudgetMB);
     chkMonitorFiles->setChecked(v.MonitorFiles);
     chkTimeStamp->setChecked(v.TimeStamp);
     lbMRU->clear();
@@ -246,6 +248,8 @@ SettingsDialogValues TfrmDLGSettings::values() const {
     v.TrackURL = chkTrackURL->isChecked();
     v.Seperator = txtSeperator->text();
     v.BlackBox = chkBlackBox->isChecked();
+    seVersionBudget->interpretText();
+    v.VersionBudgetMB = seVersionBudget->value();
     v.MonitorFiles = chkMonitorFiles->isChecked();
     v.QuickDir = deQuickDir->text();
     v.TimeStamp = chkTimeStamp->isChecked();

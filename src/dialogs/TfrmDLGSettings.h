@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -57,6 +58,7 @@ public:
     QCheckBox *chkTrackURL = nullptr;
     // Blackbox.
     QCheckBox *chkBlackBox = nullptr;
+    QSpinBox *seVersionBudget = nullptr; // MB the version store may take; 0: none kept
     QListWidget *lbBB = nullptr;
     QToolButton *btnBBDel = nullptr, *btnBBClear = nullptr, *btnBBCopy = nullptr;
     // Recent Files.

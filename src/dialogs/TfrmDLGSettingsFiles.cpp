@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -83,6 +84,18 @@ QWidget *TfrmDLGSettings::buildBlackboxPage() {
     bold.setBold(true);
     label->setFont(bold);
     form->addRow(label, chkBlackBox);
+    // The version store (History...) sits beside the one-copy folder below: every version a
+    // save replaces, up to this size, the oldest dropped first.
+    seVersionBudget = new QSpinBox(page);
+    seVersionBudget->setObjectName(QStringLiteral("seVersionBudget"));
+    seVersionBudget->setRange(0, 1024 * 1024);
+    seVersionBudget->setSingleStep(256);
+    seVersionBudget->setSuffix(tr(" MB"));
+    seVersionBudget->setSpecialValueText(tr("None kept"));
+    seVersionBudget->setToolTip(tr("How much room the versions of saved files (File > History) "
+                                   "may take; the oldest go first. 0 keeps none. Takes effect "
+                                   "at the next start."));
+    form->addRow(tr("Versions : "), seVersionBudget);
     body->addLayout(form);
     auto *bar = new QToolBar(page);
     bar->setIconSize(QSize(22, 22));

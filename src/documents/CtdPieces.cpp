@@ -98,8 +98,10 @@ QThreadPool &compressionPool() {
     return pool;
 }
 
-// Compresses the jobs listed in `todo` on all cores; the calling thread works too.
-bool compressJobs(const QByteArray &text, std::vector<Job> &jobs, const std::vector<int> &todo) {
+// Compresses the jobs listed in `todo` on all cores (or only on the calling thread); the
+// calling thread works too.
+bool compressJobs(const QByteArray &text, std::vector<Job> &jobs, const std::vector<int> &todo,
+                  bool callingThreadOnly) {
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
     auto work = [&] {
@@ -109,7 +111,7 @@ bool compressJobs(const QByteArray &text, std::vector<Job> &jobs, const std::vec
                 failed = true;
         }
     };
-    const int cores = qMax(1, QThread::idealThreadCount());
+    const int cores = callingThreadOnly ? 1 : qMax(1, QThread::idealThreadCount());
     const int helpers = int(qMin<size_t>(size_t(cores - 1), todo.size() ? todo.size() - 1 : 0));
     QSemaphore finished;
     QThreadPool &pool = compressionPool();
@@ -279,7 +281,7 @@ void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
 }
 
 QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces::Stats *stats,
-                         qint64 maxPlainBytes) {
+                         qint64 maxPlainBytes, bool callingThreadOnly) {
     CtdCodec::requireWritableSize(text.size(), maxPlainBytes);
     const std::vector<CtdPieces::Piece> pieces = CtdPieces::cut(text);
     std::vector<Job> jobs(pieces.size());
@@ -314,7 +316,7 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
         if (job.cached < 0)
             todo.push_back(int(i));
     }
-    if (!todo.empty() && !compressJobs(text, jobs, todo))
+    if (!todo.empty() && !compressJobs(text, jobs, todo, callingThreadOnly))
         throw IoError(QStringLiteral("Cannot compress the document (out of memory?)"));
     g_compressedPieces += qint64(todo.size());
     if (stats) {

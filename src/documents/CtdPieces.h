@@ -55,8 +55,8 @@ public:
     void seedFrom(const QByteArray &stream, qint64 maxPlainBytes = qint64(256) * 1024 * 1024);
 
 private:
-    friend QByteArray DeflatePieced(const QByteArray &, CtdPieceCache *, CtdPieces::Stats *,
-                                    qint64);
+    friend QByteArray DeflatePieced(const QByteArray &, CtdPieceCache *, CtdPieces::Stats *, qint64,
+                                    bool);
     struct Entry {
         qsizetype start = 0; // in m_text
         qsizetype length = 0;
@@ -74,10 +74,13 @@ private:
 
 // The whole text as one zlib stream (78 DA ... Adler-32), built from pieces; `cache` (may be
 // null) supplies pieces compressed before and receives this text's pieces. A text larger
-// than `maxPlainBytes` is refused with an IoError, as CtdCodec::deflateDocument does.
+// than `maxPlainBytes` is refused with an IoError, as CtdCodec::deflateDocument does. The
+// pieces are compressed on all cores, or only on the calling thread (work in the background
+// that must not compete with the user's).
 QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache = nullptr,
                          CtdPieces::Stats *stats = nullptr,
-                         qint64 maxPlainBytes = qint64(256) * 1024 * 1024);
+                         qint64 maxPlainBytes = qint64(256) * 1024 * 1024,
+                         bool callingThreadOnly = false);
 
 namespace CtdPieces {
 // Tests only: how many pieces DeflatePieced has compressed anew in this process.

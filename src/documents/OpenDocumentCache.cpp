@@ -1,5 +1,6 @@
 #include "documents/OpenDocumentCache.h"
 
+#include "documents/CtdCodec.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 
@@ -152,6 +154,46 @@ void forget(const QString &documentPath) {
         }
     }
     lock.unlock();
+}
+
+bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel) {
+    const QString key = keyOf(documentPath);
+    auto slotOf = [&key]() {
+        return std::find_if(g_slots.begin(), g_slots.end(),
+                            [&key](const Slot &slot) { return slot.key == key; });
+    };
+    auto cancelled = [cancel] { return cancel && cancel->load(); };
+    QByteArray fileBytes;
+    {
+        QMutexLocker lock(&g_mutex);
+        const auto it = slotOf();
+        // A CTD is one zlib stream; an STXT has no pieces to prepare.
+        if (it == g_slots.end() || !it->doc.pieces.isEmpty() ||
+            !it->doc.fileBytes.startsWith('\x78'))
+            return false;
+        fileBytes = it->doc.fileBytes; // shared, not copied
+    }
+    CtdPieceCache pieces;
+    pieces.seedFrom(fileBytes); // a book Quillet wrote: its pieces lie in the file
+    if (pieces.isEmpty()) {
+        try {
+            const QByteArray text = CtdCodec::inflateDocument(fileBytes);
+            if (cancelled())
+                return false;
+            DeflatePieced(text, &pieces, nullptr, qint64(256) * 1024 * 1024, true);
+        } catch (const std::exception &) {
+            return false; // damaged: the next operation says so
+        }
+    }
+    if (cancelled())
+        return false;
+    QMutexLocker lock(&g_mutex);
+    const auto it = slotOf();
+    if (it == g_slots.end() || !it->doc.pieces.isEmpty() || it->doc.fileBytes != fileBytes)
+        return false;
+    it->doc.pieces = std::move(pieces);
+    it->cost = costOf(it->doc);
+    return true;
 }
 
 void clear() {

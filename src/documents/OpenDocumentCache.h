@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class TBigIniFile;
@@ -35,6 +36,14 @@ CachedDocument take(const QString &documentPath, const QByteArray &current);
 void put(const QString &documentPath, CachedDocument entry);
 
 void forget(const QString &documentPath);
+
+// For a CTD just opened whose compressed pieces could not be read back from the file (a book
+// another program wrote in one pass): compresses them now, on the calling thread only, so
+// that the first write finds them ready and compresses just what changed. Meant for a
+// background thread of low priority. The pieces are kept only if the entry is still the one
+// they were made for (any write meanwhile makes them useless) and has none; returns whether
+// they were kept. Stops early, keeping nothing, once `cancel` is set.
+bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel = nullptr);
 void clear();
 
 // Tests only: how many sessions found no usable entry and read the file the full way.

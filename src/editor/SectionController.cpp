@@ -1,7 +1,9 @@
 #include "editor/SectionController.h"
 
+#include "documents/OpenDocumentCache.h"
 #include "documents/SectionOps.h"
 #include "documents/SectionedDocument.h"
+#include "editor/BackgroundJob.h"
 #include "editor/SectionControllerImpl.h"
 #include "editor/SectionControllerText.h"
 #include "editor/SectionHost.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -246,6 +249,7 @@ void SectionController::openDocument(const QString &path) {
     tmrReload->stop();
     const OpenedDocument opened = OpenDocument(path); // throws, nothing shown
     showOpened(opened, path);
+    preparePiecesInBackground(path);
     if (!opened.dropsOnSave.isEmpty()) {
         // The file was left as it is; say now, before anything is written, what the first
         // write will leave out, so the user can keep a copy first.
@@ -254,6 +258,20 @@ void SectionController::openDocument(const QString &path) {
                                "left out when the document is next written.")
                     .arg(QFileInfo(path).fileName(), opened.dropsOnSave));
     }
+}
+
+void SectionController::preparePiecesInBackground(const QString &path) {
+    // A book another program wrote in one pass has no compressed pieces to reuse: they are
+    // made now, at idle priority, so the first write after opening compresses only what
+    // changed. A write before they are ready simply does the whole work itself.
+    if (!path.endsWith(QLatin1String(".ctd"), Qt::CaseInsensitive))
+        return;
+    auto *job = new BackgroundJob(QCoreApplication::instance());
+    job->start([path](const std::atomic<bool> &cancel, const BackgroundJob::Progress &) {
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        OpenDocumentCache::preparePieces(path, &cancel);
+    });
+    connect(job, &BackgroundJob::finished, job, &QObject::deleteLater);
 }
 
 bool SectionController::saveDocument(const QString &oldName, const QString &newName) {

@@ -109,6 +109,7 @@ private:
     void showView(const SectionedView &view, bool loadText);
     bool writeSectionOrder();
     void showOpened(const OpenedDocument &opened, const QString &path);
+    static void preparePiecesInBackground(const QString &path);
     void fillList(const QByteArrayList &names);
     // After a write of the window's text: the list as written, and a section that now keeps
     // another writer's text of the current section (empty when none).

@@ -1,4 +1,5 @@
 #include "editor/TfrmNotepad.h"
+#include "editor/ConflictCopyCommand.h"
 #include "editor/HistoryCommand.h"
 
 #include "editor/DocumentSearchCommands.h"
@@ -77,6 +78,10 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     docSearch = new DocumentSearchCommands(*this, *textTools, pnlSearchResults, spltSearchResults);
     history = new HistoryCommand(*this);
     popSaveAs->addAction(history->actFileHistory);
+    copies = new ConflictCopyCommand(*this);
+    popSaveAs->addAction(copies->actFileMergeCopy);
+    connect(this, &TfrmNotepad::fileLoaded, copies, &ConflictCopyCommand::followDocument);
+    connect(this, &TfrmNotepad::fileSaved, copies, &ConflictCopyCommand::followDocument);
     popSearch->addSeparator();
     popSearch->addActions({docSearch->actSearchCTDSearchEntireFile,
                            docSearch->actSearchCTDSearchandReplaceEntireFile});
@@ -192,6 +197,14 @@ void TfrmNotepad::tmrUpdateTimer() {
         stCTDSection->setText(QStringLiteral("&Section: ") + name);
     }
     stCTDSection->setVisible(named);
+    // A screen reader says what the editor holds: the file, and in a book the section.
+    const QString held =
+        named ? QStringLiteral("Text of section %1").arg(m_sections->selectedName())
+        : m_doc.isUntitled()
+            ? QStringLiteral("Text of an untitled note")
+            : QStringLiteral("Text of %1").arg(QFileInfo(m_doc.fileName()).fileName());
+    if (synNotepad->accessibleName() != held)
+        synNotepad->setAccessibleName(held);
 
     m_files->watchFile(); // the name or the mode may have changed
     // Save on an untitled text asks for a name (Save As), so it is never greyed.

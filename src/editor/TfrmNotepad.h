@@ -10,6 +10,7 @@
 #include <QString>
 
 class ChangeMarks;
+class ConflictCopyCommand;
 class DocumentSearchCommands;
 class EditorShell;
 class ExportCommand;
@@ -213,6 +214,7 @@ private:
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
     HistoryCommand *history;            // History...: the kept versions of the file
+    ConflictCopyCommand *copies;        // merges a sync engine's conflict copies of the file
     ExportCommand *exporter;            // Export: the window's text as a book file
     RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)
     Ribbon *tbNotepad;

@@ -16,6 +16,7 @@ SettingsDialogValues SettingsDialogValues::read(const QString &settingsFile,
     v.QuickDir = config.folder(SettingKey::QuickFolder);
     v.BlackBox = config.flag(SettingKey::BackupCopies);
     v.MonitorFiles = config.flag(SettingKey::MonitorFiles);
+    v.VersionBudgetMB = config.number(SettingKey::VersionBudgetMB);
     v.TimeStamp = config.flag(SettingKey::AddTimeStamp);
     v.FileMRU = config.list(SettingKey::RecentFiles);
     v.DeskMRU = config.list(SettingKey::RecentDesktops);
@@ -29,6 +30,7 @@ void SettingsDialogValues::write(const QString &settingsFile) const {
     config.setValue(SettingKey::Separator, Seperator.toUtf8());
     config.setValue(SettingKey::BackupCopies, BlackBox);
     config.setValue(SettingKey::MonitorFiles, MonitorFiles);
+    config.setValue(SettingKey::VersionBudgetMB, qMax(0, VersionBudgetMB));
     config.setValue(SettingKey::QuickFolder, AddTrailingBackslash(QuickDir));
     config.setValue(SettingKey::RecentFiles, FileMRU);
     config.setValue(SettingKey::RecentDesktops, DeskMRU);

@@ -10,6 +10,7 @@
 struct SettingsDialogValues {
     bool AddSep = false, TrackURL = false, BlackBox = false, MonitorFiles = false,
          TimeStamp = false;
+    int VersionBudgetMB = 1024; // 0 keeps no versions
     QString Seperator;
     QString QuickDir;
     QStringList FileMRU, DeskMRU;

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
+#include <QSpinBox>
 #include <QtTest>
 #include <functional>
 
@@ -410,15 +411,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(shell->BlackboxDir + "one.txt"));
     }
 
-    void blackboxCheckBoxIsStoredOnOk() {
-        runSettings([](TfrmDLGSettings *d) {
+    void blackboxPageIsStoredOnOk() {
+        int budgetShown = -1;
+        runSettings([&](TfrmDLGSettings *d) {
             if (!d->chkBlackBox->isChecked())
                 return int(QDialog::Rejected);
             d->chkBlackBox->setChecked(false);
+            budgetShown = d->seVersionBudget->value();
+            d->seVersionBudget->setValue(0); // versions switched off
             return int(QDialog::Accepted);
         });
         QVERIFY(!shell->BlackBox);
         QCOMPARE(setting("Settings", "BlackBox"), QByteArray("0"));
+        QCOMPARE(budgetShown, 1024); // the default: 1 GB
+        QCOMPARE(setting("Settings", "VersionBudgetMB"), QByteArray("0"));
     }
 
     void startAtLoginWritesAndRemovesTheEntryAtOk() {

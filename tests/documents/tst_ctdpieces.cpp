@@ -79,6 +79,7 @@ private slots:
     void inflatesWithPlainZlib_data();
     void inflatesWithPlainZlib();
     void changedSectionRecompressesOnlyItsPieces();
+    void piecesPreparedAfterOpeningLeaveTheFirstWriteOnlyTheEdit();
     void cacheDroppedWhenFileChangesUnderneath_data();
     void cacheDroppedWhenFileChangesUnderneath();
     void keptDocumentWritesWhatAFreshOneWould_data();
@@ -163,6 +164,30 @@ void TestCtdPieces::changedSectionRecompressesOnlyItsPieces() {
     const qsizetype lineEight = expected.indexOf("\r\n9=", expected.indexOf(header));
     expected.insert(lineEight, '!');
     QCOMPARE(zlibInflate(readBytes(path)), expected);
+}
+
+// A book written in one pass, its pieces prepared in the background after opening: the first
+// write compresses only the edited piece and the next, and writes the same bytes it would
+// have without them. Prepared once, there is nothing left to prepare.
+void TestCtdPieces::piecesPreparedAfterOpeningLeaveTheFirstWriteOnlyTheEdit() {
+    DocFixture env;
+    const QString path = env.path("Book.ctd");
+    const QByteArray book = makeBook(400);
+    writeDocument(path, book);
+    SectionedView view = OpenDocument(path).view;
+    QVERIFY(OpenDocumentCache::preparePieces(path));
+    QVERIFY(!OpenDocumentCache::preparePieces(path));
+    QVERIFY(!OpenDocumentCache::preparePieces(env.path("Other.ctd"))); // not open
+
+    const qint64 before = CtdPieces::compressedPiecesForTests();
+    view.text[0].append('#');
+    SwitchSection(path, view, 200);
+    const qint64 compressed = CtdPieces::compressedPiecesForTests() - before;
+    QVERIFY2(compressed >= 1 && compressed <= 2, qPrintable(QString::number(compressed)));
+    QByteArray expected = book;
+    expected.insert(expected.indexOf("\r\n2=", expected.indexOf("[Section_Chapter 1]\r\n")), '#');
+    QCOMPARE(zlibInflate(readBytes(path)), expected);
+    QCOMPARE(readBytes(path), DeflatePieced(expected)); // as a write without them
 }
 
 // Another program rewrites the file while the process keeps it: with the same size and the
@@ -335,8 +360,7 @@ void TestCtdPieces::damagedStreamSeedsNothing_data() {
     QByteArray badSum = good;
     badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] ^ 1);
     QTest::newRow("Quillet's pieces") << good << true;
-    QTest::newRow("written in one pass")
-        << CtdCodec::deflateDocument(makeBook(200)) << false;
+    QTest::newRow("written in one pass") << CtdCodec::deflateDocument(makeBook(200)) << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("header only") << QByteArray("\x78\xda", 2) << false;
     QTest::newRow("truncated") << good.left(good.size() / 3) << false;

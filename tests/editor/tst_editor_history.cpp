@@ -1,10 +1,13 @@
 // "History..." in the editor window and its dialog, through the scripted modal seam.
 
 #include "dialogs/TfrmDLGHistory.h"
+#include "editor/ConflictCopyCommand.h"
 #include "editor/HistoryCommand.h"
+#include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "helpers/EditorFixture.h"
 #include "history/BlobStore.h"
+#include "history/ConflictCopyWatch.h"
 #include "history/VersionKeeping.h"
 #include "history/VersionStore.h"
 #include "support/WindowParts.h"
@@ -26,6 +29,9 @@ private slots:
     void dialogShowsSectionChangesAndRestoresOne();
     void damagedVersionCannotBeRestored();
     void untitledTextHasNoHistory();
+    void conflictCopyBesideOpenFileIsOfferedAndMerged();
+    void declinedCopyIsLeftAloneAndNotOfferedAgain();
+    void unsavedSectionIsSavedBeforeTheMergeAndOverlapsAreShown();
 
 private:
     std::unique_ptr<EditorFixture> fx;
@@ -113,6 +119,90 @@ void TestEditorHistory::untitledTextHasNoHistory() {
             fx->window->statusText(1).contains("save it first") ||
             fx->window->statusText(2).contains("save it first") ||
             fx->window->statusText(3).contains("save it first"));
+}
+
+namespace {
+const char *const kCopyName = "notes.sync-conflict-20261215-101010-ABCDEFG.txt";
+}
+
+void TestEditorHistory::conflictCopyBesideOpenFileIsOfferedAndMerged() {
+    const QString file = fx->workPath("notes.txt");
+    store->keep(file, "one\ntwo\nthree\n"); // what both machines had
+    writeBytes(file, "ONE\ntwo\nthree\n");
+    QVERIFY(fx->window->LoadFile(file));
+    const QString copy = fx->workPath(kCopyName);
+    writeBytes(copy, "one\ntwo\nTHREE\n");
+    writeBytes(fx->workPath("notes2.sync-conflict-20261215-101010-ABCDEFG.txt"), "other file");
+
+    fx->modal.queueYes();
+    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
+    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
+    command->watch()->lookNow();
+    QVERIFY(command->isMerging()); // off the window's thread
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(fx->modal.questions().size(), 1); // the other file's copy is not this file's
+    QVERIFY2(fx->modal.questions().first().contains(kCopyName) &&
+                 fx->modal.questions().first().contains("ABCDEFG"),
+             qPrintable(fx->modal.questions().first()));
+    QCOMPARE(readBytes(file), QByteArray("ONE\ntwo\nTHREE\n"));
+    QCOMPARE(EditorText::bytes(fx->window->editor()), QByteArray("ONE\ntwo\nTHREE\n"));
+    QVERIFY(!fx->window->isModified());
+    QVERIFY(!QFile::exists(copy));                              // kept in the history instead
+    QCOMPARE(fx->modal.count(ScriptedModal::Kind::Message), 0); // clean: the status says it
+    QCOMPARE(store->history(file).size(), 3); // the ancestor, the copy, the text before
+}
+
+void TestEditorHistory::declinedCopyIsLeftAloneAndNotOfferedAgain() {
+    const QString file = fx->workPath("notes.txt");
+    writeBytes(file, "mine\n");
+    QVERIFY(fx->window->LoadFile(file));
+    const QString copy = fx->workPath(kCopyName);
+    writeBytes(copy, "theirs\n");
+    ConflictCopyWatch *watch = partOf<ConflictCopyCommand>(fx->window)->watch();
+
+    fx->modal.queueNo();
+    watch->lookNow();
+    watch->lookNow();
+    QCOMPARE(fx->modal.questions().size(), 1);
+    QCOMPARE(readBytes(file), QByteArray("mine\n"));
+    QCOMPARE(readBytes(copy), QByteArray("theirs\n"));
+
+    // Gone and back (the engine wrote it again): offered again.
+    QVERIFY(QFile::remove(copy));
+    watch->lookNow();
+    writeBytes(copy, "theirs again\n");
+    fx->modal.queueNo();
+    watch->lookNow();
+    QCOMPARE(fx->modal.questions().size(), 2);
+    QVERIFY(fx->modal.allAnswered());
+}
+
+void TestEditorHistory::unsavedSectionIsSavedBeforeTheMergeAndOverlapsAreShown() {
+    const QString file = fx->workPath("book.stxt");
+    EditorFixture::writeDocument(file, {{"One", {"one"}}, {"Two", {"two"}}});
+    store->keep(file, readBytes(file));
+    QVERIFY(fx->window->LoadFile(file));
+    QVERIFY(fx->window->isSectioned());
+    fx->window->sections()->selectSection(0);
+    EditorText::load(fx->window->editor(), "one here");
+    fx->window->setHostIsModified(true);
+    const QString copy = fx->workPath("book (Anna's conflicted copy 2026-12-15).stxt");
+    EditorFixture::writeDocument(copy, {{"One", {"one there"}}, {"Two", {"two there"}}});
+
+    fx->modal.queueYes();
+    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
+    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
+    command->watch()->lookNow();
+    QVERIFY(command->isMerging()); // off the window's thread
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(sectionTextOf(file, "One"), QByteArrayList{"one here"}); // saved, then merged
+    QCOMPARE(sectionTextOf(file, "Two"), QByteArrayList{"two there"});
+    QCOMPARE(sectionTextOf(file, "One (from Anna)"), QByteArrayList{"one there"});
+    QCOMPARE(fx->modal.count(ScriptedModal::Kind::Message), 1);
+    QVERIFY2(fx->modal.messages().last().contains("One (from Anna)"),
+             qPrintable(fx->modal.messages().last()));
+    QVERIFY(!fx->window->isModified());
+    QVERIFY(fx->window->sections()->sections().contains("One (from Anna)"));
 }
 
 QTEST_MAIN(TestEditorHistory)

@@ -5,6 +5,7 @@
 #include "documents/CtdCodec.h"
 #include "documents/DocumentSession.h"
 #include "history/ConflictCopy.h"
+#include "history/ConflictCopyWatch.h"
 #include "history/ConflictMerge.h"
 #include "history/VersionStore.h"
 #include "storage/AtomicFile.h"
@@ -76,6 +77,22 @@ class TestConflictMerge : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { AtomicFile::setBeforeReplaceHookForTests({}); }
+
+    // Only the copies of the file itself, whatever else in the folder starts with its name.
+    void copiesBesideAFile() {
+        QTemporaryDir dir;
+        for (const char *name : {"book.ctd", "book.sync-conflict-20261215-101010-ABCDEFG.ctd",
+                                 "book (conflicted copy 2026-12-15).ctd",
+                                 "booklet.sync-conflict-20261215-101010-ABCDEFG.ctd",
+                                 "book.sync-conflict-20261215-101010-ABCDEFG.stxt", "book.ctd.bak",
+                                 "book (conflicted copy).ctd"}) {
+            QFile f(dir.filePath(QString::fromUtf8(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(ConflictCopyWatch::copiesOf(dir.filePath("book.ctd")),
+                 (QStringList{dir.filePath("book (conflicted copy 2026-12-15).ctd"),
+                              dir.filePath("book.sync-conflict-20261215-101010-ABCDEFG.ctd")}));
+    }
 
     void namesOfCopies_data() {
         QTest::addColumn<QString>("copy");

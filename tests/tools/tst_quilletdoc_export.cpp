@@ -68,6 +68,9 @@ void TestQuilletDocExport::exports_data() {
         << QByteArray("# notes\n\nplain *line*\n\nsecond \\<line\\>\n");
     QTest::newRow("epub") << QStringList{"tale.stxt", "tale.epub"} << "tale.epub"
                           << QByteArray("mimetypeapplication/epub+zip");
+    // Laid out by Qt's printing in the quillet-pdf module, without a display.
+    QTest::newRow("pdf") << QStringList{"tale.stxt", "tale.pdf"} << "tale.pdf"
+                         << QByteArray("%PDF-");
 }
 
 void TestQuilletDocExport::exports() {
@@ -83,6 +86,8 @@ void TestQuilletDocExport::exports() {
     const QByteArray written = readBytes(path(out));
     if (expected.startsWith("<h1") || expected.startsWith("mimetype"))
         QVERIFY2(written.contains(expected), written.constData());
+    else if (expected.startsWith("%PDF"))
+        QVERIFY(written.startsWith(expected) && written.trimmed().endsWith("%%EOF"));
     else
         QCOMPARE(written, expected);
     QCOMPARE(readBytes(path("tale.stxt")), kDocument); // reading changed nothing
@@ -95,7 +100,8 @@ void TestQuilletDocExport::refuses_data() {
     QTest::newRow("no format") << QStringList{"tale.stxt", "tale.doc"} << 2 << "cannot tell";
     QTest::newRow("unknown format")
         << QStringList{"tale.stxt", "x.md", "--format", "docx"} << 2 << "unknown format";
-    QTest::newRow("pdf") << QStringList{"tale.stxt", "x.pdf"} << 2 << "editor window";
+    QTest::newRow("pdf into a folder")
+        << QStringList{"tale.stxt", "folder.pdf"} << 1 << "folder.pdf";
     QTest::newRow("too few") << QStringList{"tale.stxt"} << 2 << "usage: export";
     QTest::newRow("same file") << QStringList{"notes.txt", "notes.txt"} << 2 << "same file";
     QTest::newRow("missing document") << QStringList{"gone.stxt", "x.md"} << 1 << "does not exist";
@@ -107,6 +113,7 @@ void TestQuilletDocExport::refuses() {
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     QVERIFY(QDir(m_dir.path()).mkpath("folder.md"));
+    QVERIFY(QDir(m_dir.path()).mkpath("folder.pdf"));
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
     QStringList full{"export"};
     for (const QString &arg : args)

@@ -8,34 +8,63 @@
 #include "storage/IoError.h"
 
 #include <QFileInfo>
+#include <optional>
 
-int ExportDocument(const QStringList &args, const std::function<int(const QString &)> &usage) {
-    const QString usageText = QStringLiteral("usage: export DOC OUT [--format F]");
+namespace {
+
+struct ExportArguments {
     QStringList files;
     QString formatName;
+    QString badOption;
+};
+
+ExportArguments parse(const QStringList &args) {
+    ExportArguments parsed;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--format") && i + 1 < args.size())
-            formatName = args[++i];
+            parsed.formatName = args[++i];
         else if (args[i].startsWith(QLatin1String("--format=")))
-            formatName = args[i].mid(9);
+            parsed.formatName = args[i].mid(9);
         else if (args[i].startsWith(QLatin1String("--")) && args[i] != QLatin1String("--"))
-            return usage(QStringLiteral("export: unknown option \"%1\"").arg(args[i]));
+            parsed.badOption = args[i];
         else
-            files.append(args[i]);
+            parsed.files.append(args[i]);
     }
-    if (files.size() != 2)
+    return parsed;
+}
+
+std::optional<ExportFormat> formatOf(const ExportArguments &parsed) {
+    if (parsed.files.size() != 2)
+        return std::nullopt;
+    return parsed.formatName.isEmpty() ? ExportFormatOf(parsed.files[1])
+                                       : ExportFormatNamed(parsed.formatName);
+}
+
+} // namespace
+
+bool ExportWantsPdf(const QStringList &args) {
+    const ExportArguments parsed = parse(args);
+    return parsed.badOption.isEmpty() && formatOf(parsed) == ExportFormat::Pdf;
+}
+
+int ExportDocument(const QStringList &args, const std::function<int(const QString &)> &usage,
+                   const PdfBookWrite &pdf) {
+    const QString usageText = QStringLiteral("usage: export DOC OUT [--format F]");
+    const ExportArguments parsed = parse(args);
+    if (!parsed.badOption.isEmpty())
+        return usage(QStringLiteral("export: unknown option \"%1\"").arg(parsed.badOption));
+    if (parsed.files.size() != 2)
         return usage(usageText);
-    const QString &in = files[0], &out = files[1];
-    const std::optional<ExportFormat> format =
-        formatName.isEmpty() ? ExportFormatOf(out) : ExportFormatNamed(formatName);
+    const QString &in = parsed.files[0], &out = parsed.files[1];
+    const std::optional<ExportFormat> format = formatOf(parsed);
     if (!format)
-        return usage(formatName.isEmpty()
+        return usage(parsed.formatName.isEmpty()
                          ? QStringLiteral("export: cannot tell the format from \"%1\"; name one "
-                                          "with --format epub|html|md|odt|txt")
+                                          "with --format epub|html|md|odt|txt|pdf")
                                .arg(out)
-                         : QStringLiteral("export: unknown format \"%1\"").arg(formatName));
-    if (*format == ExportFormat::Pdf)
-        return usage(QStringLiteral("export: PDF is exported from the editor window"));
+                         : QStringLiteral("export: unknown format \"%1\"").arg(parsed.formatName));
+    if (*format == ExportFormat::Pdf && !pdf)
+        return usage(QStringLiteral("export: PDF needs the quillet-pdf module"));
     if (!QFileInfo::exists(in) && !QFileInfo(in).isSymLink())
         throw IoError(QStringLiteral("\"%1\" does not exist").arg(in));
     CheckRegularFile(in);
@@ -45,6 +74,9 @@ int ExportDocument(const QStringList &args, const std::function<int(const QStrin
     const ExportBook book = IsSectionedDocument(in)
                                 ? ReadBookFromDocument(in, SystemLanguage())
                                 : BookFromPlainText(in, AtomicFile::read(in), SystemLanguage());
-    WriteBookExport(book, out, *format);
+    if (*format == ExportFormat::Pdf)
+        pdf(book, out);
+    else
+        WriteBookExport(book, out, *format);
     return 0;
 }

@@ -4,7 +4,9 @@
 // that is removed afterwards.
 
 #include "ExportCommand.h"
+#include "Failure.h"
 #include "HistoryCommands.h"
+#include "PdfModule.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -26,8 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-enum ExitCode { Ok = 0, Failed = 1, BadUsage = 2 };
 
 const char kHelp[] =
     "Usage: quillet-doc COMMAND [ARGUMENTS]\n"
@@ -57,9 +57,9 @@ const char kHelp[] =
     "                          optional separator line, date/time stamp and title;\n"
     "                          the choices default to Quillet's settings\n"
     "  export DOC OUT [--format F]\n"
-    "                          write DOC as a book: F is epub, html, md, odt or txt,\n"
-    "                          taken from OUT's extension when not given; a plain text\n"
-    "                          file becomes a book of one section; OUT is written\n"
+    "                          write DOC as a book: F is epub, html, md, odt, txt or\n"
+    "                          pdf, taken from OUT's extension when not given; a plain\n"
+    "                          text file becomes a book of one section; OUT is written\n"
     "                          atomically and replaced if it exists\n"
     "\n"
     "Options:\n"
@@ -74,18 +74,8 @@ void out(const QByteArray &bytes) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
-// Messages are shared with the windows, whose notices end lines with "\n\r": a terminal or a
-// log gets plain lines, each naming the program.
 int fail(const QString &message, int code = Failed) {
-    QString text = message;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1String("\n\r"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        std::fprintf(stderr, "quillet-doc: %s\n", line.toLocal8Bit().constData());
-    if (code == BadUsage)
-        std::fprintf(stderr, "Try 'quillet-doc --help'.\n");
-    return code;
+    return ReportFailure(message, code);
 }
 
 int usage(const QString &message) {
@@ -340,6 +330,15 @@ int run(const QByteArrayList &raw) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // A PDF is laid out by Qt's GUI library, which only the quillet-pdf module loads; it
+    // makes its own application object, so the choice comes before one exists here.
+    if (argc > 2 && qstrcmp(argv[1], "export") == 0) {
+        QStringList args;
+        for (int i = 2; i < argc; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
+        if (ExportWantsPdf(args))
+            return PdfModule::run(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     try {
         InstallVersionStore(); // writes keep the versions they replace
