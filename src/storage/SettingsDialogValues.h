@@ -10,6 +10,7 @@
 struct SettingsDialogValues {
     bool AddSep = false, TrackURL = false, BlackBox = false, MonitorFiles = false,
          TimeStamp = false;
+    bool ReopenWindows = false; // the open windows are remembered at Exit and reopened
     QString Seperator;
     QString QuickDir;
     QStringList FileMRU, DeskMRU;
