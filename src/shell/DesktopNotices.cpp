@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QVariantMap>
 
 namespace {
@@ -17,6 +19,15 @@ QDBusMessage call(const QString &method) {
 }
 
 } // namespace
+
+QDBusConnection DesktopNotices::sessionBusIfAny() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const bool busStarted = !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+                            (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus"));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !busStarted)
+        return QDBusConnection(QStringLiteral("quillet-no-bus"));
+    return QDBusConnection::sessionBus();
+}
 
 DesktopNotices::DesktopNotices(const QDBusConnection &bus, std::function<QRect()> trayIconArea,
                                QObject *parent)

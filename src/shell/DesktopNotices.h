@@ -21,6 +21,11 @@ public:
     DesktopNotices(const QDBusConnection &bus, std::function<QRect()> trayIconArea,
                    QObject *parent = nullptr);
 
+    // The session bus where the desktop has one; a connection that is not connected
+    // offscreen (the tests: nothing leaves the process) and where no bus was started (asking
+    // for one there could start a bus of its own).
+    static QDBusConnection sessionBusIfAny();
+
     void showNotice(const QString &text, bool warning) override;
     Route lastRoute() const override { return m_route; }
 

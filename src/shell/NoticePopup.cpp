@@ -35,15 +35,20 @@ void NoticePopup::showNotice(const QString &text, bool warning, const QRect &tra
     g_popup->setTextFormat(Qt::PlainText); // file names are shown as they are
     g_popup->setText(text);
     g_popup->adjustSize();
-    QScreen *screen = trayIcon.isValid() ? QGuiApplication::screenAt(trayIcon.center()) : nullptr;
+    // An icon the tray has not placed yet reports the origin: its place is not known.
+    const bool iconKnown = trayIcon.isValid() && trayIcon.topLeft() != QPoint(0, 0);
+    QScreen *screen = iconKnown ? QGuiApplication::screenAt(trayIcon.center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen) {
         // The corner of the screen's free area nearest the icon: under a top panel the
-        // notice drops from the top, beside a bottom one it rises from the bottom.
+        // notice drops from the top, beside a bottom one it rises from the bottom. Without
+        // the icon's place, the right-hand corner on the side a panel takes, else the bottom.
         const QRect area = screen->availableGeometry();
-        const QPoint centre = trayIcon.isValid() ? trayIcon.center() : area.bottomRight();
         const QRect whole = screen->geometry();
+        const QPoint centre = iconKnown                  ? trayIcon.center()
+                              : area.top() > whole.top() ? area.topRight()
+                                                         : area.bottomRight();
         const bool top = centre.y() < whole.center().y();
         const bool left = centre.x() < whole.center().x();
         const int x = left ? area.left() + kGap : area.right() - g_popup->width() - kGap;

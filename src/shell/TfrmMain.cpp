@@ -33,12 +33,9 @@ static void registerResources() {
 
 TfrmMain::TfrmMain() {
     registerResources();
-    // Offscreen (the tests) nothing leaves the process: notices stay in our own popup.
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    m_notices = std::make_unique<DesktopNotices>(
-        offscreen ? QDBusConnection(QStringLiteral("quillet-no-bus"))
-                  : QDBusConnection::sessionBus(),
-        [this] { return m_tray ? m_tray->iconArea() : QRect(); });
+    m_notices = std::make_unique<DesktopNotices>(DesktopNotices::sessionBusIfAny(), [this] {
+        return m_tray ? m_tray->iconArea() : QRect();
+    });
     setUpFolders();
     m_windows.setPlacesFile(DataDir + QStringLiteral("WindowPlaces.lst"));
     seedFromDefault();
