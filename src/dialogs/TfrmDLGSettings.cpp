@@ -159,6 +159,9 @@ QWidget *TfrmDLGSettings::buildGeneralPage() {
     chkStartAtLogin->setObjectName(QStringLiteral("chkStartAtLogin"));
     form->addRow(boldLabel(tr("Monitor Open Files : ")), chkMonitorFiles);
     form->addRow(boldLabel(tr("Quick File Dir : ")), deQuickDir);
+    chkReopenWindows = new QCheckBox(tr("Reopen my windows at start"), other);
+    chkReopenWindows->setObjectName(QStringLiteral("chkReopenWindows"));
+    form->addRow(boldLabel(tr("Session : ")), chkReopenWindows);
     QLabel *loginLabel = boldLabel(tr("Start at Login : "));
     form->addRow(loginLabel, chkStartAtLogin);
     // The check box shows whether the entry exists; the entry follows it at OK.
@@ -236,6 +239,7 @@ void TfrmDLGSettings::setValues(const SettingsDialogValues &v) {
     seVersionBudget->setValue(v.VersionBudgetMB);
     chkMonitorFiles->setChecked(v.MonitorFiles);
     chkTimeStamp->setChecked(v.TimeStamp);
+    chkReopenWindows->setChecked(v.ReopenWindows);
     lbMRU->clear();
     lbMRU->addItems(v.FileMRU);
     lbDesktops->clear();
@@ -253,6 +257,7 @@ SettingsDialogValues TfrmDLGSettings::values() const {
     v.MonitorFiles = chkMonitorFiles->isChecked();
     v.QuickDir = deQuickDir->text();
     v.TimeStamp = chkTimeStamp->isChecked();
+    v.ReopenWindows = chkReopenWindows->isChecked();
     for (int i = 0; i < lbMRU->count(); ++i)
         v.FileMRU << lbMRU->item(i)->text();
     for (int i = 0; i < lbDesktops->count(); ++i)

@@ -50,6 +50,7 @@ public:
 
     // General.
     QCheckBox *chkTimeStamp = nullptr, *chkAddSep = nullptr, *chkMonitorFiles = nullptr;
+    QCheckBox *chkReopenWindows = nullptr;
     QLineEdit *txtSeperator = nullptr;
     FolderEdit *deQuickDir = nullptr;
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;

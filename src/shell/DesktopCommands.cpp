@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QScopeGuard>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -231,4 +232,72 @@ void DesktopCommands::mnuSaveAllClick() {
     // the others are still saved.
     for (TfrmNotepad *window : m_shell.editorWindows())
         window->save();
+}
+
+SessionFile::Window DesktopCommands::placeOf(TfrmNotepad *window) {
+    SessionFile::Window place;
+    place.path = window->fileName();
+    window->editor()->getCursorPosition(&place.line, &place.index);
+    const int section = window->currentSection();
+    const QByteArrayList names = window->sectionNames();
+    if (window->isSectioned() && section >= 0 && section < names.size())
+        place.section = names[section];
+    return place;
+}
+
+void DesktopCommands::restorePlace(TfrmNotepad *window, const SessionFile::Window &place) {
+    if (!place.section.isEmpty()) {
+        const int section = window->sectionNames().indexOf(place.section);
+        if (section < 0)
+            return; // renamed or gone: the caret would mean nothing in another section
+        if (section != window->currentSection()) {
+            // Switching writes back the section just loaded, unchanged: the document is as
+            // it was read, and a window that was not modified stays so.
+            const bool modified = window->isModified();
+            window->selectSection(section);
+            if (!modified)
+                window->setHostIsModified(false);
+        }
+    }
+    QsciScintilla *editor = window->editor();
+    const int line = qBound(0, place.line, qMax(0, editor->lines() - 1));
+    editor->setCursorPosition(line, qBound(0, place.index, editor->lineLength(line)));
+    editor->ensureCursorVisible();
+}
+
+void DesktopCommands::saveSession(const QString &file, const QList<SessionFile::Window> &windows) {
+    try {
+        SessionFile::Write(file, windows);
+    } catch (const IoError &e) {
+        m_shell.ShowWarningBalloon(e.message());
+    }
+}
+
+void DesktopCommands::openSession(const QString &file) {
+    QList<SessionFile::Window> windows;
+    try {
+        windows = SessionFile::Read(file);
+    } catch (const IoError &e) {
+        m_shell.ShowWarningBalloon(e.message());
+        return;
+    }
+    QStringList existing, missing;
+    for (const SessionFile::Window &window : windows)
+        (QFileInfo(window.path).isFile() ? existing : missing) << window.path;
+    if (!chooseDesktopFiles(file, existing, missing))
+        return;
+    for (const SessionFile::Window &place : windows) {
+        if (!QFileInfo(place.path).isFile())
+            continue;
+        const bool slow = TfrmNotepad::opensSlowly(place.path);
+        TfrmNotepad *window = m_shell.openInNewWindow(place.path);
+        if (!window)
+            continue; // could not be read; its window has said why
+        if (slow)     // shown first, loaded just after: the caret goes in once the text is there
+            QObject::connect(
+                window, &TfrmNotepad::fileLoaded, window,
+                [window, place] { restorePlace(window, place); }, Qt::SingleShotConnection);
+        else
+            restorePlace(window, place);
+    }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "storage/SessionFile.h"
+
 #include <QString>
 #include <QStringList>
 
 class QMenu;
 class ShellContext;
+class TfrmNotepad;
 
 // The "Desktop" submenu: the open windows to switch to, saving and loading desktops, the
 // recent desktops, Close All and Save All.
@@ -31,6 +34,17 @@ public:
     // and names the missing ones in one notice.
     bool chooseDesktopFiles(const QString &desktop, const QStringList &existing,
                             const QStringList &missing);
+
+    // The session: the windows open at Exit, written to `file`, and reopened from it at the
+    // next start at their sections and carets, each where its file's window was left.
+    // Neither closes a window; a failure is shown as a warning notice.
+    void saveSession(const QString &file, const QList<SessionFile::Window> &windows);
+    void openSession(const QString &file);
+    // A window's caret and current section (its path is the window's file).
+    static SessionFile::Window placeOf(TfrmNotepad *window);
+    // Puts the caret where `place` says, in its section when the document still has one of
+    // that name; a caret beyond the text goes to the nearest place that exists.
+    static void restorePlace(TfrmNotepad *window, const SessionFile::Window &place);
 
 private:
     ShellContext &m_shell;

@@ -4,12 +4,16 @@
 
 class QTimer;
 
-// Where the desktop has no tray, notices appear as a small transient window at the bottom
-// right of the screen instead of a balloon.
+// A small transient notice of our own, for desktops whose tray shows no balloons or that
+// have no tray: shown without taking the focus, near the tray icon's corner of its screen
+// (the bottom right of the primary screen when the icon's place is unknown), gone after a
+// few seconds. A new notice replaces one still shown.
 class NoticePopup : public QLabel {
     Q_OBJECT
 public:
-    static void showNotice(const QString &text, bool warning);
+    static void showNotice(const QString &text, bool warning, const QRect &trayIcon = QRect());
+    // The notice on screen, nullptr when none is.
+    static NoticePopup *current();
 
 private:
     NoticePopup();

@@ -6,7 +6,6 @@
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/EditorWindowList.h"
 #include "shell/TfrmMain.h"
 #include "storage/CountText.h"
 #include "storage/RecoveryStore.h"
@@ -87,7 +86,7 @@ Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Fou
     // its next pause in typing still finds it.
     if (!window->adoptRecoveryCopy(found.file))
         store.discard(found);
-    EditorWindowList::show(window);
+    shell.showEditorWindow(window);
     return outcome;
 }
 

@@ -32,6 +32,9 @@ public:
     virtual QList<TfrmNotepad *> editorWindows() const = 0;
     // A new editor window owned by the shell, with the editor look applied, not yet shown.
     virtual TfrmNotepad *createEditorWindow() = 0;
+    // Shows a window made by createEditorWindow where its file's window was last left, or
+    // cascaded from the last one, inside the screen's available area.
+    virtual void showEditorWindow(TfrmNotepad *window) = 0;
     // Opens a file in a new window and shows it; nullptr when loading failed.
     virtual TfrmNotepad *openInNewWindow(const QString &path) = 0;
     // A new, empty window, shown and brought forward.

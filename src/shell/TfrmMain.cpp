@@ -7,8 +7,8 @@
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
 #include "platform/gui/ModalSeam.h"
+#include "shell/DesktopNotices.h"
 #include "shell/EditorAppearance.h"
-#include "shell/NoticePopup.h"
 #include "shell/RecoveryAtStart.h"
 #include "shell/TrayMenu.h"
 #include "shell/UrlTracker.h"
@@ -17,6 +17,7 @@
 #include "storage/QuilletConfig.h"
 #include "storage/RecentLists.h"
 #include "storage/RecoveryStore.h"
+#include "storage/SessionFile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -32,7 +33,11 @@ static void registerResources() {
 
 TfrmMain::TfrmMain() {
     registerResources();
+    m_notices = std::make_unique<DesktopNotices>(DesktopNotices::sessionBusIfAny(), [this] {
+        return m_tray ? m_tray->iconArea() : QRect();
+    });
     setUpFolders();
+    m_windows.setPlacesFile(DataDir + QStringLiteral("WindowPlaces.lst"));
     seedFromDefault();
     const QString unreadable = readSettings();
     if (!unreadable.isEmpty()) // started with the defaults rather than not at all
@@ -175,12 +180,11 @@ void TfrmMain::showNotice(const QString &text, bool warning) {
     // Messages break lines with LF CR; the tray and labels want plain line feeds.
     QString shown = text;
     shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    QSystemTrayIcon *sysTray = m_tray ? m_tray->sysTray : nullptr;
-    if (sysTray && sysTray->isVisible() && QSystemTrayIcon::supportsMessages())
-        sysTray->showMessage(QString(), shown,
-                             warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::NoIcon, 1000);
-    else if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        NoticePopup::showNotice(shown, warning);
+    m_notices->showNotice(shown, warning);
+}
+
+void TfrmMain::setNoticeChannel(std::unique_ptr<NoticeChannel> channel) {
+    m_notices = std::move(channel);
 }
 
 bool TfrmMain::hasTray() const {
@@ -213,7 +217,7 @@ void TfrmMain::endIfNoWindowLeft() {
 TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
     TfrmNotepad *window = createEditorWindow();
     if (TfrmNotepad::opensSlowly(path)) {
-        EditorWindowList::show(window);
+        m_windows.show(window, path);
         window->LoadFileWhenShown(path);
         return window;
     }
@@ -221,7 +225,7 @@ TfrmNotepad *TfrmMain::openInNewWindow(const QString &path) {
         delete window;
         return nullptr;
     }
-    EditorWindowList::show(window);
+    m_windows.show(window);
     return window;
 }
 
@@ -245,11 +249,14 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
     }
     if (args.isEmpty()) {
         showTray();
+        if (QuilletConfig::read(SettingsFile, SettingKey::ReopenWindows).toBool())
+            m_desktops.openSession(sessionFile());
         if (!hasTray()) {
             // Nowhere to live: start with a window (which offers the tray menu), and end
             // with the last one rather than linger unseen.
             QApplication::setQuitOnLastWindowClosed(true);
-            actFileNewExecute();
+            if (editorWindows().isEmpty())
+                actFileNewExecute();
         }
         return true;
     }
@@ -285,10 +292,10 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).
-            EditorWindowList::show(window);
+            m_windows.show(window, file);
             window->LoadFileWhenShown(file);
         } else if (window->LoadFile(file)) {
-            EditorWindowList::show(window);
+            m_windows.show(window);
         } else {
             delete window;
             problems << QStringLiteral("The file \"%1\" could not be opened.").arg(file);
@@ -325,7 +332,7 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &words) {
 
 TfrmNotepad *TfrmMain::actFileNewExecute() {
     TfrmNotepad *window = createEditorWindow();
-    EditorWindowList::show(window);
+    m_windows.show(window);
     window->raise();
     window->activateWindow();
     return window;
@@ -347,15 +354,25 @@ void TfrmMain::actFileExitExecute() {
     // Each window runs its own close handling, so unsaved text is offered for saving
     // instead of being dropped with the process.
     // A window that stays open (its save failed) keeps the process, and its text, alive.
-    for (TfrmNotepad *window : editorWindows())
+    // An untitled text is kept only if it is saved at its question: the session lists
+    // files, and a text the user chose not to save is not brought back.
+    QList<SessionFile::Window> session;
+    for (TfrmNotepad *window : editorWindows()) {
+        SessionFile::Window place = DesktopCommands::placeOf(window); // as the user left it
         if (!window->close())
             return;
+        place.path = window->fileName(); // a new text saved at its question has one now
+        if (!place.path.isEmpty())
+            session << place;
+    }
+    if (QuilletConfig::read(SettingsFile, SettingKey::ReopenWindows).toBool())
+        m_desktops.saveSession(sessionFile(), session);
     QCoreApplication::quit();
 }
 
 TfrmNotepad *TfrmMain::shellNewEditorWindow() {
     TfrmNotepad *window = createEditorWindow();
-    EditorWindowList::show(window);
+    m_windows.show(window);
     return window;
 }
 

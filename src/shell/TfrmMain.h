@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <memory>
 
+class NoticeChannel;
 class QAction;
 class QMenu;
 class RecoveryStore;
@@ -60,6 +61,13 @@ public:
     // Each window runs its own close handling; one that stays open keeps the process alive.
     void actFileExitExecute();
 
+    // Where notices go (the desktop's notification service or our own popup); tests put a
+    // channel of their own in its place.
+    NoticeChannel &notices() { return *m_notices; }
+    void setNoticeChannel(std::unique_ptr<NoticeChannel> channel);
+    // The windows open at the last Exit, kept there when "Reopen my windows at start" is on.
+    QString sessionFile() const { return DataDir + QStringLiteral("Session.lst"); }
+
     // The tray's command groups.
     TrayMenu &tray() { return *m_tray; }
     TrayAddCommands &addCommands() { return m_add; }
@@ -90,6 +98,7 @@ public:
     void AddRecentDesktop(const QString &path) override;
     QList<TfrmNotepad *> editorWindows() const override { return m_windows.open(); }
     TfrmNotepad *createEditorWindow() override;
+    void showEditorWindow(TfrmNotepad *window) override { m_windows.show(window); }
     TfrmNotepad *openInNewWindow(const QString &path) override;
     bool hasTray() const override;
     bool ExpandTemplate(QByteArrayList &lines) override;
@@ -143,6 +152,7 @@ private:
     void showNotice(const QString &text, bool warning);
     void endIfNoWindowLeft();
 
+    std::unique_ptr<NoticeChannel> m_notices;
     SearchState m_search;
     bool m_singleFile = false; // started on one file: no tray, ends with its last window
     std::unique_ptr<RecoveryStore> m_recovery; // nullptr when no recovery folder could be had

@@ -7,10 +7,12 @@
 #include "storage/FileUtils.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -84,17 +86,38 @@ TrayMenu::TrayMenu(QObject *parent) : QObject(parent) {
     sysTray->setToolTip(QStringLiteral("Right click for menu"));
     sysTray->setContextMenu(popTray);
     connect(sysTray, &QSystemTrayIcon::activated, this, &TrayMenu::sysTrayActivated);
+
+    menuDelay = new QTimer(this);
+    menuDelay->setSingleShot(true);
+    connect(menuDelay, &QTimer::timeout, this, &TrayMenu::popUpMenu);
 }
 
 void TrayMenu::sysTrayActivated(QSystemTrayIcon::ActivationReason reason) {
     // A new note is the icon's first action: a double click where the tray reports one;
     // where it never does (a StatusNotifierItem host), the left click, which such hosts
-    // send as the item's activation. The menu stays on the right button everywhere.
-    const bool newNote =
-        reason == QSystemTrayIcon::DoubleClick ||
-        (reason == QSystemTrayIcon::Trigger && trayClicks == TrayClicks::SingleActivation);
-    if (newNote)
+    // send as the item's activation. The right button opens the menu everywhere; on an X11
+    // tray the left click does too, once it is clear that no second click follows (Qt
+    // reports the first click of a double click as Trigger).
+    if (reason == QSystemTrayIcon::DoubleClick) {
+        menuDelay->stop();
         emit newNoteAsked();
+    } else if (reason == QSystemTrayIcon::Trigger) {
+        if (trayClicks == TrayClicks::SingleActivation)
+            emit newNoteAsked();
+        else
+            menuDelay->start(QApplication::doubleClickInterval());
+    } else if (reason == QSystemTrayIcon::Context) {
+        menuDelay->stop(); // the tray shows the menu itself
+    }
+}
+
+void TrayMenu::popUpMenu() {
+    // The menu's submenus are refilled as it opens (aboutToShow).
+    popTray->popup(QCursor::pos());
+}
+
+QRect TrayMenu::iconArea() const {
+    return sysTray->isVisible() ? sysTray->geometry() : QRect();
 }
 
 TrayMenu::TrayClicks TrayMenu::detectTrayClicks() {

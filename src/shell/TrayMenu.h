@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 // The tray icon and its menu: the fixed actions and the submenus that the shell's commands
 // fill at every opening (aboutToShow). The shell connects the actions to its commands.
@@ -40,6 +41,11 @@ public:
     void hide();
     // The tray icon was clicked.
     void sysTrayActivated(QSystemTrayIcon::ActivationReason reason);
+    // On an X11 tray a left click opens the menu once the double-click time has passed
+    // without a second click: a double click opens a new note and no menu.
+    QTimer *menuDelay = nullptr;
+    // The icon's place on screen where the tray says (null otherwise).
+    QRect iconArea() const;
 
 signals:
     // The icon's first action: a new note.
@@ -47,5 +53,7 @@ signals:
     void recentFileChosen(const QString &path);
 
 private:
+    void popUpMenu();
+
     bool m_trayClicksKnown = false;
 };

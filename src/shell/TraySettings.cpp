@@ -5,7 +5,6 @@
 #include "dialogs/TfrmDLGSettings.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/EditorWindowList.h"
 #include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 #include "shell/UrlTrackerCommand.h"
@@ -36,7 +35,7 @@ void TraySettings::actFileSettingsExecute() {
             return;
         }
         m_shell.AddRecentFile(path);
-        EditorWindowList::show(window);
+        m_shell.showEditorWindow(window);
         window->raise();
         window->activateWindow();
     };

@@ -8,7 +8,6 @@
 #include "history/VersionKeeping.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "shell/EditorWindowList.h"
 #include "shell/ShellContext.h"
 #include "shell/ShellState.h"
 #include "storage/BlackboxCopy.h"
@@ -53,7 +52,7 @@ TfrmNotepad *TrayTemplates::mnuTemplateItemClick(const QString &path) {
     m_shell.ExpandTemplate(lines);
     TfrmNotepad *window = m_shell.createEditorWindow();
     window->showTemplateText(lines);
-    EditorWindowList::show(window);
+    m_shell.showEditorWindow(window);
     window->raise();
     window->activateWindow();
     return window;
@@ -94,7 +93,7 @@ TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
         delete window;
         return nullptr;
     }
-    EditorWindowList::show(window);
+    m_shell.showEditorWindow(window);
     window->raise();
     window->activateWindow();
     if (window->sectionNames().isEmpty())

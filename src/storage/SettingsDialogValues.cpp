@@ -18,6 +18,7 @@ SettingsDialogValues SettingsDialogValues::read(const QString &settingsFile,
     v.MonitorFiles = config.flag(SettingKey::MonitorFiles);
     v.VersionBudgetMB = config.number(SettingKey::VersionBudgetMB);
     v.TimeStamp = config.flag(SettingKey::AddTimeStamp);
+    v.ReopenWindows = config.flag(SettingKey::ReopenWindows);
     v.FileMRU = config.list(SettingKey::RecentFiles);
     v.DeskMRU = config.list(SettingKey::RecentDesktops);
     return v;
@@ -35,5 +36,6 @@ void SettingsDialogValues::write(const QString &settingsFile) const {
     config.setValue(SettingKey::RecentFiles, FileMRU);
     config.setValue(SettingKey::RecentDesktops, DeskMRU);
     config.setValue(SettingKey::AddTimeStamp, TimeStamp);
+    config.setValue(SettingKey::ReopenWindows, ReopenWindows);
     config.save();
 }

@@ -11,6 +11,7 @@ struct SettingsDialogValues {
     bool AddSep = false, TrackURL = false, BlackBox = false, MonitorFiles = false,
          TimeStamp = false;
     int VersionBudgetMB = 1024; // 0 keeps no versions
+    bool ReopenWindows = false; // the open windows are remembered at Exit and reopened
     QString Seperator;
     QString QuickDir;
     QStringList FileMRU, DeskMRU;

@@ -36,6 +36,7 @@ QList<SettingSpec> makeTable() {
         {K::CurrentFolder, settings, "CurrentDir", T::Folder, QString(), documentsFolder},
         {K::QuickFolder, settings, "QuickDir", T::Folder, QString(), currentFolder},
         {K::VersionBudgetMB, settings, "VersionBudgetMB", T::Number, 1024},
+        {K::ReopenWindows, settings, "ReopenWindows", T::Flag, false},
         {K::EditorFontName, editor, "FontName", T::Text, QByteArray("Courier New")},
         {K::EditorFontSize, editor, "FontSize", T::Number, 10},
         {K::EditorForeColor, editor, "ForeColor", T::Colour, TColor(0x000000)}, // clBlack,

@@ -20,6 +20,7 @@ enum class SettingKey {
     CurrentFolder,
     QuickFolder,
     VersionBudgetMB,
+    ReopenWindows, // the windows open at Exit open again at the next start
     // [Editor]
     EditorFontName,
     EditorFontSize,

@@ -152,8 +152,12 @@ private slots:
             d->chkTrackURL->setChecked(false);
             d->txtSeperator->setText(QStringLiteral("~~~"));
             d->deQuickDir->setText(QStringLiteral("/quick"));
+            if (d->chkReopenWindows->isChecked()) // off until the user turns it on
+                return int(QDialog::Rejected);
+            d->chkReopenWindows->setChecked(true);
             return int(QDialog::Accepted);
         });
+        QCOMPARE(setting("Settings", "ReopenWindows"), QByteArray("1"));
         QCOMPARE(setting("Editor", "FontName"), QByteArray("DejaVu Serif"));
         QCOMPARE(setting("Settings", "AddSep"), QByteArray("0"));
         QCOMPARE(setting("Settings", "Seperator"), QByteArray("~~~"));

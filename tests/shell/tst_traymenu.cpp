@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TrayMenu::TrayClicks)
@@ -79,6 +80,49 @@ private slots:
         QCOMPARE(shell->editorWindows().size(), newWindows);
         for (TfrmNotepad *window : shell->editorWindows())
             QVERIFY(window->hostFileName().isEmpty());
+    }
+
+    // On an X11 tray the left click opens the menu, once the double-click time has passed
+    // without a second click; a double click opens a new note and leaves no menu behind.
+    // A StatusNotifierItem host's activation is a new note at once and no menu.
+    void x11SingleClickOpensTheMenu_data() {
+        QTest::addColumn<TrayMenu::TrayClicks>("kind");
+        QTest::addColumn<QList<QSystemTrayIcon::ActivationReason>>("clicks");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<int>("newWindows");
+        using R = QSystemTrayIcon::ActivationReason;
+        const auto x11 = TrayMenu::TrayClicks::DoubleClick;
+        const auto sni = TrayMenu::TrayClicks::SingleActivation;
+        QTest::newRow("X11: single click") << x11 << QList<R>{R::Trigger} << true << 0;
+        QTest::newRow("X11: double click")
+            << x11 << QList<R>{R::Trigger, R::DoubleClick} << false << 1;
+        QTest::newRow("X11: click, then right button")
+            << x11 << QList<R>{R::Trigger, R::Context} << false << 0;
+        QTest::newRow("X11: double click, then a click")
+            << x11 << QList<R>{R::Trigger, R::DoubleClick, R::Trigger} << true << 1;
+        QTest::newRow("StatusNotifierItem: activation")
+            << sni << QList<R>{R::Trigger} << false << 1;
+    }
+    void x11SingleClickOpensTheMenu() {
+        QFETCH(TrayMenu::TrayClicks, kind);
+        QFETCH(QList<QSystemTrayIcon::ActivationReason>, clicks);
+        QFETCH(bool, menu);
+        QFETCH(int, newWindows);
+        TrayMenu &tray = shell->tray();
+        tray.trayClicks = kind;
+        for (QSystemTrayIcon::ActivationReason reason : clicks)
+            emit tray.sysTray->activated(reason);
+        QCOMPARE(tray.menuDelay->isActive(), menu);
+        if (menu) { // the double-click time is up
+            QCOMPARE(tray.menuDelay->interval(), QApplication::doubleClickInterval());
+            tray.menuDelay->stop();
+            QMetaObject::invokeMethod(tray.menuDelay, "timeout");
+        }
+        QCOMPARE(shell->trayMenu()->isVisible(), menu);
+        if (menu) // filled as it opened, like the right button's menu
+            QVERIFY(submenu("mnuDesktop")->menuAction()->isEnabled());
+        QCOMPARE(shell->editorWindows().size(), newWindows);
+        shell->trayMenu()->hide();
     }
 
     void recentFilesFollowOpenedFilesAndDropDeletedOnes() {

@@ -40,6 +40,7 @@ class TestSettingsKeys : public QObject {
         row("QuickDir", K::QuickFolder, "Settings", "QuickDir", documents,
             QStringLiteral("/tmp/quick/"));
         row("VersionBudgetMB", K::VersionBudgetMB, "Settings", "VersionBudgetMB", 1024, 0);
+        row("ReopenWindows", K::ReopenWindows, "Settings", "ReopenWindows", false, true);
         row("FontName", K::EditorFontName, "Editor", "FontName", QByteArray("Courier New"),
             QByteArray("DejaVu Sans Mono"));
         row("FontSize", K::EditorFontSize, "Editor", "FontSize", 10, 14);
