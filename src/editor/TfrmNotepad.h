@@ -18,6 +18,7 @@ class NotepadFileCommands;
 class NotepadMarkupCommands;
 class NotepadTemplateCommands;
 class NotepadTextCommands;
+class PrintCommand;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,6 +34,7 @@ class RibbonTab;
 class SectionAddToCommand;
 class SectionController;
 class SectionImportCommands;
+class SpellCommands;
 
 // The editor window: one file at a time in its editor, its document mode chosen by the
 // extension, a ribbon, a status bar and a watch on the file. It owns the document state
@@ -208,6 +210,8 @@ private:
     NotepadTemplateCommands *templates; // the template commands and menus
     HistoryCommand *history;            // History...: the kept versions of the file
     ExportCommand *exporter;            // Export: the window's text as a book file
+    PrintCommand *printing;             // Print and Print Preview
+    SpellCommands *spelling;            // misspelled words underlined, the spelling menu
     RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;
