@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -136,8 +137,12 @@ void PrintCommand::actFilePrintPreviewExecute() {
     QPrintPreviewDialog dialog(&printer, w->commandWindow());
     dialog.setWindowTitle(QStringLiteral("Print Preview"));
     auto *options = new PrintOptions(isSectionedText(*w), m_choice, &dialog);
-    if (auto *bar = dialog.findChild<QToolBar *>())
+    // Below the pages, where a narrow tool bar cannot fold it away.
+    if (QLayout *layout = dialog.layout())
+        layout->addWidget(options);
+    else if (auto *bar = dialog.findChild<QToolBar *>())
         bar->addWidget(options);
+    dialog.resize(900, 700);
     auto *view = dialog.findChild<QPrintPreviewWidget *>();
     connect(options, &PrintOptions::changed, &dialog, [this, options, view] {
         m_choice = options->choice();
