@@ -2,9 +2,13 @@
 // the editor and the editor painted before the next one, and the time from the key to the
 // painted result is taken. Quillet's window with a 50 MB and a 200 MB file, beside a bare
 // QScintilla editor holding the same text, and the window with a ten-line note (the floor:
-// what a key costs when the text is small). Run it under X (DISPLAY set) or offscreen.
+// what a key costs when the text is small). Spell checking: the window with checking off, on
+// (the lines on screen checked a moment after typing stops) and on with the check run after
+// every key, as when the typist pauses after each one (the worst case).
+// Run it under X (DISPLAY set) or offscreen.
 //   bench_typing [--window-only] [megabytes...]      default: 50 200
 #include "BenchHome.h"
+#include "editor/SpellCommands.h"
 #include "editor/TfrmNotepad.h"
 #include "shell/TfrmMain.h"
 
@@ -12,6 +16,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +25,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -50,8 +56,9 @@ Figures figuresOf(std::vector<double> times) {
     return f;
 }
 
-// Types kKeys characters at the end of the editor's text, painting after each.
-Figures typeInto(QsciScintilla *editor) {
+// Types kKeys characters at the end of the editor's text, painting after each (and running
+// `afterKey`, when given, before the paint).
+Figures typeInto(QsciScintilla *editor, const std::function<void()> &afterKey = {}) {
     editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     editor->setFocus();
     QApplication::processEvents();
@@ -66,6 +73,8 @@ Figures typeInto(QsciScintilla *editor) {
         QApplication::sendEvent(editor, &press);
         QApplication::sendEvent(editor, &release);
         QApplication::processEvents(); // the window's own after-key work (status, timers)
+        if (afterKey)
+            afterKey();
         editor->viewport()->repaint();
         if (k > 0)
             times.push_back(clock.nsecsElapsed() / 1e6);
@@ -73,14 +82,23 @@ Figures typeInto(QsciScintilla *editor) {
     return figuresOf(times);
 }
 
-Figures windowRun(EditorShell &shell, const QString &path) {
+enum class Spelling { AsIs, Off, CheckEveryKey };
+
+Figures windowRun(EditorShell &shell, const QString &path, Spelling spelling = Spelling::AsIs) {
     TfrmNotepad window(shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
     if (!window.LoadFile(path))
         std::fprintf(stderr, "LoadFile failed\n");
-    const Figures f = typeInto(window.editor());
+    auto *spell = window.findChild<SpellCommands *>();
+    if (spelling == Spelling::Off)
+        spell->actToolsSpelling->setChecked(false);
+    else
+        spell->checkVisibleLines(); // the dictionary is loaded before the clock runs
+    const Figures f = spelling == Spelling::CheckEveryKey
+                          ? typeInto(window.editor(), [spell] { spell->checkVisibleLines(); })
+                          : typeInto(window.editor());
     window.setHostIsModified(false);
     window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     window.hide();
@@ -149,6 +167,13 @@ int main(int argc, char **argv) {
         }
         const Figures window = windowRun(*shell, path);
         print(qPrintable(QStringLiteral("Quillet window, %1 MB").arg(megabytes)), window, floor);
+        const Figures off = windowRun(*shell, path, Spelling::Off);
+        print(qPrintable(QStringLiteral("  spelling off, %1 MB").arg(megabytes)), off, floor);
+        const Figures every = windowRun(*shell, path, Spelling::CheckEveryKey);
+        print(qPrintable(QStringLiteral("  spelling checked every key, %1 MB").arg(megabytes)),
+              every, floor);
+        std::printf("  spelling on / off: %.2fx; checked every key / off: %.2fx\n",
+                    window.median / off.median, every.median / off.median);
         QFile::remove(path);
     }
     shell.reset();

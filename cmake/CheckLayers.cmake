@@ -6,7 +6,7 @@ set(QUILLET_LAYERS
   "encoding"
   "storage"
   "documents"
-  "templates importers export history"
+  "templates importers export history spelling"
   "platform/gui"
   "widgets"
   "dialogs"

@@ -27,13 +27,17 @@ QByteArray render(const ExportBook &book, QPageSize::PageSizeId paper) {
         writer.setTitle(QString::fromUtf8(book.title));
         writer.setCreator(QStringLiteral("Quillet"));
         writer.setResolution(300);
-        QTextDocument document;
-        document.setHtml(QString::fromUtf8(HtmlExporter::render(book)));
-        // A document without a page size of its own is laid out on the writer's pages, with
-        // the page number at the foot of each.
-        document.print(&writer);
+        print(book, &writer);
     }
     return pdf;
+}
+
+void print(const ExportBook &book, QPagedPaintDevice *device) {
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(HtmlExporter::render(book)));
+    // A document without a page size of its own is laid out on the device's pages, with the
+    // page number at the foot of each.
+    document.print(device);
 }
 
 void write(const ExportBook &book, const QString &path) {

@@ -9,12 +9,14 @@
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/PrintCommand.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
 #include "editor/NotepadStatusBar.h"
 #include "editor/SectionPanel.h"
+#include "editor/SpellCommands.h"
 #include "editor/WordListHighlighter.h"
 #include "encoding/TextEncoding.h"
 #include "platform/core/Environment.h"
@@ -35,6 +37,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QTimer>
 #include <QWindow>
@@ -60,6 +63,11 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     addAction(addToCommand->actCTDAddTo);
     templates = new NotepadTemplateCommands(*this);
     exporter = new ExportCommand(*this);
+    printing = new PrintCommand(*this, *exporter);
+    spelling = new SpellCommands(*this);
+    connect(this, &TfrmNotepad::fileLoaded, spelling, &SpellCommands::textOpened);
+    connect(this, &TfrmNotepad::fileSaved, spelling, &SpellCommands::textSaved);
+    connect(spelling, &SpellCommands::documentWritten, this, [this] { m_doc.refreshStamp(); });
     imports = new SectionImportCommands(this, m_sections, this);
     // A close asked for during an import happens once the import has stopped.
     connect(imports, &SectionImportCommands::importFinished, this, [this] {
@@ -108,8 +116,15 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
             &TfrmNotepad::requestUpdate);
     connect(synNotepad, &QsciScintilla::linesChanged, this,
             [this] { EditorSetup::refreshLook(synNotepad); });
-    connect(synNotepad, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popEditor->popup(synNotepad->mapToGlobal(at)); });
+    connect(synNotepad, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        // Suggestions for a misspelled word under the pointer come first.
+        const QPoint inView = synNotepad->viewport()->mapFrom(synNotepad, at);
+        const int position = int(synNotepad->SendScintilla(
+            QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, inView.x(), inView.y()));
+        QMenu *menu = spelling->contextMenu(position, popEditor, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(synNotepad->mapToGlobal(at));
+    });
     synNotepad->installEventFilter(this);
     synNotepad->viewport()->installEventFilter(this);
 

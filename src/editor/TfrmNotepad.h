@@ -21,6 +21,7 @@ class NotepadTemplateCommands;
 class NotepadTextCommands;
 class LineEndCommand;
 class NotepadStatusBar;
+class PrintCommand;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,6 +37,7 @@ class RibbonTab;
 class SectionAddToCommand;
 class SectionController;
 class SectionImportCommands;
+class SpellCommands;
 
 // The editor window: one file at a time in its editor, its document mode chosen by the
 // extension, a ribbon, a status bar and a watch on the file. It owns the document state
@@ -216,6 +218,8 @@ private:
     HistoryCommand *history;            // History...: the kept versions of the file
     ConflictCopyCommand *copies;        // merges a sync engine's conflict copies of the file
     ExportCommand *exporter;            // Export: the window's text as a book file
+    PrintCommand *printing;             // Print and Print Preview
+    SpellCommands *spelling;            // misspelled words underlined, the spelling menu
     RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)
     Ribbon *tbNotepad;
     RibbonTab *tabGeneral, *tabCTD;

@@ -10,10 +10,12 @@
 #include "editor/NotepadStatusBar.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/PrintCommand.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
 #include "editor/SectionPanel.h"
+#include "editor/SpellCommands.h"
 #include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/Ribbon.h"
@@ -191,6 +193,10 @@ void TfrmNotepad::createRibbon() {
     file->addLargeButton(actFileSave);
     file->addLargeButton(actFileSaveAs, popSaveAs);
     file->addLargeButton(actFileExport);
+    auto *popPrint = new QMenu(this);
+    popPrint->setObjectName(QStringLiteral("popPrint"));
+    popPrint->addActions({printing->actFilePrint, printing->actFilePrintPreview});
+    file->addLargeButton(printing->actFilePrint, popPrint);
 
     RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
     edit->addSmallButton(actEditCut);
@@ -218,6 +224,7 @@ void TfrmNotepad::createRibbon() {
             [this] { m_shell.shellShowUrlTracker(); });
     tools->addLargeButton(actToolsURLTracker);
     tools->addLargeButton(textTools->actToolsGotoLine);
+    tools->addLargeButton(spelling->actToolsSpelling, spelling->popSpelling);
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);
@@ -228,6 +235,7 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(actFileSave);
     ctdFile->addLargeButton(actFileSaveAs);
     ctdFile->addLargeButton(actFileExport);
+    ctdFile->addLargeButton(printing->actFilePrint, popPrint);
     ctdFile->addLargeButton(m_sections->actCTDProperties);
     ctdFile->addLargeButton(m_sections->actCTDBookmarkManager);
     ctdFile->addLargeButton(m_sections->actCTDBookmarkSection);

@@ -7,6 +7,7 @@
 #include "Failure.h"
 #include "HistoryCommands.h"
 #include "PdfModule.h"
+#include "SpellCommand.h"
 #include "documents/AddToFile.h"
 #include "documents/DocumentErrors.h"
 #include "documents/DocumentIni.h"
@@ -61,6 +62,11 @@ const char kHelp[] =
     "                          pdf, taken from OUT's extension when not given; a plain\n"
     "                          text file becomes a book of one section; OUT is written\n"
     "                          atomically and replaced if it exists\n"
+    "  spell DOC [--lang L]    print \"SECTION: word\" for each misspelled word of each\n"
+    "                          section (\"line N: word\" for a plain text file); L is a\n"
+    "                          language (en-US, fr), by default the document's own or\n"
+    "                          the locale's; status 0 when nothing is misspelled, 1 when\n"
+    "                          something is, 2 on an error\n"
     "\n"
     "Options:\n"
     "  -h, --help              show this help\n"
@@ -324,6 +330,8 @@ int run(const QByteArrayList &raw) {
         return code;
     if (command == QLatin1String("export"))
         return ExportDocument(rest, usage);
+    if (command == QLatin1String("spell"))
+        return SpellDocument(rest, usage, [](const QString &m) { return fail(m, BadUsage); });
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
 }
 

@@ -16,6 +16,8 @@ enum class Command {
     FileSave,
     FileSaveAs,
     FileExport,
+    FilePrint,
+    FilePrintPreview,
     FileRecent,
     FileNewSectioned,
     FileNewCompressed,
@@ -51,6 +53,7 @@ enum class Command {
     MarkupTags,
     FieldTags,
     UrlTracker,
+    SpellCheck,
     // sections and bookmarks
     SectionAdd,
     SectionEdit,
