@@ -8,6 +8,7 @@
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/NotepadViewCommands.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
@@ -67,6 +68,7 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     });
 
     createActions();
+    viewChoices = new NotepadViewCommands(*this);
     textTools = new NotepadTextCommands(*this);
     markup = new NotepadMarkupCommands(*this);
     createMenus();

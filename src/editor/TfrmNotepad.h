@@ -17,6 +17,7 @@ class HistoryCommand;
 class NotepadFileCommands;
 class NotepadMarkupCommands;
 class NotepadTemplateCommands;
+class NotepadViewCommands;
 class NotepadTextCommands;
 class QAction;
 class QLabel;
@@ -206,6 +207,7 @@ private:
     NotepadMarkupCommands *markup;      // markup tags, field tags and the format toolbar
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
+    NotepadViewCommands *viewChoices;   // wrap, blanks, edge line, zoom, hidden ribbon
     HistoryCommand *history;            // History...: the kept versions of the file
     ExportCommand *exporter;            // Export: the window's text as a book file
     RecoveryWriter *recovery = nullptr; // keeps a copy of unsaved text (when the shell has a store)

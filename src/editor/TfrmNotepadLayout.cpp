@@ -8,6 +8,7 @@
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/NotepadViewCommands.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
@@ -82,9 +83,8 @@ void TfrmNotepad::createActions() {
     actSelectAll =
         make("actSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
              commandIcon(Command::SelectAll), &TfrmNotepad::actSelectAllExecute);
-    actHelpAbout =
-        make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-             commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
+    actHelpAbout = make("actHelpAbout", QStringLiteral("About"), {}, // Ctrl+F1 hides the ribbon
+                        commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
     actFileNewSTXT =
         make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
              commandIcon(Command::FileNewSectioned), &NotepadFileCommands::actFileNewSTXTExecute);
@@ -116,6 +116,8 @@ void TfrmNotepad::createMenus() {
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
+    popMRU->setTitle(QStringLiteral("Recent Files")); // as a submenu of the File drop-down
+    popMRU->setIcon(commandIcon(Command::FileRecent));
     connect(popMRU, &QMenu::aboutToShow, m_files, [this] { m_files->fillRecentMenu(popMRU); });
 
     popSaveAs = new QMenu(this);
@@ -169,7 +171,6 @@ void TfrmNotepad::createMenus() {
 void TfrmNotepad::createRibbon() {
     tbNotepad = new Ribbon(this);
     tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
-    tbNotepad->setFixedHeight(112);
     tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
 
     RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
@@ -250,6 +251,7 @@ void TfrmNotepad::createRibbon() {
     const qsizetype bookmarks = barActions.indexOf(m_sections->actCTDBookmarkManager);
     sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
                              addToCommand->actCTDAddTo);
+    viewChoices->addRibbonTab(tbNotepad);
     setMenuWidget(tbNotepad);
 }
 
