@@ -573,6 +573,8 @@ void TfrmNotepad::changeEvent(QEvent *event) {
             tmrCaretRest->stop();
         }
     }
+    if (event->type() == QEvent::PaletteChange)
+        colourSectionCaption();
     QMainWindow::changeEvent(event);
 }
 

@@ -144,6 +144,7 @@ private:
     void createMenus();
     void createRibbon();
     void createLayout();
+    void colourSectionCaption();
     void addImportButton(RibbonPane *pane);
     void addTagButtons(RibbonPane *pane);
     void createStatusBar();

@@ -20,6 +20,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -281,8 +282,10 @@ void TfrmNotepad::createLayout() {
     stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
     stCTDSection->setAutoFillBackground(true);
     stCTDSection->setFrameShape(QFrame::Box);
-    stCTDSection->setStyleSheet(
-        QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
+    QFont captionFont(QStringLiteral("Courier New"));
+    captionFont.setPixelSize(16);
+    stCTDSection->setFont(captionFont);
+    colourSectionCaption();
     stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
     stCTDSection->hide();               // until a section is named in it
 
@@ -312,6 +315,15 @@ void TfrmNotepad::createLayout() {
     spltCTD->setStretchFactor(1, 1);
     spltCTD->setSizes({SectionPanel::DefaultWidth, 800});
     setCentralWidget(spltCTD);
+}
+
+// Navy on white; on a dark desktop light blue on the editor's dark paper.
+void TfrmNotepad::colourSectionCaption() {
+    QPalette caption = QApplication::palette();
+    const bool dark = caption.color(QPalette::Window).lightness() < 128;
+    caption.setColor(QPalette::Window, dark ? caption.color(QPalette::Base) : QColor(Qt::white));
+    caption.setColor(QPalette::WindowText, dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0, 0, 0x80));
+    stCTDSection->setPalette(caption);
 }
 
 void TfrmNotepad::createStatusBar() {

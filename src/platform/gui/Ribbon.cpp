@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -148,10 +149,18 @@ QToolButton *RibbonPane::addSmallButton(QAction *action, QMenu *menu, const QStr
 }
 
 void RibbonPane::applyMode(Mode mode) const {
-    for (QToolButton *button : m_buttons)
-        button->setToolButtonStyle(mode == Mode::IconsOnly
-                                       ? Qt::ToolButtonIconOnly
-                                       : Qt::ToolButtonStyle(button->property(kFullStyle).toInt()));
+    for (QToolButton *button : m_buttons) {
+        const auto full = Qt::ToolButtonStyle(button->property(kFullStyle).toInt());
+        button->setToolButtonStyle(mode == Mode::IconsOnly ? Qt::ToolButtonIconOnly : full);
+        // A small drop-down shown as an icon alone gets room for its arrow beside the icon,
+        // which the style would otherwise draw over it.
+        button->setMinimumWidth(0);
+        if (mode == Mode::IconsOnly && full == Qt::ToolButtonTextBesideIcon && button->menu() &&
+            button->popupMode() == QToolButton::InstantPopup)
+            button->setMinimumWidth(
+                button->sizeHint().width() +
+                button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button));
+    }
 }
 
 void RibbonPane::setMode(Mode mode) {

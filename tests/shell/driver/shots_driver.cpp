@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -73,8 +74,10 @@ public:
 QList<std::function<void()>> steps;
 void runSteps() {
     if (steps.isEmpty()) {
-        QCoreApplication::quit();
-        return;
+        // Done: the windows and the shell are left as they are (nothing to save, nothing to
+        // ask), so the process ends here rather than closing them one by one.
+        std::fflush(stdout);
+        std::_Exit(0);
     }
     steps.takeFirst()();
     QTimer::singleShot(400, qApp, runSteps);
