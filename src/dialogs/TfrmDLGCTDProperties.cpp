@@ -38,8 +38,9 @@ QLabel *rowLabel(const QString &text, QWidget *parent) {
     font.setBold(true);
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setFixedSize(LabelWidth, RowHeight);
+    // A plain caption beside its field, as forms are laid out on a current desktop: no box of
+    // its own, and wide enough for its bold text in any font.
+    label->setMinimumSize(LabelWidth, RowHeight);
     return label;
 }
 

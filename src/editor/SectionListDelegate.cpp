@@ -32,7 +32,12 @@ SectionListDelegate::SectionListDelegate(QObject *parent)
     : QStyledItemDelegate(parent), m_icon(drawPage(false)), m_selectedIcon(drawPage(true)) {}
 
 QColor SectionListDelegate::rowColor(const QPalette &palette, int row) {
-    return row % 2 == 0 ? palette.color(QPalette::Base) : QColor(246, 246, 246);
+    const QColor base = palette.color(QPalette::Base);
+    if (row % 2 == 0)
+        return base;
+    // The light grey of odd rows on a light list; on a dark one a shade lighter than its base,
+    // or the row's text would stand on near-white.
+    return base.lightness() < 128 ? base.lighter(125) : QColor(246, 246, 246);
 }
 
 void SectionListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -7,14 +7,15 @@
 #include "editor/ExportCommand.h"
 #include "editor/NotepadFileCommands.h"
 #include "editor/NotepadMarkupCommands.h"
+#include "editor/NotepadStatusBar.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/NotepadViewCommands.h"
 #include "editor/PrintCommand.h"
 #include "editor/RecoveryWriter.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
 #include "editor/SectionImportCommands.h"
-#include "editor/NotepadStatusBar.h"
 #include "editor/SectionPanel.h"
 #include "editor/SpellCommands.h"
 #include "editor/WordListHighlighter.h"
@@ -78,6 +79,7 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     });
 
     createActions();
+    viewChoices = new NotepadViewCommands(*this);
     textTools = new NotepadTextCommands(*this);
     markup = new NotepadMarkupCommands(*this);
     createMenus();
@@ -403,8 +405,7 @@ void TfrmNotepad::markUnmodified() {
     updateModified();
 }
 
-void TfrmNotepad::showRecoveredText(const QByteArray &text, const QByteArray &encoding,
-                                    bool bom) {
+void TfrmNotepad::showRecoveredText(const QByteArray &text, const QByteArray &encoding, bool bom) {
     if (!m_doc.isSectioned())
         m_doc.changeEncoding(encoding, bom);
     synNotepad->selectAll();
@@ -601,6 +602,8 @@ void TfrmNotepad::changeEvent(QEvent *event) {
             tmrCaretRest->stop();
         }
     }
+    if (event->type() == QEvent::PaletteChange)
+        colourSectionCaption();
     QMainWindow::changeEvent(event);
 }
 

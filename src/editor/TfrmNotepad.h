@@ -18,6 +18,7 @@ class HistoryCommand;
 class NotepadFileCommands;
 class NotepadMarkupCommands;
 class NotepadTemplateCommands;
+class NotepadViewCommands;
 class NotepadTextCommands;
 class LineEndCommand;
 class NotepadStatusBar;
@@ -152,6 +153,7 @@ private:
     void createMenus();
     void createRibbon();
     void createLayout();
+    void colourSectionCaption();
     void addImportButton(RibbonPane *pane);
     void addTagButtons(RibbonPane *pane);
     void createStatusBar();
@@ -215,6 +217,7 @@ private:
     NotepadMarkupCommands *markup;      // markup tags, field tags and the format toolbar
     DocumentSearchCommands *docSearch;  // search and replace in all sections, the results list
     NotepadTemplateCommands *templates; // the template commands and menus
+    NotepadViewCommands *viewChoices;   // wrap, blanks, edge line, zoom, hidden ribbon
     HistoryCommand *history;            // History...: the kept versions of the file
     ConflictCopyCommand *copies;        // merges a sync engine's conflict copies of the file
     ExportCommand *exporter;            // Export: the window's text as a book file

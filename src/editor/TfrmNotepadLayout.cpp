@@ -4,12 +4,13 @@
 
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
-#include "editor/NotepadFileCommands.h"
 #include "editor/LineEndCommand.h"
+#include "editor/NotepadFileCommands.h"
 #include "editor/NotepadMarkupCommands.h"
 #include "editor/NotepadStatusBar.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/NotepadTextCommands.h"
+#include "editor/NotepadViewCommands.h"
 #include "editor/PrintCommand.h"
 #include "editor/SectionAddToCommand.h"
 #include "editor/SectionController.h"
@@ -23,6 +24,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -86,9 +88,8 @@ void TfrmNotepad::createActions() {
     actSelectAll =
         make("actSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
              commandIcon(Command::SelectAll), &TfrmNotepad::actSelectAllExecute);
-    actHelpAbout =
-        make("actHelpAbout", QStringLiteral("About"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-             commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
+    actHelpAbout = make("actHelpAbout", QStringLiteral("About"), {}, // Ctrl+F1 hides the ribbon
+                        commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
     actFileNewSTXT =
         make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
              commandIcon(Command::FileNewSectioned), &NotepadFileCommands::actFileNewSTXTExecute);
@@ -120,6 +121,8 @@ void TfrmNotepad::createMenus() {
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
+    popMRU->setTitle(QStringLiteral("Recent Files")); // as a submenu of the File drop-down
+    popMRU->setIcon(commandIcon(Command::FileRecent));
     connect(popMRU, &QMenu::aboutToShow, m_files, [this] { m_files->fillRecentMenu(popMRU); });
 
     popSaveAs = new QMenu(this);
@@ -173,7 +176,6 @@ void TfrmNotepad::createMenus() {
 void TfrmNotepad::createRibbon() {
     tbNotepad = new Ribbon(this);
     tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
-    tbNotepad->setFixedHeight(112);
     tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
 
     RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
@@ -260,6 +262,7 @@ void TfrmNotepad::createRibbon() {
     const qsizetype bookmarks = barActions.indexOf(m_sections->actCTDBookmarkManager);
     sectionBar->insertAction(bookmarks > 0 ? barActions[bookmarks - 1] : nullptr,
                              addToCommand->actCTDAddTo);
+    viewChoices->addRibbonTab(tbNotepad);
     setMenuWidget(tbNotepad);
 }
 
@@ -289,8 +292,10 @@ void TfrmNotepad::createLayout() {
     stCTDSection->setObjectName(QStringLiteral("stCTDSection"));
     stCTDSection->setAutoFillBackground(true);
     stCTDSection->setFrameShape(QFrame::Box);
-    stCTDSection->setStyleSheet(
-        QStringLiteral("QLabel { background: white; color: navy; font: 16px \"Courier New\"; }"));
+    QFont captionFont(QStringLiteral("Courier New"));
+    captionFont.setPixelSize(16);
+    stCTDSection->setFont(captionFont);
+    colourSectionCaption();
     stCTDSection->setBuddy(synNotepad); // its accelerator focuses the editor
     stCTDSection->hide();               // until a section is named in it
 
@@ -320,6 +325,15 @@ void TfrmNotepad::createLayout() {
     spltCTD->setStretchFactor(1, 1);
     spltCTD->setSizes({SectionPanel::DefaultWidth, 800});
     setCentralWidget(spltCTD);
+}
+
+// Navy on white; on a dark desktop light blue on the editor's dark paper.
+void TfrmNotepad::colourSectionCaption() {
+    QPalette caption = QApplication::palette();
+    const bool dark = caption.color(QPalette::Window).lightness() < 128;
+    caption.setColor(QPalette::Window, dark ? caption.color(QPalette::Base) : QColor(Qt::white));
+    caption.setColor(QPalette::WindowText, dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0, 0, 0x80));
+    stCTDSection->setPalette(caption);
 }
 
 void TfrmNotepad::createStatusBar() {

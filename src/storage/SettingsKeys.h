@@ -26,6 +26,12 @@ enum class SettingKey {
     EditorFontSize,
     EditorForeColor,
     EditorBackColor,
+    // [Editor]: the editor windows' View choices
+    EditorWordWrap,
+    EditorShowWhitespace,
+    EditorRightEdge,
+    EditorZoom,
+    EditorHideRibbon,
     // [CTDDefault]: the document defaults an editor window carries between documents
     DefaultAuthor,
     DefaultWebsite,

@@ -9,7 +9,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QPalette>
+#include <Qsci/qscilexer.h>
 
 namespace {
 
@@ -19,9 +23,111 @@ constexpr int kChangeMargin = 2;
 constexpr int kFoldMargin = 3;
 constexpr int kBookmarkMask = 0x3ff; // markers 0-9
 
+const char *const kUserText = "quilletUserText";
+const char *const kUserPaper = "quilletUserPaper";
+
+// A colour between two others: share 0 gives `from`, 1 gives `to`.
+QColor mix(const QColor &from, const QColor &to, qreal share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
+
+// Recolours its editor whenever the desktop's palette changes.
+class PaletteFollower : public QObject {
+public:
+    explicit PaletteFollower(QsciScintilla *editor) : QObject(editor), m_editor(editor) {
+        setObjectName(QStringLiteral("paletteFollower"));
+        editor->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_editor && (event->type() == QEvent::PaletteChange ||
+                                    event->type() == QEvent::ApplicationPaletteChange))
+            EditorSetup::applyColours(m_editor);
+        return false;
+    }
+
+private:
+    QsciScintilla *m_editor;
+};
+
 } // namespace
 
 namespace EditorSetup {
+
+bool isDark(const QColor &paper) {
+    return paper.lightness() < 128;
+}
+
+void followPalette(QsciScintilla *editor) {
+    if (!editor->findChild<QObject *>(QStringLiteral("paletteFollower"),
+                                      Qt::FindDirectChildrenOnly))
+        new PaletteFollower(editor);
+    applyColours(editor);
+}
+
+void setUserColours(QsciScintilla *editor, const QColor &text, const QColor &paper) {
+    editor->setProperty(kUserText, text);
+    editor->setProperty(kUserPaper, paper);
+    applyColours(editor);
+}
+
+void applyColours(QsciScintilla *editor) {
+    // The application's palette: the editor's own carries the paper it was given.
+    const QPalette palette = QApplication::palette();
+    const QColor userText = editor->property(kUserText).value<QColor>();
+    const QColor userPaper = editor->property(kUserPaper).value<QColor>();
+    QColor text = palette.color(QPalette::Text), paper = palette.color(QPalette::Base);
+    if (userText.isValid() && userPaper.isValid()) {
+        text = userText;
+        paper = userPaper;
+    } else if (isDark(palette.color(QPalette::Window))) {
+        // A dark desktop gives a dark editor, even where its styles keep a light base.
+        if (!isDark(paper))
+            paper = palette.color(QPalette::Window);
+        if (isDark(text))
+            text = palette.color(QPalette::WindowText);
+    }
+    const bool dark = isDark(paper);
+
+    if (QsciLexer *lexer = editor->lexer()) {
+        lexer->setDefaultColor(text);
+        lexer->setDefaultPaper(paper);
+        lexer->setPaper(paper);
+        lexer->setColor(text, 0);
+        // A style's own colour stays, lightened on dark paper where it would not stand out.
+        for (int style = 1; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+            if (lexer->description(style).isEmpty())
+                continue;
+            QColor colour = lexer->defaultColor(style);
+            if (dark && qAbs(colour.lightness() - paper.lightness()) < 110)
+                colour = QColor::fromHsl(colour.hslHue(), colour.hslSaturation(), 190);
+            lexer->setColor(colour, style);
+        }
+    }
+    editor->setColor(text);
+    editor->setPaper(paper);
+    const QColor gutter = mix(paper, text, dark ? 0.08 : 0.05);
+    editor->setMarginsBackgroundColor(gutter);
+    editor->setMarginsForegroundColor(mix(paper, text, 0.55));
+    editor->setFoldMarginColors(gutter, gutter);
+    editor->setCaretForegroundColor(text);
+    editor->setCaretLineBackgroundColor(mix(paper, text, 0.08));
+    editor->setSelectionBackgroundColor(palette.color(QPalette::Highlight));
+    editor->setSelectionForegroundColor(palette.color(QPalette::HighlightedText));
+    editor->setEdgeColor(mix(paper, text, 0.22));
+    editor->setWhitespaceForegroundColor(mix(paper, text, 0.4));
+    editor->setMatchedBraceForegroundColor(dark ? QColor(0x8a, 0xb4, 0xf8)
+                                                : QColor(0x00, 0x00, 0xc0));
+    editor->setUnmatchedBraceForegroundColor(dark ? QColor(0xf2, 0x8b, 0x82)
+                                                  : QColor(0xc0, 0x00, 0x00));
+    // The fold marks are drawn in the text's colour on the gutter's.
+    for (int marker = int(QsciScintillaBase::SC_MARKNUM_FOLDEREND);
+         marker <= int(QsciScintillaBase::SC_MARKNUM_FOLDEROPEN); ++marker) {
+        editor->setMarkerForegroundColor(gutter, marker);
+        editor->setMarkerBackgroundColor(mix(paper, text, 0.6), marker);
+    }
+}
 
 QColor fromTColor(quint32 color) {
     return QColor(int(color & 0xff), int((color >> 8) & 0xff), int((color >> 16) & 0xff));
@@ -75,8 +181,12 @@ void configure(QsciScintilla *editor) {
     editor->markerDefine(QsciScintilla::FullRectangle, ChangeMarks::SavedMarker);
     editor->setMarkerBackgroundColor(savedLineColor(), ChangeMarks::SavedMarker);
 
-    // Blanks as dots and tabs as arrows.
-    editor->setWhitespaceVisibility(QsciScintilla::WsVisible);
+    // Blanks and tabs show as marks only when the user asks (the window's View choices).
+    editor->setWhitespaceVisibility(QsciScintilla::WsInvisible);
+    // The horizontal scroll bar appears once a line is wider than the view, not before: the
+    // scroll width starts at one pixel and grows with the widest line drawn.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
     editor->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     editor->setContextMenuPolicy(Qt::CustomContextMenu); // the window shows popEditor
     // The lines on screen keep their layout between paints: a paint that changes nothing
@@ -85,6 +195,7 @@ void configure(QsciScintilla *editor) {
     editor->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
                           static_cast<unsigned long>(QsciScintillaBase::SC_CACHE_PAGE));
     refreshLook(editor);
+    followPalette(editor);
     // Typing costs the same in a big file as in a small one while no screen reader listens.
     QuietEdits::attach(editor);
 }

@@ -46,6 +46,11 @@ class TestSettingsKeys : public QObject {
         row("FontSize", K::EditorFontSize, "Editor", "FontSize", 10, 14);
         row("ForeColor", K::EditorForeColor, "Editor", "ForeColor", 0x000000u, 0x123456u);
         row("BGColor", K::EditorBackColor, "Editor", "BGColor", 0xFFFFFFu, 0x00FF00u);
+        row("WordWrap", K::EditorWordWrap, "Editor", "WordWrap", false, true);
+        row("ShowWhitespace", K::EditorShowWhitespace, "Editor", "ShowWhitespace", false, true);
+        row("RightEdge", K::EditorRightEdge, "Editor", "RightEdge", true, false);
+        row("Zoom", K::EditorZoom, "Editor", "Zoom", 0, -3);
+        row("HideRibbon", K::EditorHideRibbon, "Editor", "HideRibbon", false, true);
         row("Author", K::DefaultAuthor, "CTDDefault", "Author", CurrentUserName().toUtf8(),
             QByteArray("Ann"));
         const std::pair<const char *, K> texts[] = {{"Website", K::DefaultWebsite},

@@ -112,6 +112,13 @@ constexpr std::array<Entry, CommandCount> kEntries{{
     {Command::Thanks, "quillet-thanks"},
     {Command::Links, "quillet-links"},
     {Command::NewColor, "quillet-new-color"},
+    {Command::WordWrap, "quillet-word-wrap"},
+    {Command::Whitespace, "quillet-whitespace"},
+    {Command::RightEdge, "quillet-right-edge"},
+    {Command::ZoomIn, "zoom-in"},
+    {Command::ZoomOut, "zoom-out"},
+    {Command::ZoomReset, "zoom-original"},
+    {Command::HideRibbon, "quillet-hide-ribbon"},
 }};
 
 constexpr bool inEnumOrder() {

@@ -109,8 +109,16 @@ enum class Command {
     Thanks,
     Links,
     NewColor,
+    // the editor window's View choices
+    WordWrap,
+    Whitespace,
+    RightEdge,
+    ZoomIn,
+    ZoomOut,
+    ZoomReset,
+    HideRibbon,
 };
-constexpr int CommandCount = int(Command::NewColor) + 1;
+constexpr int CommandCount = int(Command::HideRibbon) + 1;
 
 // The name the icon theme is asked for.
 QString themeName(Command command);
