@@ -153,8 +153,10 @@ void FindBar::open() {
         send(e, Sci::SCI_LINEFROMPOSITION, start) != send(e, Sci::SCI_LINEFROMPOSITION, end);
     show();
     if (end > start && severalLines) {
-        chkInSelection->setChecked(false); // marks the selection afresh
+        const QSignalBlocker quiet(chkInSelection);
         chkInSelection->setChecked(true);
+        markScope(start, end);
+        m_typing->start(0); // the term, if any, in the new stretch
     } else if (end > start && end - start <= 1000) {
         const QSignalBlocker quiet(txtFind); // the selection is the match already
         txtFind->setText(QString::fromUtf8(EditorText::selectedBytes(e)));
@@ -223,7 +225,9 @@ void FindBar::termChanged() {
     options.matchCase = chkMatchCase->isChecked();
     options.wholeWord = chkWholeWord->isChecked();
     options.regex = chkRegex->isChecked();
-    m_finder = TextFinder(txtFind->text().toUtf8(), options);
+    TextFinder finder(txtFind->text().toUtf8(), options);
+    finder.takeDecodedText(m_finder);
+    m_finder = std::move(finder);
     // A short text follows every key; a long one waits for a pause in typing.
     m_typing->start(EditorText::view(w->editor()).size() <= kQuickText ? 0 : kTypingPause);
 }
@@ -400,24 +404,29 @@ void FindBar::replaceAll() {
 
 // --- the selection searched ---------------------------------------------------------------
 
-void FindBar::inSelectionToggled(bool on) {
+void FindBar::markScope(qsizetype start, qsizetype end) {
+    // The stretch is marked in the text, so it moves and grows with edits in it.
     QsciScintilla *e = w->editor();
     send(e, Sci::SCI_SETINDICATORCURRENT, TextMarks::FindScope);
     send(e, Sci::SCI_INDICATORCLEARRANGE, 0, send(e, Sci::SCI_GETLENGTH));
-    if (on) {
-        // The stretch is marked in the text, so it moves and grows with edits in it.
-        const qsizetype start = send(e, Sci::SCI_GETSELECTIONSTART);
-        const qsizetype end = send(e, Sci::SCI_GETSELECTIONEND);
-        if (end <= start) {
-            const QSignalBlocker quiet(chkInSelection);
-            chkInSelection->setChecked(false);
-            setNotice(QStringLiteral("Select the text to search in first"));
-            return;
-        }
+    if (end > start)
         send(e, Sci::SCI_INDICATORFILLRANGE, start, end - start);
-        m_anchor = start;
-    }
     m_finder.forgetText();
+}
+
+void FindBar::inSelectionToggled(bool on) {
+    QsciScintilla *e = w->editor();
+    const qsizetype start = on ? send(e, Sci::SCI_GETSELECTIONSTART) : 0;
+    const qsizetype end = on ? send(e, Sci::SCI_GETSELECTIONEND) : 0;
+    if (on && end <= start) {
+        const QSignalBlocker quiet(chkInSelection);
+        chkInSelection->setChecked(false);
+        setNotice(QStringLiteral("Select the text to search in first"));
+        return;
+    }
+    markScope(start, end);
+    if (on)
+        m_anchor = start;
     if (!isHidden())
         incremental();
 }

@@ -74,6 +74,7 @@ private:
     void select(const TextMatch &match);
     TextFinder::Scope scope() const;
     void inSelectionToggled(bool on);
+    void markScope(qsizetype start, qsizetype end); // nothing marked: end <= start
     void startCount();
     void countSlice();
     void showCount();

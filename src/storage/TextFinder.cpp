@@ -74,29 +74,39 @@ struct TextFinder::Subject {
     const char *text = nullptr;
 
     Subject(QByteArrayView bytes, Scope s, bool fold) : scope(s), folded(fold), text(bytes.data()) {
-        units.reserve(s.end - s.begin);
+        // Never more units than bytes: a character of four bytes is two units, shorter ones one.
+        units.resize(s.end - s.begin);
+        char16_t *out = reinterpret_cast<char16_t *>(units.data());
+        char16_t *const first = out;
         qsizetype count = 0;
         char32_t c = 0;
         for (qsizetype i = s.begin; i < s.end; ++count) {
             if (count % kCheckpointEvery == 0) {
-                checkpointUnit.append(units.size());
+                checkpointUnit.append(out - first);
                 checkpointByte.append(i);
+            }
+            const auto b = quint8(text[i]);
+            if (b < 0x80) { // most of a text: one unit, no decoding
+                *out++ = char16_t(fold ? FoldCharacter(b) : b);
+                ++i;
+                continue;
             }
             const int length = characterAt(text, s.end, i, &c);
             if (length == 0) {
-                units.append(QChar(kStrayByte));
+                *out++ = kStrayByte;
                 ++i;
                 continue;
             }
             const char32_t shown = fold ? FoldCharacter(c) : c;
             if (QChar::requiresSurrogates(shown)) {
-                units.append(QChar(QChar::highSurrogate(shown)));
-                units.append(QChar(QChar::lowSurrogate(shown)));
+                *out++ = QChar::highSurrogate(shown);
+                *out++ = QChar::lowSurrogate(shown);
             } else {
-                units.append(QChar(char16_t(shown)));
+                *out++ = char16_t(shown);
             }
             i += length;
         }
+        units.resize(out - first);
         checkpointUnit.append(units.size());
         checkpointByte.append(s.end);
     }
@@ -149,6 +159,13 @@ bool TextFinder::canSearch() const {
 QString TextFinder::errorText() const {
     return m_options.regex && !m_term.isEmpty() && !m_regex.isValid() ? m_regex.errorString()
                                                                       : QString();
+}
+
+void TextFinder::takeDecodedText(const TextFinder &other) {
+    if (!other.m_subject)
+        return;
+    m_subject = std::move(other.m_subject);
+    other.m_lastFrom = -1;
 }
 
 void TextFinder::forgetText() const {

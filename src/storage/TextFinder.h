@@ -66,6 +66,9 @@ public:
 
     // The text changed: what was decoded of it is dropped.
     void forgetText() const;
+    // Takes over what `other` (a finder for an earlier term) decoded of the same text, so a
+    // term typed character by character decodes a long text once.
+    void takeDecodedText(const TextFinder &other);
 
 private:
     struct Subject;

@@ -197,6 +197,29 @@ private slots:
         QCOMPARE(win.text(), text);
     }
 
+    // Ctrl+F over a selection of several lines, with the bar already open and a term in it,
+    // searches that selection (not the match the term selects).
+    void reopenedOverASelection() {
+        Window win;
+        win.load("a a\na a\na a");
+        win.search("a", {});
+        QCOMPARE(win.selStart(), 0);
+        win.select(2, 7);
+        win.run("actSearchFindBar");
+        win.bar->settle();
+        QVERIFY(win.bar->chkInSelection->isChecked());
+        QCOMPARE(win.selStart(), 2);
+        QCOMPARE(win.bar->statusText(), QStringLiteral("1 of 3"));
+        win.bar->txtReplace->setText("b");
+        win.bar->btnReplaceAll->click();
+        QCOMPARE(win.text(), QByteArray("a b\nb b\na a"));
+        // Without the selection, the whole text again, from where the selection began.
+        win.bar->chkInSelection->setChecked(false);
+        win.bar->settle();
+        QCOMPARE(win.selStart(), 8);
+        QCOMPARE(win.bar->statusText(), QStringLiteral("2 of 3"));
+    }
+
     void replaceOneAtATime() {
         Window win;
         win.load("x x x");
