@@ -367,6 +367,10 @@ private slots:
         links->refresh();
         QCOMPARE(links->linkAt(text.size() - 5), QUrl("http://a.example/4999"));
         QVERIFY(links->linkAt(3).isEmpty());
+        // Drawing the marks does not ask for another round of marking: idle costs nothing.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!links->findChild<QTimer *>()->isActive());
     }
 };
 
