@@ -52,7 +52,9 @@ Count countInSlices(const TextFinder &finder, const QByteArray &text) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    const QByteArray text = makeText(50 * 1024 * 1024);
+    const QByteArray text = makeText(qEnvironmentVariableIntValue("BENCH_MB") > 0
+                                         ? qEnvironmentVariableIntValue("BENCH_MB") * 1024 * 1024
+                                         : 50 * 1024 * 1024);
     volatile qsizetype sink = 0;
     const double floor = medianMs(5, [&] { sink = sink + text.indexOf("lighthouse"); });
     std::printf("text: %.1f MB; floor (indexOf of an absent term): %.1f ms\n",
@@ -74,6 +76,7 @@ int main(int argc, char **argv) {
             const TextFinder finder(c.term, c.options); // a new term: nothing decoded yet
             count = countInSlices(finder, text);
         });
+        std::fflush(stdout);
         std::printf("count, %-30s %8lld matches  %8.1f ms  ratio %5.1f  longest slice %.1f ms\n",
                     c.name, static_cast<long long>(count.matches), ms, ms / floor,
                     count.longestStepMs);

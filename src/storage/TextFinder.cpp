@@ -184,7 +184,11 @@ const TextFinder::Subject &TextFinder::subjectFor(QByteArrayView text, Scope sco
 }
 
 TextMatch TextFinder::regexNext(const Subject &subject, qsizetype from) const {
-    const QRegularExpressionMatch m = m_regex.match(subject.units, subject.toUnit(from));
+    // The decoded text is valid UTF-16 by construction; checking it again on every call
+    // would make stepping through its matches quadratic.
+    const QRegularExpressionMatch m =
+        m_regex.match(subject.units, subject.toUnit(from), QRegularExpression::NormalMatch,
+                      QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!m.hasMatch())
         return {};
     const qsizetype start = subject.toByte(m.capturedStart());
@@ -268,7 +272,8 @@ QByteArray TextFinder::replacementFor(QByteArrayView text, Scope scope, const Te
     const Subject &subject = subjectFor(text, scope);
     const QRegularExpressionMatch m =
         m_regex.match(subject.units, subject.toUnit(match.start), QRegularExpression::NormalMatch,
-                      QRegularExpression::AnchorAtOffsetMatchOption);
+                      QRegularExpression::AnchorAtOffsetMatchOption |
+                          QRegularExpression::DontCheckSubjectStringMatchOption);
     QByteArray out;
     for (qsizetype i = 0; i < replacement.size(); ++i) {
         const char c = replacement[i];
