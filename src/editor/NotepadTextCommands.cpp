@@ -4,6 +4,7 @@
 #include "dialogs/TfrmFindReplace.h"
 #include "dialogs/WholeNumberBox.h"
 #include "editor/EditorShell.h"
+#include "editor/FindBar.h"
 #include "editor/NotepadContext.h"
 #include "editor/SearchState.h"
 #include "editor/WindowDocument.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -161,8 +163,12 @@ NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
     actSelectionGoogleImage = make(
         "actSelectionGoogleImage", "Search Google Image Search with Selection",
         &NotepadTextCommands::actSelectionGoogleImageExecute, K(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-    actSearchFind = make("actSearchFind", "Find", &NotepadTextCommands::actSearchFindExecute,
-                         K(Qt::CTRL | Qt::Key_F));
+    // Ctrl+F opens the find bar; the Find dialog stays in the Search menus.
+    actSearchFind = make("actSearchFind", "Find", &NotepadTextCommands::actSearchFindExecute);
+    actSearchFindBar = make("actSearchFindBar", "Find Bar",
+                            &NotepadTextCommands::actSearchFindBarExecute, K(Qt::CTRL | Qt::Key_F));
+    m_bar = new FindBar(*w, [this] { takeUserCaret(); });
+    connect(m_bar, &FindBar::searched, this, [this] { m_barSearchedLast = true; });
     actSearchFindandReplace =
         make("actSearchFindandReplace", "Find and Replace",
              &NotepadTextCommands::actSearchFindandReplaceExecute, K(Qt::CTRL | Qt::Key_H));
@@ -172,6 +178,7 @@ NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
         make("actToolsGotoLine", "Goto Line", &NotepadTextCommands::actToolsGotoLineExecute);
     using CommandIcons::Command;
     actSearchFind->setIcon(CommandIcons::icon(Command::Find));
+    actSearchFindBar->setIcon(CommandIcons::icon(Command::Find));
     actSearchFindandReplace->setIcon(CommandIcons::icon(Command::Replace));
     actSearchFindAgain->setIcon(CommandIcons::icon(Command::FindAgain));
     actToolsGotoLine->setIcon(CommandIcons::icon(Command::GotoLine));
@@ -396,8 +403,21 @@ void NotepadTextCommands::actSelectionGoogleImageExecute() {
 // --- find and replace --------------------------------------------------------------------
 
 bool NotepadTextCommands::eventFilter(QObject *watched, QEvent *event) {
-    // The window's own shortcuts (F3 among them) never reach the editor as key presses.
-    if ((watched == w->editor() && event->type() == QEvent::KeyPress) ||
+    // The window's own shortcuts (F3 among them) never reach the editor as key presses; a
+    // modifier pressed on its own (Ctrl before Ctrl+F, Shift before Shift+Enter) moves nothing.
+    const auto movesCaret = [](QEvent *e) {
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Control:
+        case Qt::Key_Shift:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+            return false;
+        default:
+            return true;
+        }
+    };
+    if ((watched == w->editor() && event->type() == QEvent::KeyPress && movesCaret(event)) ||
         (watched == w->editor()->viewport() && event->type() == QEvent::MouseButtonPress))
         m_userMovedCaret = true;
     return QObject::eventFilter(watched, event);
@@ -459,7 +479,16 @@ void NotepadTextCommands::actSearchFindandReplaceExecute() {
     dialog->activateWindow();
 }
 
+void NotepadTextCommands::actSearchFindBarExecute() {
+    m_userMovedCaret = false; // the bar starts at the caret itself
+    m_bar->open();
+}
+
 void NotepadTextCommands::actSearchFindAgainExecute() {
+    if (m_barSearchedLast && m_bar->canSearch()) {
+        m_bar->findNext();
+        return;
+    }
     if (m_find && !m_find->findText().isEmpty())
         findNextFromFind();
 }
@@ -474,6 +503,7 @@ void NotepadTextCommands::findFromTop(const QByteArray &term) {
 bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const QString &caption,
                                    bool quiet) {
     takeUserCaret();
+    m_barSearchedLast = false;
     SearchState &state = search();
     state.matchPending = false;
     QsciScintilla *e = w->editor();

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QObject>
 
+class FindBar;
 class QAction;
 class QMenu;
 class QWidget;
@@ -30,6 +31,7 @@ public:
         *actTextReverse, *actTextURLEncode, *actTextURLDecode, *actTextEncrypt, *actTextDecrypt;
     QAction *actSelectionGoogle, *actSelectionGoogleImage;
     QAction *actSearchFind, *actSearchFindandReplace, *actSearchFindAgain, *actToolsGotoLine;
+    QAction *actSearchFindBar; // Ctrl+F: the find bar under the editor
 
     // The ribbon's "Selection" drop-down (led by the window's Select All), and the submenus the
     // "Text" drop-down and the context menu share (each call makes a new menu owned by `parent`).
@@ -43,6 +45,8 @@ public:
     TfrmFind *findDialog();
     TfrmReplace *replaceDialog();
     void closeSearchDialogs();
+    // The find bar, laid out by the window under its editor.
+    FindBar *findBar() const { return m_bar; }
 
     // Sets the Find dialog's text and finds it from the top of the editor's text (a result
     // of the whole-document search).
@@ -72,6 +76,7 @@ public slots:
     void actSearchFindExecute();
     void actSearchFindandReplaceExecute();
     void actSearchFindAgainExecute();
+    void actSearchFindBarExecute();
     void actToolsGotoLineExecute();
 
     // The dialogs' buttons.
@@ -103,4 +108,6 @@ private:
     TfrmFind *m_find = nullptr;
     TfrmReplace *m_replace = nullptr;
     bool m_userMovedCaret = false;
+    FindBar *m_bar = nullptr;
+    bool m_barSearchedLast = false; // Find Again goes on with the bar's term, not the dialog's
 };

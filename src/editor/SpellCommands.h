@@ -1,6 +1,7 @@
 #pragma once
 
 #include "spelling/SpellDictionaries.h"
+#include "widgets/VisibleLines.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -26,7 +27,7 @@ class SpellCommands : public QObject {
     Q_OBJECT
 public:
     // The editor indicator that marks misspelled words.
-    static constexpr int Indicator = 21;
+    static constexpr int Indicator = TextMarks::Misspelled;
 
     explicit SpellCommands(NotepadContext &window);
     ~SpellCommands() override;

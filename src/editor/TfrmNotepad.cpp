@@ -28,6 +28,7 @@
 #include "widgets/EditorDocument.h"
 #include "widgets/EditorSetup.h"
 #include "widgets/EditorText.h"
+#include "widgets/LinkMarks.h"
 #include "widgets/QuietEdits.h"
 
 #include <Qsci/qscilexerproperties.h>
@@ -56,6 +57,8 @@ TfrmNotepad::TfrmNotepad(EditorShell &shell, QWidget *parent)
     EditorSetup::configure(synNotepad);
     EditorSetup::installKeys(synNotepad);
     m_changeMarks = new ChangeMarks(synNotepad);
+    // Ctrl+click on an address opens it with the desktop's handler, through the shell.
+    new LinkMarks(synNotepad, [this](const QUrl &url) { m_shell.shellOpenUrl(url); });
     m_sections = new SectionController(this, this);
     m_files = new NotepadFileCommands(*this);
     connect(m_files, &NotepadFileCommands::fileLoaded, this, &TfrmNotepad::fileLoaded);

@@ -4,6 +4,7 @@
 
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
+#include "editor/FindBar.h"
 #include "editor/LineEndCommand.h"
 #include "editor/NotepadFileCommands.h"
 #include "editor/NotepadMarkupCommands.h"
@@ -148,7 +149,8 @@ void TfrmNotepad::createMenus() {
 
     popSearch = new QMenu(this);
     popSearch->setObjectName(QStringLiteral("popSearch"));
-    popSearch->addActions({textTools->actSearchFind, textTools->actSearchFindandReplace});
+    popSearch->addActions({textTools->actSearchFindBar, textTools->actSearchFind,
+                           textTools->actSearchFindandReplace});
     popSearch->addSeparator();
     popSearch->addAction(textTools->actSearchFindAgain);
     popSearch->addSeparator();
@@ -304,7 +306,14 @@ void TfrmNotepad::createLayout() {
     spltSearchResults = new QSplitter(Qt::Vertical);
     spltSearchResults->setObjectName(QStringLiteral("spltSearchResults"));
     spltSearchResults->setHandleWidth(5);
-    spltSearchResults->addWidget(synNotepad);
+    // The editor with the find bar under it.
+    auto *editorBox = new QWidget;
+    auto *editorBoxLayout = new QVBoxLayout(editorBox);
+    editorBoxLayout->setContentsMargins(0, 0, 0, 0);
+    editorBoxLayout->setSpacing(0);
+    editorBoxLayout->addWidget(synNotepad, 1);
+    editorBoxLayout->addWidget(textTools->findBar());
+    spltSearchResults->addWidget(editorBox);
     spltSearchResults->addWidget(pnlSearchResults);
     spltSearchResults->setStretchFactor(0, 1);
     pnlSearchResults->hide();
