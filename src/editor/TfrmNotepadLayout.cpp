@@ -228,7 +228,10 @@ void TfrmNotepad::createRibbon() {
             [this] { m_shell.shellShowUrlTracker(); });
     tools->addLargeButton(actToolsURLTracker);
     tools->addLargeButton(textTools->actToolsGotoLine);
-    tools->addLargeButton(spelling->actToolsSpelling, spelling->popSpelling);
+    // "Spelling" on the button keeps the General tab whole at a full screen's width; the
+    // command's own name stays in its tooltip and menus.
+    tools->addLargeButton(spelling->actToolsSpelling, spelling->popSpelling,
+                          QStringLiteral("Spelling"));
 
     RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
     help->addLargeButton(actHelpAbout);

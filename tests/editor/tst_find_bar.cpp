@@ -99,7 +99,7 @@ private slots:
             << QByteArray("one two\none two\none") << 4 << 15 << "one" << QByteArray("s")
             << QList<int>{8, 8, 8, 8} << "Continued from the top · 1 of 1";
         QTest::newRow("bytes that are not UTF-8")
-            << QByteArray("\xff x \xfe x\xc3") << 0 << 0 << "x" << QByteArray()
+            << QByteArray("\xff x \xfe x\xc3 \xc3\xa9") << 0 << 0 << "x" << QByteArray()
             << QList<int>{2, 6, 2, 6} << "2 of 2";
         QTest::newRow("not found") << QByteArray("abc") << 0 << 0 << "é" << QByteArray()
                                    << QList<int>{0, 0, 0, 0} << "Not found";
@@ -166,8 +166,8 @@ private slots:
             << QByteArray("京都,東京,") << 0 << 0 << "(\\w+)," << QByteArray("r") << "<\\1>"
             << QByteArray("<京都><東京>") << "2 replacements made";
         QTest::newRow("expression keeps a stray byte in a group")
-            << QByteArray("k=\xfe\xff;") << 0 << 0 << "k=(.+);" << QByteArray("r") << "v=\\1"
-            << QByteArray("v=\xfe\xff") << "1 replacement made";
+            << QByteArray("k=\xfe\xff;\xc3\xa9") << 0 << 0 << "k=(.+);" << QByteArray("r")
+            << "v=\\1" << QByteArray("v=\xfe\xff\xc3\xa9") << "1 replacement made";
         QTest::newRow("whole word")
             << QByteArray("cat concat cat") << 0 << 0 << "cat" << QByteArray("w") << "dog"
             << QByteArray("dog concat dog") << "2 replacements made";

@@ -110,9 +110,16 @@ private slots:
                 if (!p->isHidden())
                     total += p->widthFor(p->mode());
             QVERIFY2(total <= ribbon->width(), qPrintable(at));
-            if (width == 1366)
+            if (width == 1366) {
+                QString shown;
+                for (RibbonPane *p : page->panes())
+                    shown += QStringLiteral(" %1=%2/%3")
+                                 .arg(p->title())
+                                 .arg(int(p->mode()))
+                                 .arg(p->widthFor(Mode::Full));
                 QVERIFY2(!modes.contains(Mode::IconsOnly) && !modes.contains(Mode::DropDown),
-                         qPrintable(at));
+                         qPrintable(at + shown));
+            }
             // Narrower never shows more: no pane goes back to a fuller mode.
             for (qsizetype i = 0; i < before.size() && i < modes.size(); ++i)
                 QVERIFY2(int(modes[i]) >= int(before[i]), qPrintable(at));
@@ -169,8 +176,8 @@ private slots:
         for (QAction *a : menu->actions())
             entries << (a->menu() ? QStringLiteral(">") : QString()) + a->text();
         // New's and Save As's menus hold their commands themselves.
-        QCOMPARE(entries,
-                 (QStringList{">New", "Open", ">Recent Files", "Save", ">Save As", "Export"}));
+        QCOMPARE(entries, (QStringList{">New", "Open", ">Recent Files", "Save", ">Save As",
+                                       "Export", ">Print"}));
         // A button hidden (as Export may be) is left out, and the pane's widths are measured
         // again without it.
         const int before = file->widthFor(Mode::Full);
