@@ -2,6 +2,7 @@
 // kDetectLimit bytes, decoded to UTF-8, handed to the editor) against opening a 50 MB UTF-8
 // file of the same text the same way (handed over as it is), both measured in the same run.
 // The target is a ratio of at most 1.5.
+#include "BenchHome.h"
 #include "BenchTiming.h"
 #include "editor/TfrmNotepad.h"
 #include "encoding/TextEncoding.h"
@@ -51,18 +52,8 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir root;
-    for (const char *dir : {"data", "home", "exe", "tmp", "work", "runtime"})
-        QDir().mkpath(root.filePath(QLatin1String(dir)));
-    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    qputenv("HOME", root.filePath("home").toUtf8());
-    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
-    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
-    QFile::setPermissions(root.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
+    useBenchHome(root);
     QApplication app(argc, argv);
     auto shell = std::make_unique<TfrmMain>();
 
