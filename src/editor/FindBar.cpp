@@ -295,12 +295,8 @@ bool FindBar::findNext() {
         m = m_finder.next(text, sc, sc.begin);
         notice = m.found() ? QStringLiteral("Continued from the top") : QStringLiteral("Not found");
     }
-    emit searched();
-    setNotice(notice);
-    if (!m.found())
+    if (!showMatch(m, notice))
         return false;
-    select(m);
-    m_anchor = m.start;
     showCount();
     if (m_countFrom < 0)
         startCount(); // the count knows the current match once it is done
@@ -324,13 +320,19 @@ bool FindBar::findPrevious() {
         notice =
             m.found() ? QStringLiteral("Continued from the bottom") : QStringLiteral("Not found");
     }
+    if (!showMatch(m, notice))
+        return false;
+    startCount();
+    return true;
+}
+
+bool FindBar::showMatch(const TextMatch &m, const QString &notice) {
     emit searched();
     setNotice(notice);
     if (!m.found())
         return false;
     select(m);
     m_anchor = m.start;
-    startCount();
     return true;
 }
 

@@ -72,6 +72,9 @@ private:
     void optionsChanged();
     void incremental();
     void select(const TextMatch &match);
+    // Says what a step found (the wrap notice, or "Not found") and selects the match; false
+    // when there was none.
+    bool showMatch(const TextMatch &match, const QString &notice);
     TextFinder::Scope scope() const;
     void inSelectionToggled(bool on);
     void markScope(qsizetype start, qsizetype end); // nothing marked: end <= start

@@ -1,7 +1,7 @@
 // The find bar on a real window: its options over accented, CJK and non-UTF-8 text, the count
 // and wrap notices, Replace and Replace All (one undoable step, in the selection when asked),
 // the keys, Find Again going on from it, a long text; and links opened on Ctrl+click.
-#include "helpers/EditorFixture.h"
+#include "helpers/TextWindow.h"
 
 #include "dialogs/TfrmFindReplace.h"
 #include "editor/FindBar.h"
@@ -24,30 +24,9 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-struct Window {
-    EditorFixture fx;
-    TfrmNotepad *w = fx.window;
-    QsciScintilla *e = fx.window->editor();
-    NotepadTextCommands *t = partOf<NotepadTextCommands>(fx.window);
+struct Window : TextWindow {
     FindBar *bar = partOf<FindBar>(fx.window);
 
-    void load(const QByteArray &text) {
-        const QString path = fx.workPath("text.txt");
-        writeBytes(path, text);
-        QVERIFY(w->LoadFile(path));
-    }
-    QByteArray text() const { return EditorText::bytes(e); }
-    void select(qsizetype start, qsizetype end) {
-        e->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(start), long(end));
-    }
-    qsizetype selStart() const { return e->SendScintilla(Sci::SCI_GETSELECTIONSTART); }
-    qsizetype selEnd() const { return e->SendScintilla(Sci::SCI_GETSELECTIONEND); }
-    QByteArray selected() const { return EditorText::selectedBytes(e); }
-    void run(const char *action) {
-        QAction *a = actionOf(w, action);
-        QVERIFY2(a, action);
-        a->trigger();
-    }
     // Opens the bar and types the term with the options given (c match case, w whole word,
     // r expression, s in selection).
     void search(const QString &term, const QByteArray &flags) {

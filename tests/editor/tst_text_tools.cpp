@@ -1,7 +1,7 @@
 // The editor's text tools on a real window: line tools and transforms on the selection,
 // Find / Find Again / Replace / Replace All with the shared search position, Goto Line and
 // the web search, all on the editor's bytes.
-#include "helpers/EditorFixture.h"
+#include "helpers/TextWindow.h"
 
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/TfrmFindReplace.h"
@@ -23,30 +23,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
-struct Window {
-    EditorFixture fx;
-    TfrmNotepad *w = fx.window;
-    QsciScintilla *e = fx.window->editor();
-    NotepadTextCommands *t = partOf<NotepadTextCommands>(fx.window);
-
-    // Opens a file holding the text, as the user would, so line ends are the file's.
-    void load(const QByteArray &text) {
-        const QString path = fx.workPath("text.txt");
-        writeBytes(path, text);
-        QVERIFY(w->LoadFile(path));
-    }
-    QByteArray text() const { return EditorText::bytes(e); }
-    void select(qsizetype start, qsizetype end) {
-        e->SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(start), long(end));
-    }
-    qsizetype selStart() const { return e->SendScintilla(Sci::SCI_GETSELECTIONSTART); }
-    qsizetype selEnd() const { return e->SendScintilla(Sci::SCI_GETSELECTIONEND); }
-    void run(const QString &action) {
-        QAction *a = w->findChild<QAction *>(action);
-        QVERIFY2(a, qPrintable(action));
-        a->trigger();
-    }
-};
+using Window = TextWindow;
 
 } // namespace
 
