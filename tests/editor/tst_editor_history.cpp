@@ -34,6 +34,15 @@ private slots:
     void unsavedSectionIsSavedBeforeTheMergeAndOverlapsAreShown();
 
 private:
+    // The window looks at its folder, the offer is answered Yes, and the merge, which runs
+    // off the window's thread, ends.
+    bool acceptOfferedMerge() {
+        ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
+        QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
+        command->watch()->lookNow();
+        return command->isMerging() && ended.wait(20000);
+    }
+
     std::unique_ptr<EditorFixture> fx;
     std::unique_ptr<VersionStore> store;
 };
@@ -135,11 +144,7 @@ void TestEditorHistory::conflictCopyBesideOpenFileIsOfferedAndMerged() {
     writeBytes(fx->workPath("notes2.sync-conflict-20261215-101010-ABCDEFG.txt"), "other file");
 
     fx->modal.queueYes();
-    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
-    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
-    command->watch()->lookNow();
-    QVERIFY(command->isMerging()); // off the window's thread
-    QVERIFY(ended.wait(20000));
+    QVERIFY(acceptOfferedMerge());
     QCOMPARE(fx->modal.questions().size(), 1); // the other file's copy is not this file's
     QVERIFY2(fx->modal.questions().first().contains(kCopyName) &&
                  fx->modal.questions().first().contains("ABCDEFG"),
@@ -190,11 +195,7 @@ void TestEditorHistory::unsavedSectionIsSavedBeforeTheMergeAndOverlapsAreShown()
     EditorFixture::writeDocument(copy, {{"One", {"one there"}}, {"Two", {"two there"}}});
 
     fx->modal.queueYes();
-    ConflictCopyCommand *command = partOf<ConflictCopyCommand>(fx->window);
-    QSignalSpy ended(command, &ConflictCopyCommand::mergeEnded);
-    command->watch()->lookNow();
-    QVERIFY(command->isMerging()); // off the window's thread
-    QVERIFY(ended.wait(20000));
+    QVERIFY(acceptOfferedMerge());
     QCOMPARE(sectionTextOf(file, "One"), QByteArrayList{"one here"}); // saved, then merged
     QCOMPARE(sectionTextOf(file, "Two"), QByteArrayList{"two there"});
     QCOMPARE(sectionTextOf(file, "One (from Anna)"), QByteArrayList{"one there"});
