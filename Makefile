@@ -61,10 +61,13 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The package is built in its own folder, with Debian's hardening flags and without the tests,
-# and checked with lintian where it is installed.
+# and checked with lintian where it is installed. Its prefix is /usr, so the program's private
+# modules go to the multiarch library folder, where no ldconfig run is needed.
 DEB_BUILD ?= build-deb
 package: deps
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_DEB_FLAGS=ON -DQUILLET_TESTS=OFF
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_DEB_FLAGS=ON -DQUILLET_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
+	packaging/fix-dbgsym.sh $(DEB_BUILD)
 	packaging/check-package.sh $(DEB_BUILD)

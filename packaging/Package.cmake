@@ -14,8 +14,10 @@ atomically.
 The package also holds quillet-doc, which lists, prints and converts
 sectioned documents from the shell.")
 # Release binaries are stripped; their debug information goes into a separate -dbgsym
-# package (quillet-dbgsym_*.ddeb, found by build id under /usr/lib/debug).
-set(CPACK_STRIP_FILES ON)
+# package (quillet-dbgsym_*.ddeb, found by build id under /usr/lib/debug). CPack splits
+# the debug information only out of binaries that still have it, so it strips them itself
+# and CPACK_STRIP_FILES stays off.
+set(CPACK_STRIP_FILES OFF)
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 

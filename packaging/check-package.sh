@@ -5,10 +5,12 @@
 #   maintainer-address-is-on-localhost, bogus-mail-host(-in-debian-changelog): the contact
 #                                                     is a placeholder
 #   initial-upload-closes-no-bugs                         no bug tracker entry to close
+# Left as information: `Seperator` is the spelling of a stored settings key, and the .comment
+# sections CPack's strip keeps are harmless.
 set -euo pipefail
 build=$1
 shopt -s nullglob
-debs=("$build"/quillet_*.deb)
+debs=("$build"/quillet_*.deb "$build"/quillet-dbgsym_*.ddeb)
 [ ${#debs[@]} -gt 0 ] || { echo "check-package: no package in $build" >&2; exit 1; }
 if ! command -v lintian >/dev/null; then
   echo "check-package: lintian is not installed; skipping (apt-get install lintian)"
