@@ -65,7 +65,7 @@ private slots:
         const QStringList english = {"Settings", "Are you sure you wish to close all windows?"};
         QCOMPARE(shownTexts(), english);
         {
-            const Translations translations{QLocale(locale)};
+            const Translations translations(QLocale(locale).uiLanguages());
             QVERIFY(translations.hasQuilletTranslation());
             QCOMPARE(shownTexts(), (QStringList{title, question}));
             if (!translations.hasQtTranslation())
@@ -76,12 +76,13 @@ private slots:
         QCOMPARE(qtCancel(), QString("Cancel"));
     }
 
-    // English needs no translation: nothing is loaded, not even Qt's.
-    void englishLoadsNothing() {
-        const Translations translations{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+    // The texts are written in English: a user who reads English first keeps them, even when
+    // a language Quillet speaks comes next.
+    void englishFirstKeepsTheTexts() {
+        const Translations translations(QStringList{"en-GB", "de-DE"});
         QVERIFY(!translations.hasQuilletTranslation());
-        QVERIFY(!translations.hasQtTranslation());
         QCOMPARE(shownTexts().value(0), QString("Settings"));
+        QCOMPARE(qtCancel(), QString("Cancel"));
     }
 };
 

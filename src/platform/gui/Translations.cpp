@@ -5,22 +5,27 @@
 
 namespace {
 
-// The first language the user reads; "C" and English need no translation.
-bool wantsEnglish(const QLocale &locale) {
-    const QStringList languages = locale.uiLanguages();
-    const QLocale first = languages.isEmpty() ? locale : QLocale(languages.first());
-    return first.language() == QLocale::English || first.language() == QLocale::C;
+bool isEnglish(const QString &language) {
+    const QLocale::Language spoken = QLocale(language).language();
+    return spoken == QLocale::English || spoken == QLocale::C;
 }
 
 } // namespace
 
-Translations::Translations(const QLocale &locale) {
-    if (wantsEnglish(locale))
-        return;
-    quillet = load(locale, QStringLiteral("quillet"), QStringLiteral(":/i18n"));
+Translations::Translations(const QStringList &languages) {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    qt = load(locale, QStringLiteral("qtbase"), qtFolder);
-    load(locale, QStringLiteral("qscintilla"), qtFolder);
+    for (const QString &language : languages) {
+        if (isEnglish(language))
+            break; // the texts as written, Quillet's and Qt's alike
+        if (!quillet && load(language, QStringLiteral("quillet"), QStringLiteral(":/i18n"))) {
+            quillet = true;
+            load(language, QStringLiteral("qscintilla"), qtFolder);
+        }
+        if (!qt)
+            qt = load(language, QStringLiteral("qtbase"), qtFolder);
+        if (quillet && qt)
+            break;
+    }
 }
 
 Translations::~Translations() {
@@ -28,10 +33,10 @@ Translations::~Translations() {
         QCoreApplication::removeTranslator(translator.get());
 }
 
-bool Translations::load(const QLocale &locale, const QString &name, const QString &folder) {
+bool Translations::load(const QString &language, const QString &name, const QString &folder) {
     auto translator = std::make_unique<QTranslator>();
-    // Tries name_de_DE, name_de and so on for each of the user's languages in turn.
-    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+    // name_de_AT, then name_de, for a language "de-AT".
+    if (!translator->load(QLocale(language), name, QStringLiteral("_"), folder) ||
         !QCoreApplication::installTranslator(translator.get()))
         return false;
     installed.push_back(std::move(translator));

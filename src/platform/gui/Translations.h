@@ -1,28 +1,30 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
-// The translations of the windows for one language: Quillet's own (carried as resources),
-// Qt's for the standard dialogs and buttons, and QScintilla's. They are installed on the
-// application while this object lives. An English (or "C") locale loads nothing: the texts
-// are written in English.
+// The translations of the windows for the user's languages (most wanted first, as the
+// desktop lists them): Quillet's own (carried as resources) with QScintilla's, and Qt's for
+// the standard dialogs and buttons. They are installed on the application while this object
+// lives. Each comes from the first language that has one; the texts are written in English,
+// so an English language before any other keeps them English.
 class Translations {
 public:
-    explicit Translations(const QLocale &locale = QLocale::system());
+    explicit Translations(const QStringList &languages = QLocale::system().uiLanguages());
     ~Translations();
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;
 
-    // Quillet's own translation was found for the locale.
+    // Quillet's own translation was found for one of the languages.
     bool hasQuilletTranslation() const { return quillet; }
-    // Qt's own translation (qtbase) was found for the locale.
+    // Qt's own translation (qtbase) was found for one of the languages.
     bool hasQtTranslation() const { return qt; }
 
 private:
-    bool load(const QLocale &locale, const QString &name, const QString &folder);
+    bool load(const QString &language, const QString &name, const QString &folder);
 
     std::vector<std::unique_ptr<QTranslator>> installed;
     bool quillet = false;
