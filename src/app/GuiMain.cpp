@@ -3,10 +3,12 @@
 #include "dialogs/DialogModalSeam.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
+#include "platform/gui/Translations.h"
 #include "shell/RecoveryAtStart.h"
 #include "shell/TfrmMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
@@ -30,6 +32,8 @@ extern "C" Q_DECL_EXPORT int quillet_gui_main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user's language for Quillet's windows and Qt's and QScintilla's own texts.
+    const Translations translations;
     DialogModalSeam dialogs; // questions, messages and file dialogs really show
     const ModalSeamGuard showDialogs(&dialogs);
     // The same icon as the menu entry, which desktops also find through the entry's name.
@@ -57,9 +61,10 @@ extern "C" Q_DECL_EXPORT int quillet_gui_main(int argc, char **argv) {
     TfrmMain shell;
     if (instance.hasNoSafeFolder()) {
         // Running unannounced would let every later start open its own copy of Quillet.
-        const QString why = QStringLiteral("Quillet found no private folder to meet later "
-                                           "starts in, so each start runs on its own. ") +
-                            instance.errorString();
+        const QString why =
+            QCoreApplication::translate("GuiMain", "Quillet found no private folder to meet later "
+                                                   "starts in, so each start runs on its own. ") +
+            instance.errorString();
         std::fprintf(stderr, "quillet: %s\n", qPrintable(why));
         shell.ShowWarningBalloon(why);
     }

@@ -98,7 +98,12 @@ QColor systemColor(int index) {
     }
 }
 
-constexpr const char *PictureNames[] = {"Circle", "Wheel", "Diamond", "Chart"};
+constexpr const char *PictureNames[] = {
+    QT_TRANSLATE_NOOP("TfrmDLGColorPicker", "Circle"),
+    QT_TRANSLATE_NOOP("TfrmDLGColorPicker", "Wheel"),
+    QT_TRANSLATE_NOOP("TfrmDLGColorPicker", "Diamond"),
+    QT_TRANSLATE_NOOP("TfrmDLGColorPicker", "Chart"),
+};
 
 } // namespace
 
@@ -174,7 +179,7 @@ TfrmDLGColorPicker::TfrmDLGColorPicker(QWidget *parent) : QDialog(parent) {
     cboPickerPicker = new QComboBox(this);
     cboPickerPicker->setObjectName(QStringLiteral("cboPickerPicker"));
     for (const char *name : PictureNames)
-        cboPickerPicker->addItem(QLatin1String(name));
+        cboPickerPicker->addItem(tr(name));
     connect(cboPickerPicker, &QComboBox::currentIndexChanged, this,
             &TfrmDLGColorPicker::cboPickerPickerClick);
     imgHSV = new ColorImage(this);

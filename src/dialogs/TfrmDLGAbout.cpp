@@ -38,11 +38,16 @@ struct Thanks {
     const char *what;
 };
 const Thanks ThanksRows[] = {
-    {"Qt", "https://www.qt.io/", "The application framework: windows, dialogs and the tray."},
+    {"Qt", "https://www.qt.io/",
+     QT_TRANSLATE_NOOP("TfrmDLGAbout",
+                       "The application framework: windows, dialogs and the tray.")},
     {"QScintilla", "https://www.riverbankcomputing.com/software/qscintilla/",
-     "The text editor component with its colouring, folding and margins."},
-    {"zlib", "https://zlib.net/", "The compression inside CTD documents and EPUB books."},
-    {"libzip", "https://libzip.org/", "Reading the archives EPUB books are stored in."},
+     QT_TRANSLATE_NOOP("TfrmDLGAbout",
+                       "The text editor component with its colouring, folding and margins.")},
+    {"zlib", "https://zlib.net/",
+     QT_TRANSLATE_NOOP("TfrmDLGAbout", "The compression inside CTD documents and EPUB books.")},
+    {"libzip", "https://libzip.org/",
+     QT_TRANSLATE_NOOP("TfrmDLGAbout", "Reading the archives EPUB books are stored in.")},
 };
 } // namespace
 

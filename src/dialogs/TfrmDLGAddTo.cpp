@@ -37,29 +37,28 @@ QWidget *optionRow(QWidget *parent, const QString &name, const QString &label, Q
 
 TfrmDLGAddTo::TfrmDLGAddTo(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmDLGAddTo"));
-    setWindowTitle(QStringLiteral("Add to File"));
+    setWindowTitle(tr("Add to File"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
-    chkAddSep = new QCheckBox(QStringLiteral("Add Separators to Added Items"));
+    chkAddSep = new QCheckBox(tr("Add Separators to Added Items"));
     chkAddSep->setObjectName(QStringLiteral("chkAddSep"));
-    pnlAddSep = optionRow(this, QStringLiteral("pnlAddSep"), QStringLiteral("Add Separators : "),
-                          chkAddSep);
-    chkTimeStamp = new QCheckBox(QStringLiteral("Add Date/Time Stamp?"));
+    pnlAddSep = optionRow(this, QStringLiteral("pnlAddSep"), tr("Add Separators : "), chkAddSep);
+    chkTimeStamp = new QCheckBox(tr("Add Date/Time Stamp?"));
     chkTimeStamp->setObjectName(QStringLiteral("chkTimeStamp"));
-    pnlTimeStamp = optionRow(this, QStringLiteral("pnlTimeStamp"),
-                             QStringLiteral("Date/Time Stamp : "), chkTimeStamp);
-    chkTitle = new QCheckBox(QStringLiteral("Add Title?     "));
+    pnlTimeStamp =
+        optionRow(this, QStringLiteral("pnlTimeStamp"), tr("Date/Time Stamp : "), chkTimeStamp);
+    chkTitle = new QCheckBox(tr("Add Title?     "));
     chkTitle->setObjectName(QStringLiteral("chkTitle"));
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle->setToolTip(QStringLiteral("Enter a title for the entry here..."));
+    txtTitle->setToolTip(tr("Enter a title for the entry here..."));
     txtTitle->setPlaceholderText(txtTitle->toolTip());
     pnlTitle = optionRow(this, QStringLiteral("pnlTitle"), QString(), chkTitle, txtTitle);
     txtTitle->setEnabled(false);
     txtTitle->setVisible(false);
     connect(chkTitle, &QCheckBox::toggled, this, &TfrmDLGAddTo::chkTitleChange);
 
-    editor = new NoteEditor({"btnClear", QStringLiteral("Clear"), true, true}, this);
+    editor = new NoteEditor({"btnClear", tr("Clear"), true, true}, this);
     synEdit = editor->synEdit;
     popTemplate = editor->popTemplate;
     connect(popTemplate, &QMenu::aboutToShow, this, &TfrmDLGAddTo::popTemplatePopup);

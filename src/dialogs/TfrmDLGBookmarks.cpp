@@ -18,22 +18,22 @@
 
 TfrmDLGBookmarks::TfrmDLGBookmarks(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDLGBookmarks"));
-    setWindowTitle(QStringLiteral("Bookmarks Manager"));
+    setWindowTitle(tr("Bookmarks Manager"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(427, 349);
 
     tbBookmarks = new QToolBar(this);
     tbBookmarks->setIconSize(QSize(22, 22));
     tbBookmarks->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    btnDelete = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::ListRemove),
-                                       QStringLiteral("Delete"));
+    btnDelete =
+        tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::ListRemove), tr("Delete"));
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
     tbBookmarks->addSeparator();
-    btnCheck = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::CheckList),
-                                      QStringLiteral("Check"));
+    btnCheck =
+        tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::CheckList), tr("Check"));
     btnCheck->setObjectName(QStringLiteral("btnCheck"));
-    btnRemoveAll = tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::Clear),
-                                          QStringLiteral("Remove All"));
+    btnRemoveAll =
+        tbBookmarks->addAction(CommandIcons::icon(CommandIcons::Command::Clear), tr("Remove All"));
     btnRemoveAll->setObjectName(QStringLiteral("ToolButton1"));
     tbBookmarks->addSeparator();
     connect(btnDelete, &QAction::triggered, this, &TfrmDLGBookmarks::btnDeleteClick);
@@ -75,8 +75,7 @@ void TfrmDLGBookmarks::removeAt(int index) {
 }
 
 void TfrmDLGBookmarks::btnDeleteClick() {
-    if (lbBookmarks->currentRow() < 0 ||
-        AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (lbBookmarks->currentRow() < 0 || AskDefaultNo(tr("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = lbBookmarks->count() - 1; i >= 0; --i) {
         if (lbBookmarks->item(i)->isSelected())
@@ -85,7 +84,7 @@ void TfrmDLGBookmarks::btnDeleteClick() {
 }
 
 void TfrmDLGBookmarks::ToolButton1Click() {
-    if (AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (AskDefaultNo(tr("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = lbBookmarks->count() - 1; i >= 0; --i)
         removeAt(i);
@@ -93,7 +92,7 @@ void TfrmDLGBookmarks::ToolButton1Click() {
 
 void TfrmDLGBookmarks::btnCheckClick() {
     // Only an explicit No stops the check; closing the question goes on.
-    if (AskDefaultNo(QStringLiteral("Are you sure?")) == ModalSeam::No)
+    if (AskDefaultNo(tr("Are you sure?")) == ModalSeam::No)
         return;
     if (!Ini)
         return;

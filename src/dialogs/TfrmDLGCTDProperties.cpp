@@ -79,7 +79,7 @@ void keepSingleLine(QLineEdit *edit) {
 
 TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDLGCTDProperties"));
-    setWindowTitle(QStringLiteral("CTD/STXT File Properties"));
+    setWindowTitle(tr("CTD/STXT File Properties"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
     pgProperties = new QTabWidget(this);
@@ -113,7 +113,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     QPalette idPalette = txtGUIID->palette();
     idPalette.setColor(QPalette::Base, idPalette.color(QPalette::Window));
     txtGUIID->setPalette(idPalette);
-    txtGUIID->setToolTip(QStringLiteral("The document's identifier"));
+    txtGUIID->setToolTip(tr("The document's identifier"));
     // Wide enough for the whole identifier in the font in use, whatever the style.
     txtGUIID->setMinimumWidth(txtGUIID->fontMetrics().horizontalAdvance(
                                   QStringLiteral("{00000000-0000-0000-0000-000000000000}")) +
@@ -130,12 +130,12 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     connect(btnRegenGUIID, &QToolButton::clicked, this, &TfrmDLGCTDProperties::btnRegenGUIIDClick);
 
     const QList<QPair<QString, QWidget *>> rows = {
-        {QStringLiteral("Title : "), txtTitle},       {QStringLiteral("Author : "), txtAuthor},
-        {QStringLiteral("Website : "), txtWebsite},   {QStringLiteral("E-Mail : "), txtEmail},
-        {QStringLiteral("Subject : "), txtSubject},   {QStringLiteral("Genre : "), cboGenre},
-        {QStringLiteral("Category : "), txtCategory}, {QStringLiteral("Summary : "), txtSummary},
-        {QStringLiteral("Rating : "), cboRating},     {QStringLiteral("Tags : "), txtTags},
-        {QStringLiteral("ID : "), txtGUIID}};
+        {tr("Title : "), txtTitle},       {tr("Author : "), txtAuthor},
+        {tr("Website : "), txtWebsite},   {tr("E-Mail : "), txtEmail},
+        {tr("Subject : "), txtSubject},   {tr("Genre : "), cboGenre},
+        {tr("Category : "), txtCategory}, {tr("Summary : "), txtSummary},
+        {tr("Rating : "), cboRating},     {tr("Tags : "), txtTags},
+        {tr("ID : "), txtGUIID}};
     int row = 0;
     for (const auto &[text, field] : rows) {
         grid->addWidget(rowLabel(text, general), row, 0);
@@ -153,12 +153,12 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     pgProperties->addTab(general, CommandIcons::icon(CommandIcons::Command::FileProperties),
-                         QStringLiteral("General"));
+                         tr("General"));
 
     auto *notesPage = new QWidget(pgProperties);
     auto *notesLayout = new QVBoxLayout(notesPage);
     notesLayout->setContentsMargins(4, 4, 4, 4);
-    auto *notesLabel = new QLabel(QStringLiteral("Notes : "), notesPage);
+    auto *notesLabel = new QLabel(tr("Notes : "), notesPage);
     memNotes = new QPlainTextEdit(notesPage);
     memNotes->setTabChangesFocus(false); // tab characters belong to the notes
     memNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -167,8 +167,7 @@ TfrmDLGCTDProperties::TfrmDLGCTDProperties(QWidget *parent) : QDialog(parent) {
     notesLabel->setBuddy(memNotes);
     notesLayout->addWidget(notesLabel);
     notesLayout->addWidget(memNotes, 1);
-    pgProperties->addTab(notesPage, CommandIcons::icon(CommandIcons::Command::Notes),
-                         QStringLiteral("Notes"));
+    pgProperties->addTab(notesPage, CommandIcons::icon(CommandIcons::Command::Notes), tr("Notes"));
 
     QDialogButtonBox *buttons = makeOkCancelButtons(this, &btnOK, &btnCancel);
 

@@ -25,7 +25,7 @@
 TfrmDLGHistory::TfrmDLGHistory(VersionStore &store, const QString &path, QWidget *parent)
     : QDialog(parent), m_store(store), m_path(path) {
     setObjectName(QStringLiteral("frmDLGHistory"));
-    setWindowTitle(QStringLiteral("History - ") + QFileInfo(path).fileName());
+    setWindowTitle(tr("History - %1").arg(QFileInfo(path).fileName()));
 
     QStringList problems;
     m_versions = store.history(path, &problems);
@@ -36,9 +36,9 @@ TfrmDLGHistory::TfrmDLGHistory(VersionStore &store, const QString &path, QWidget
         problems.append(e.message());
     }
     QString info = m_versions.isEmpty()
-                       ? QStringLiteral("No earlier versions of this file are kept yet.")
-                       : QStringLiteral("Earlier versions of %1, newest first. Restoring keeps "
-                                        "the current text as a version too.")
+                       ? tr("No earlier versions of this file are kept yet.")
+                       : tr("Earlier versions of %1, newest first. Restoring keeps "
+                            "the current text as a version too.")
                              .arg(QFileInfo(path).fileName());
     for (const QString &problem : problems)
         info += QLatin1Char('\n') + problem;
@@ -48,8 +48,7 @@ TfrmDLGHistory::TfrmDLGHistory(VersionStore &store, const QString &path, QWidget
     lvVersions = new QTreeWidget;
     lvVersions->setObjectName(QStringLiteral("lvVersions"));
     lvVersions->setRootIsDecorated(false);
-    lvVersions->setHeaderLabels(
-        {QStringLiteral("Kept at"), QStringLiteral("Size"), QStringLiteral("Version")});
+    lvVersions->setHeaderLabels({tr("Kept at"), tr("Size"), tr("Version")});
     const QLocale locale = QLocale::system();
     for (const VersionEntry &v : m_versions) {
         auto *item = new QTreeWidgetItem(lvVersions);
@@ -72,12 +71,12 @@ TfrmDLGHistory::TfrmDLGHistory(VersionStore &store, const QString &path, QWidget
     cbSection = new QComboBox;
     cbSection->setObjectName(QStringLiteral("cbSection"));
     cbSection->setVisible(IsSectionedDocument(path));
-    btnRestoreSection = new QPushButton(QStringLiteral("Restore Section"));
+    btnRestoreSection = new QPushButton(tr("Restore Section"));
     btnRestoreSection->setObjectName(QStringLiteral("btnRestoreSection"));
     btnRestoreSection->setVisible(IsSectionedDocument(path));
-    btnRestoreFile = new QPushButton(QStringLiteral("Restore File"));
+    btnRestoreFile = new QPushButton(tr("Restore File"));
     btnRestoreFile->setObjectName(QStringLiteral("btnRestoreFile"));
-    btnClose = new QPushButton(QStringLiteral("Close"));
+    btnClose = new QPushButton(tr("Close"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     connect(btnRestoreFile, &QPushButton::clicked, this, &TfrmDLGHistory::btnRestoreFileClick);
@@ -151,7 +150,7 @@ void TfrmDLGHistory::btnRestoreFileClick() {
     try {
         RestoreVersion(m_store, m_path, *v);
     } catch (const IoError &e) {
-        Warning(QStringLiteral("History"), e.message());
+        Warning(tr("History"), e.message());
         return;
     }
     accept();
@@ -164,7 +163,7 @@ void TfrmDLGHistory::btnRestoreSectionClick() {
     try {
         RestoreSection(m_store, m_path, *v, cbSection->currentData().toByteArray());
     } catch (const IoError &e) {
-        Warning(QStringLiteral("History"), e.message());
+        Warning(tr("History"), e.message());
         return;
     }
     accept();

@@ -15,31 +15,29 @@
 
 TfrmDLGQuick::TfrmDLGQuick(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfrmDLGQuick"));
-    setWindowTitle(QStringLiteral("Quick File"));
+    setWindowTitle(tr("Quick File"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle->setToolTip(
-        QStringLiteral("Enter a title, used as part of the filename, do not include .txt"));
+    txtTitle->setToolTip(tr("Enter a title, used as part of the filename, do not include .txt"));
     deOutput = new QLineEdit;
     deOutput->setObjectName(QStringLiteral("deOutput"));
-    deOutput->setToolTip(QStringLiteral("There should be an output directory for your quick "
-                                        "files here, saved between sessions"));
+    deOutput->setToolTip(tr("There should be an output directory for your quick "
+                            "files here, saved between sessions"));
     btnBrowse = new QToolButton;
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setText(QStringLiteral("..."));
     connect(btnBrowse, &QToolButton::clicked, this, &TfrmDLGQuick::btnBrowseClick);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Title (Filename, .txt is added automatically)")),
-                      0, 0, 1, 2);
+    fields->addWidget(new QLabel(tr("Title (Filename, .txt is added automatically)")), 0, 0, 1, 2);
     fields->addWidget(txtTitle, 1, 0, 1, 2);
-    fields->addWidget(new QLabel(QStringLiteral("Quick File Directory : ")), 2, 0, 1, 2);
+    fields->addWidget(new QLabel(tr("Quick File Directory : ")), 2, 0, 1, 2);
     fields->addWidget(deOutput, 3, 0);
     fields->addWidget(btnBrowse, 3, 1);
 
-    editor = new NoteEditor({"btnNewDocument", QStringLiteral("New")}, this);
+    editor = new NoteEditor({"btnNewDocument", tr("New")}, this);
     synEdit = editor->synEdit;
     popTemplate = editor->popTemplate;
     connect(popTemplate, &QMenu::aboutToShow, this, &TfrmDLGQuick::popTemplatePopup);
@@ -67,8 +65,7 @@ QByteArray TfrmDLGQuick::noteBytes() const {
 }
 
 void TfrmDLGQuick::btnBrowseClick() {
-    const QString folder =
-        Modal().folderName(this, QStringLiteral("Quick File Directory"), deOutput->text());
+    const QString folder = Modal().folderName(this, tr("Quick File Directory"), deOutput->text());
     if (!folder.isEmpty())
         deOutput->setText(folder);
 }

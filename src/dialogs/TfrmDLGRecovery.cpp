@@ -14,22 +14,20 @@
 TfrmDLGRecovery::TfrmDLGRecovery(const QList<RecoveryStore::Found> &copies, QWidget *parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmDLGRecovery"));
-    setWindowTitle(QStringLiteral("Recover Unsaved Text"));
-    lblInfo = new QLabel(
-        QStringLiteral("Quillet did not close properly last time. These texts were not saved:"));
+    setWindowTitle(tr("Recover Unsaved Text"));
+    lblInfo =
+        new QLabel(tr("Quillet did not close properly last time. These texts were not saved:"));
     lblInfo->setWordWrap(true);
 
     lvCopies = new QTreeWidget;
     lvCopies->setObjectName(QStringLiteral("lvCopies"));
     lvCopies->setRootIsDecorated(false);
-    lvCopies->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Section"),
-                               QStringLiteral("Kept at"), QStringLiteral("First line")});
+    lvCopies->setHeaderLabels({tr("File"), tr("Section"), tr("Kept at"), tr("First line")});
     for (const RecoveryStore::Found &found : copies) {
         auto *item = new QTreeWidgetItem(lvCopies);
         if (found.readable) {
             const RecoveryCopy &c = found.copy;
-            item->setText(0, c.path.isEmpty() ? QStringLiteral("Untitled")
-                                              : QFileInfo(c.path).fileName());
+            item->setText(0, c.path.isEmpty() ? tr("Untitled") : QFileInfo(c.path).fileName());
             item->setToolTip(0, c.path);
             item->setText(1, QString::fromUtf8(c.section));
             item->setText(
@@ -37,7 +35,7 @@ TfrmDLGRecovery::TfrmDLGRecovery(const QList<RecoveryStore::Found> &copies, QWid
             item->setText(3, RecoveryFormat::firstLine(c.text));
         } else {
             item->setText(0, QFileInfo(found.file).fileName());
-            item->setText(3, QStringLiteral("(damaged: %1)").arg(found.error));
+            item->setText(3, tr("(damaged: %1)").arg(found.error));
             item->setToolTip(0, found.file);
         }
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -48,12 +46,12 @@ TfrmDLGRecovery::TfrmDLGRecovery(const QList<RecoveryStore::Found> &copies, QWid
     for (int column = 0; column < 3; ++column)
         lvCopies->resizeColumnToContents(column);
 
-    btnRestore = new QPushButton(QStringLiteral("Restore"));
+    btnRestore = new QPushButton(tr("Restore"));
     btnRestore->setObjectName(QStringLiteral("btnRestore"));
     btnRestore->setDefault(true);
-    btnDiscard = new QPushButton(QStringLiteral("Discard"));
+    btnDiscard = new QPushButton(tr("Discard"));
     btnDiscard->setObjectName(QStringLiteral("btnDiscard"));
-    btnLater = new QPushButton(QStringLiteral("Later"));
+    btnLater = new QPushButton(tr("Later"));
     btnLater->setObjectName(QStringLiteral("btnLater"));
     connect(btnRestore, &QPushButton::clicked, this, [this] { done(Restore); });
     connect(btnDiscard, &QPushButton::clicked, this, [this] { done(Discard); });

@@ -34,27 +34,27 @@ QVBoxLayout *arrange(QDialog *dialog, QFormLayout *form, QPushButton **ok, QPush
 } // namespace
 
 TfrmDLGSearchEntireFile::TfrmDLGSearchEntireFile(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Search Entire CTD / STXT File"));
+    setWindowTitle(tr("Search Entire CTD / STXT File"));
     txtSearchTerm = new QLineEdit(this);
     txtSearchTerm->setMinimumWidth(280);
-    chkMatchCase = new QCheckBox(QStringLiteral("Match the case ?"), this);
+    chkMatchCase = new QCheckBox(tr("Match the case ?"), this);
     auto *form = new QFormLayout;
-    addRow(form, QStringLiteral("Search Term : "), txtSearchTerm);
-    addRow(form, QStringLiteral("Match Case : "), chkMatchCase);
+    addRow(form, tr("Search Term : "), txtSearchTerm);
+    addRow(form, tr("Match Case : "), chkMatchCase);
     arrange(this, form, &btnOK, &btnCancel);
     txtSearchTerm->setFocus();
 }
 
 TfrmDLGSearchReplaceEntireFile::TfrmDLGSearchReplaceEntireFile(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("CTD/STXT Search and Replace in Entire File"));
+    setWindowTitle(tr("CTD/STXT Search and Replace in Entire File"));
     txtSearchTerm = new QLineEdit(this);
     txtSearchTerm->setMinimumWidth(210);
     txtReplaceTerm = new QLineEdit(this);
-    chkMatchCase = new QCheckBox(QStringLiteral("Match the case ?"), this);
+    chkMatchCase = new QCheckBox(tr("Match the case ?"), this);
     auto *form = new QFormLayout;
-    addRow(form, QStringLiteral("Search Text : "), txtSearchTerm);
-    addRow(form, QStringLiteral("Replace Text : "), txtReplaceTerm);
-    addRow(form, QStringLiteral("Match Case : "), chkMatchCase);
+    addRow(form, tr("Search Text : "), txtSearchTerm);
+    addRow(form, tr("Replace Text : "), txtReplaceTerm);
+    addRow(form, tr("Match Case : "), chkMatchCase);
     arrange(this, form, &btnOK, &btnCancel);
     txtSearchTerm->setFocus();
 }

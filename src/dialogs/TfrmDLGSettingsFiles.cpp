@@ -7,12 +7,12 @@
 
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
-#include "storage/CountText.h"
 #include "storage/FileUtils.h"
 #include "storage/FolderFiles.h"
 #include "storage/IoError.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -34,8 +34,12 @@ QListWidget *newList(QWidget *page, const char *name) {
 }
 
 QString itemsWillBeDeleted(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-        .arg(CountText(count, QStringLiteral("item"), QStringLiteral("items")));
+    return QCoreApplication::translate("TfrmDLGSettings", "Are you sure?") +
+           QStringLiteral("\n\r") +
+           (count == 1 ? QCoreApplication::translate("TfrmDLGSettings", "%n item will be deleted!",
+                                                     nullptr, count)
+                       : QCoreApplication::translate("TfrmDLGSettings", "%n items will be deleted!",
+                                                     nullptr, count));
 }
 
 QStringList namesIn(const QString &folder, const QString &extensions) {
@@ -185,7 +189,7 @@ void TfrmDLGSettings::btnBBCopyClick() {
         return; // a failed copy shows nothing
     }
     if (m_context.ShowBalloon)
-        m_context.ShowBalloon(name + QStringLiteral(" - Extracted from Blackbox"));
+        m_context.ShowBalloon(name + tr(" - Extracted from Blackbox"));
 }
 
 void TfrmDLGSettings::btnTemplateAddClick() {
@@ -208,15 +212,17 @@ void TfrmDLGSettings::btnTemplateEditClick() {
 }
 
 void TfrmDLGSettings::btnTemplateDeleteClick() {
-    if (AskDefaultNo(QStringLiteral("Are you sure you want to do that?")) == ModalSeam::Yes)
+    if (AskDefaultNo(tr("Are you sure you want to do that?")) == ModalSeam::Yes)
         deleteRows(lbTemplates, m_context.TemplatesDir, selectedRows(lbTemplates));
 }
 
 void TfrmDLGSettings::btnTemplateClearClick() {
-    const QString question =
-        QStringLiteral("This will totally remove ALL templates\n\rAre you really sure you wish "
-                       "to do that?\n\r%1 will be deleted!")
-            .arg(CountText(lbTemplates->count(), QStringLiteral("item"), QStringLiteral("items")));
+    const int count = lbTemplates->count();
+    const QString question = tr("This will totally remove ALL templates") + QStringLiteral("\n\r") +
+                             tr("Are you really sure you wish to do that?") +
+                             QStringLiteral("\n\r") +
+                             (count == 1 ? tr("%n item will be deleted!", nullptr, count)
+                                         : tr("%n items will be deleted!", nullptr, count));
     if (AskDefaultNo(question) != ModalSeam::Yes)
         return;
     for (int i = 0; i < lbTemplates->count(); ++i)

@@ -7,8 +7,8 @@
 #include "dialogs/TfrmDLGGoto.h"
 #include "dialogs/WholeNumberBox.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/CountText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
@@ -21,8 +21,12 @@
 namespace {
 
 QString itemsWillBeDeleted(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-        .arg(CountText(count, QStringLiteral("item"), QStringLiteral("items")));
+    return QCoreApplication::translate("TfrmDLGSettings", "Are you sure?") +
+           QStringLiteral("\n\r") +
+           (count == 1 ? QCoreApplication::translate("TfrmDLGSettings", "%n item will be deleted!",
+                                                     nullptr, count)
+                       : QCoreApplication::translate("TfrmDLGSettings", "%n items will be deleted!",
+                                                     nullptr, count));
 }
 
 QListWidget *newList(QWidget *page, const char *name) {
@@ -139,7 +143,7 @@ void TfrmDLGSettings::trimList(QListWidget *list, const QString &caption) {
 }
 
 void TfrmDLGSettings::checkList(QListWidget *list) {
-    if (AskDefaultNo(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (AskDefaultNo(tr("Are you sure?")) != ModalSeam::Yes)
         return;
     for (int i = list->count() - 1; i >= 0; --i)
         if (!QFileInfo::exists(list->item(i)->text()))
@@ -161,7 +165,7 @@ void TfrmDLGSettings::btnAddFilesClick() {
             ++added;
         }
     }
-    Modal().message(QStringLiteral("%1 items added!").arg(added));
+    Modal().message(tr("%n items added!", nullptr, added));
 }
 
 void TfrmDLGSettings::btnMRUDeleteClick() {
@@ -173,7 +177,7 @@ void TfrmDLGSettings::ToolButton5Click() {
 }
 
 void TfrmDLGSettings::btnTrimClick() {
-    trimList(lbMRU, QStringLiteral("Trim to lines?"));
+    trimList(lbMRU, tr("Trim to lines?"));
 }
 
 void TfrmDLGSettings::btnMRUCheckClick() {
@@ -189,7 +193,7 @@ void TfrmDLGSettings::btnDeskClearClick() {
 }
 
 void TfrmDLGSettings::btnDeskTrimClick() {
-    trimList(lbDesktops, QStringLiteral("Trim to count?"));
+    trimList(lbDesktops, tr("Trim to count?"));
 }
 
 void TfrmDLGSettings::btnDeskCheckClick() {

@@ -4,7 +4,6 @@
 
 #include "dialogs/OkCancelButtons.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/CountText.h"
 #include "storage/IoError.h"
 #include "storage/UrlList.h"
 
@@ -27,7 +26,7 @@ constexpr int kBytesRole = Qt::UserRole;
 
 TfrmDLGURLTracker::TfrmDLGURLTracker(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDLGURLTracker"));
-    setWindowTitle(QStringLiteral("URL Tracker List"));
+    setWindowTitle(tr("URL Tracker List"));
 
     tbURL = new QToolBar(this);
     tbURL->setObjectName(QStringLiteral("tbURL"));
@@ -126,17 +125,19 @@ void TfrmDLGURLTracker::btnDeleteClick() {
     if (!lbURLs->currentItem())
         return;
     const QList<QListWidgetItem *> selected = lbURLs->selectedItems();
-    if (AskDefaultNo(QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-                         .arg(CountText(selected.size(), QStringLiteral("item"),
-                                        QStringLiteral("items")))) != ModalSeam::Yes)
+    const int count = int(selected.size());
+    if (AskDefaultNo(tr("Are you sure?") + QStringLiteral("\n\r") +
+                     (count == 1 ? tr("%n item will be deleted!", nullptr, count)
+                                 : tr("%n items will be deleted!", nullptr, count))) !=
+        ModalSeam::Yes)
         return;
     for (QListWidgetItem *item : selected)
         delete item;
 }
 
 void TfrmDLGURLTracker::btnURLClearClick() {
-    if (AskDefaultNo(QStringLiteral("Are you sure?\n\rThis will delete the entire list!")) !=
-        ModalSeam::Yes)
+    if (AskDefaultNo(tr("Are you sure?") + QStringLiteral("\n\r") +
+                     tr("This will delete the entire list!")) != ModalSeam::Yes)
         return;
     lbURLs->clear();
 }
@@ -155,12 +156,12 @@ void TfrmDLGURLTracker::btnCopyToClipboardClick() {
         return;
     QApplication::clipboard()->setText(item->text());
     if (showNotice)
-        showNotice(item->text() + QStringLiteral("\n\rCopied to clipboard."));
+        showNotice(item->text() + QStringLiteral("\n\r") + tr("Copied to clipboard."));
 }
 
 void TfrmDLGURLTracker::btnSaveListAsClick() {
-    QString name = Modal().saveFileName(this, QStringLiteral("Save URL List as Text File"),
-                                        currentDir, QStringLiteral("Text Files (*.txt)"));
+    QString name = Modal().saveFileName(this, tr("Save URL List as Text File"), currentDir,
+                                        tr("Text Files (*.txt)"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))

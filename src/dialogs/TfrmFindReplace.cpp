@@ -28,19 +28,19 @@ void arrange(QDialog *dialog, QFormLayout *fields, QVBoxLayout *buttons) {
 
 TfrmFind::TfrmFind(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setModal(false);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setMinimumWidth(240);
-    chkMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    chkMatchCase = new QCheckBox(tr("Match &case"), this);
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Fi&nd what:"), txtFind);
+    fields->addRow(tr("Fi&nd what:"), txtFind);
     fields->addRow(QString(), chkMatchCase);
     auto *buttons = new QVBoxLayout;
-    btnFindNext = button(QStringLiteral("&Find Next"), this, buttons);
+    btnFindNext = button(tr("&Find Next"), this, buttons);
     btnFindNext->setDefault(true); // Enter anywhere in the dialog: one Find Next
-    btnClose = button(QStringLiteral("Close"), this, buttons);
+    btnClose = button(tr("Close"), this, buttons);
     arrange(this, fields, buttons);
     connect(btnFindNext, &QPushButton::clicked, this, &TfrmFind::findNext);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
@@ -60,24 +60,24 @@ void TfrmFind::showEvent(QShowEvent *event) {
 
 TfrmReplace::TfrmReplace(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("dlgReplace"));
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(tr("Replace"));
     setModal(false);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setMinimumWidth(240);
     txtReplace = new QLineEdit(this);
     txtReplace->setObjectName(QStringLiteral("txtReplace"));
-    chkMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    chkMatchCase = new QCheckBox(tr("Match &case"), this);
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Fi&nd what:"), txtFind);
-    fields->addRow(QStringLiteral("Re&place with:"), txtReplace);
+    fields->addRow(tr("Fi&nd what:"), txtFind);
+    fields->addRow(tr("Re&place with:"), txtReplace);
     fields->addRow(QString(), chkMatchCase);
     auto *buttons = new QVBoxLayout;
-    btnFindNext = button(QStringLiteral("&Find Next"), this, buttons);
+    btnFindNext = button(tr("&Find Next"), this, buttons);
     btnFindNext->setDefault(true); // Enter anywhere in the dialog: one Find Next
-    btnReplace = button(QStringLiteral("&Replace"), this, buttons);
-    btnReplaceAll = button(QStringLiteral("Replace &All"), this, buttons);
-    btnClose = button(QStringLiteral("Close"), this, buttons);
+    btnReplace = button(tr("&Replace"), this, buttons);
+    btnReplaceAll = button(tr("Replace &All"), this, buttons);
+    btnClose = button(tr("Close"), this, buttons);
     arrange(this, fields, buttons);
     connect(btnFindNext, &QPushButton::clicked, this, &TfrmReplace::findNext);
     connect(btnReplace, &QPushButton::clicked, this, &TfrmReplace::replace);

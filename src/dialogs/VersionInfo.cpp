@@ -9,6 +9,7 @@
 
 #include "platform/core/Environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -29,15 +30,16 @@ QString productVersion() {
 }
 
 QString fileDescription() {
-    return QStringLiteral("Quillet tray notepad");
+    return QCoreApplication::translate("VersionInfo", "Quillet tray notepad");
 }
 
 QString comments() {
-    return QStringLiteral("Notes, sectioned documents and templates from the notification area");
+    return QCoreApplication::translate(
+        "VersionInfo", "Notes, sectioned documents and templates from the notification area");
 }
 
 QString legalCopyright() {
-    return QStringLiteral("Copyright (C) The Quillet developers");
+    return QCoreApplication::translate("VersionInfo", "Copyright (C) The Quillet developers");
 }
 
 QString homePage() {

@@ -20,7 +20,9 @@
 
 namespace {
 
-const QString kDesktopFilter = QStringLiteral("Quillet Desktop (*.qlTop)");
+QString desktopFilter() {
+    return DesktopCommands::tr("Quillet Desktop (*.qlTop)");
+}
 
 QIcon commandIcon(CommandIcons::Command command) {
     return CommandIcons::icon(command);
@@ -55,21 +57,20 @@ void DesktopCommands::fillDesktop(QMenu *mnuDesktop, const QStringList &desktops
     };
     if (!windows.isEmpty())
         mnuDesktop->addSeparator();
-    add("mnuLoadDesktop", commandIcon(Command::DesktopLoad), QStringLiteral("Load Desktop"),
+    add("mnuLoadDesktop", commandIcon(Command::DesktopLoad), tr("Load Desktop"),
         &DesktopCommands::mnuLoadDesktopClick);
     if (!windows.isEmpty()) {
-        add("mnuSaveDesktop", commandIcon(Command::DesktopSave), QStringLiteral("Save Desktop"),
+        add("mnuSaveDesktop", commandIcon(Command::DesktopSave), tr("Save Desktop"),
             &DesktopCommands::mnuSaveDesktopClick);
         mnuDesktop->addSeparator();
-        add("mnuCloseAll", commandIcon(Command::CloseAll), QStringLiteral("Close All"),
+        add("mnuCloseAll", commandIcon(Command::CloseAll), tr("Close All"),
             &DesktopCommands::mnuCloseAllClick);
-        add("mnuSaveAll", commandIcon(Command::SaveAll), QStringLiteral("Save All"),
+        add("mnuSaveAll", commandIcon(Command::SaveAll), tr("Save All"),
             &DesktopCommands::mnuSaveAllClick);
         mnuDesktop->addSeparator();
     }
 
-    QMenu *recent =
-        mnuDesktop->addMenu(commandIcon(Command::FileRecent), QStringLiteral("Recent Desktops"));
+    QMenu *recent = mnuDesktop->addMenu(commandIcon(Command::FileRecent), tr("Recent Desktops"));
     recent->setObjectName(QStringLiteral("mnuDeskMRU"));
     for (const QString &path : desktops) {
         QAction *item =
@@ -99,8 +100,8 @@ void DesktopCommands::mnuDesktopItemClick(const QString &hint) {
 }
 
 void DesktopCommands::mnuSaveDesktopClick() {
-    QString name = Modal().saveFileName(nullptr, QStringLiteral("Save desktop as..."),
-                                        m_shell.state().CurrentDir, kDesktopFilter);
+    QString name = Modal().saveFileName(nullptr, tr("Save desktop as..."),
+                                        m_shell.state().CurrentDir, desktopFilter());
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
@@ -117,7 +118,7 @@ void DesktopCommands::mnuSaveDesktopClick() {
             m_shell.ShowWarningBalloon(e.message());
             return;
         }
-        m_shell.ShowBalloon(QStringLiteral("Desktop Saved\n\r") + ExtractFileName(name));
+        m_shell.ShowBalloon(tr("Desktop Saved") + QStringLiteral("\n\r") + ExtractFileName(name));
     }
     m_shell.AddRecentDesktop(name);
 }
@@ -131,16 +132,14 @@ bool DesktopCommands::chooseDesktopFiles(const QString &desktop, const QStringLi
         if (missing.size() > 5)
             names << QStringLiteral("...");
         m_shell.ShowWarningBalloon(
-            QStringLiteral("%1 of the desktop's files were not found and are "
-                           "skipped:\n\r%2")
-                .arg(missing.size())
-                .arg(names.join(QStringLiteral(", "))));
+            tr("%1 of the desktop's files were not found and are skipped:").arg(missing.size()) +
+            QStringLiteral("\n\r") + names.join(QStringLiteral(", ")));
     }
     if (existing.size() <= DesktopFile::kAskAbove)
         return true;
-    return Ask(QStringLiteral("The desktop \"%1\" lists %2 files.\n\rOpen a window for each?")
-                   .arg(ExtractFileName(desktop))
-                   .arg(existing.size())) == ModalSeam::Yes;
+    return Ask(tr("The desktop \"%1\" lists %2 files.")
+                   .arg(ExtractFileName(desktop), QString::number(existing.size())) +
+               QStringLiteral("\n\r") + tr("Open a window for each?")) == ModalSeam::Yes;
 }
 
 bool DesktopCommands::openDesktop(const QString &desktop) {
@@ -196,14 +195,15 @@ void DesktopCommands::openDesktopAtStart(const QString &desktop) {
     for (const QString &file : files)
         m_shell.openInNewWindow(file); // a window whose file fails to load is released
     if (loaded)
-        m_shell.ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(desktop));
+        m_shell.ShowBalloon(tr("Desktop Loaded") + QStringLiteral("\n\r") +
+                            ExtractFileName(desktop));
     if (!m_shell.hasTray() && m_shell.editorWindows().isEmpty())
         m_shell.actFileNewExecute();
 }
 
 void DesktopCommands::mnuLoadDesktopClick() {
-    const QString name = Modal().openFileName(nullptr, QStringLiteral("Load existing desktop"),
-                                              m_shell.state().CurrentDir, kDesktopFilter);
+    const QString name = Modal().openFileName(nullptr, tr("Load existing desktop"),
+                                              m_shell.state().CurrentDir, desktopFilter());
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return;
     openDesktop(name);
@@ -213,11 +213,11 @@ void DesktopCommands::mnuDeskMRUItemClick(const QString &path) {
     if (!QFileInfo(path).isFile())
         return; // gone since the menu opened; it drops out of the list at the next opening
     if (openDesktop(path))
-        m_shell.ShowBalloon(QStringLiteral("Desktop Loaded\n\r") + ExtractFileName(path));
+        m_shell.ShowBalloon(tr("Desktop Loaded") + QStringLiteral("\n\r") + ExtractFileName(path));
 }
 
 void DesktopCommands::mnuCloseAllClick() {
-    if (Ask(QStringLiteral("Are you sure you wish to close all windows?")) != ModalSeam::Yes)
+    if (Ask(tr("Are you sure you wish to close all windows?")) != ModalSeam::Yes)
         return;
     // A Cancel at one window's "save first?" stops there: the user changed their mind.
     for (TfrmNotepad *window : m_shell.editorWindows())
@@ -226,7 +226,7 @@ void DesktopCommands::mnuCloseAllClick() {
 }
 
 void DesktopCommands::mnuSaveAllClick() {
-    if (Ask(QStringLiteral("Are you sure you wish to save all windows?")) != ModalSeam::Yes)
+    if (Ask(tr("Are you sure you wish to save all windows?")) != ModalSeam::Yes)
         return;
     // An untitled window asks for a name; a save that fails is reported by its window and
     // the others are still saved.

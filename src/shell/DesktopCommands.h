@@ -2,6 +2,7 @@
 
 #include "storage/SessionFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class TfrmNotepad;
 // The "Desktop" submenu: the open windows to switch to, saving and loading desktops, the
 // recent desktops, Close All and Save All.
 class DesktopCommands {
+    Q_DECLARE_TR_FUNCTIONS(DesktopCommands)
+
 public:
     explicit DesktopCommands(ShellContext &shell) : m_shell(shell) {}
 

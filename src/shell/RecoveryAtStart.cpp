@@ -7,9 +7,9 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/TfrmMain.h"
-#include "storage/CountText.h"
 #include "storage/RecoveryStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 enum class Restored { Yes, Discarded, Kept };
 
 QString nameOf(const RecoveryCopy &copy) {
-    return copy.path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(copy.path).fileName();
+    return copy.path.isEmpty() ? QCoreApplication::translate("RecoveryAtStart", "Untitled")
+                               : QFileInfo(copy.path).fileName();
 }
 
 // The window the text goes into: its file opened as it is on disk (at the copy's section),
@@ -28,19 +29,25 @@ TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStor
     if (copy.path.isEmpty())
         return shell.createEditorWindow();
     if (!QFileInfo(copy.path).isFile()) {
-        Warning(QStringLiteral("Recover Unsaved Text"),
-                copy.path + QStringLiteral("\n\rThe file no longer exists. Its recovered text "
-                                           "opens as a new, untitled text."));
+        Warning(QCoreApplication::translate("RecoveryAtStart", "Recover Unsaved Text"),
+                copy.path + QStringLiteral("\n\r") +
+                    QCoreApplication::translate("RecoveryAtStart",
+                                                "The file no longer exists. Its recovered text "
+                                                "opens as a new, untitled text."));
         return shell.createEditorWindow();
     }
     if (WindowDocument::stampOf(copy.path) != copy.fileStamp) {
         // As with any outside change, the user chooses which text to keep.
         switch (AskYesNoCancel(
-            nameOf(copy) +
-            QStringLiteral("\n\rThe file has changed on disk since this text was kept.\n\r"
-                           "Yes restores the recovered text (saving it replaces the file), "
-                           "No keeps the file as it is and deletes the recovered text, "
-                           "Cancel decides at the next start."))) {
+            nameOf(copy) + QStringLiteral("\n\r") +
+            QCoreApplication::translate("RecoveryAtStart",
+                                        "The file has changed on disk since this text was kept.") +
+            QStringLiteral("\n\r") +
+            QCoreApplication::translate(
+                "RecoveryAtStart",
+                "Yes restores the recovered text (saving it replaces the file), No keeps the "
+                "file as it is and deletes the recovered text, Cancel decides at the next "
+                "start."))) {
         case ModalSeam::Yes:
             break;
         case ModalSeam::No:
@@ -69,10 +76,12 @@ TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStor
     }
     // The section is gone (renamed or deleted since): the text is not put into another one.
     delete window;
-    Warning(QStringLiteral("Recover Unsaved Text"),
-            QStringLiteral("%1\n\rThe section \"%2\" is no longer in the document. Its recovered "
-                           "text opens as a new, untitled text.")
-                .arg(nameOf(copy), QString::fromUtf8(copy.section)));
+    Warning(QCoreApplication::translate("RecoveryAtStart", "Recover Unsaved Text"),
+            nameOf(copy) + QStringLiteral("\n\r") +
+                QCoreApplication::translate("RecoveryAtStart",
+                                            "The section \"%1\" is no longer in the document. "
+                                            "Its recovered text opens as a new, untitled text.")
+                    .arg(QString::fromUtf8(copy.section)));
     return shell.createEditorWindow();
 }
 
@@ -115,10 +124,16 @@ Outcome offer(TfrmMain &shell) {
         if (result != TfrmDLGRecovery::Discard || chosen.isEmpty())
             break;
         // Deleting cannot be undone: No is the default, and it goes back to the list.
+        const int n = int(chosen.size());
         if (Modal().askDefaultNo(
-                QStringLiteral("Delete the recovered text for good?\n\r") +
-                CountText(chosen.size(), QStringLiteral("item"), QStringLiteral("items")) +
-                QStringLiteral(" will be deleted.")) == ModalSeam::Yes)
+                QCoreApplication::translate("RecoveryAtStart",
+                                            "Delete the recovered text for good?") +
+                QStringLiteral("\n\r") +
+                (n == 1 ? QCoreApplication::translate("RecoveryAtStart", "%n item will be deleted.",
+                                                      nullptr, n)
+                        : QCoreApplication::translate("RecoveryAtStart",
+                                                      "%n items will be deleted.", nullptr, n))) ==
+            ModalSeam::Yes)
             break;
     }
     if (result == TfrmDLGRecovery::Restore) {
@@ -140,11 +155,18 @@ Outcome offer(TfrmMain &shell) {
             }
         }
         if (damaged > 0)
-            Warning(QStringLiteral("Recover Unsaved Text"),
-                    CountText(damaged, QStringLiteral("damaged copy"),
-                              QStringLiteral("damaged copies")) +
-                        QStringLiteral(" cannot be restored. Damaged copies are kept and "
-                                       "offered again at the next start."));
+            Warning(QCoreApplication::translate("RecoveryAtStart", "Recover Unsaved Text"),
+                    damaged == 1
+                        ? QCoreApplication::translate(
+                              "RecoveryAtStart",
+                              "%n damaged copy cannot be restored. Damaged copies are kept and "
+                              "offered again at the next start.",
+                              nullptr, damaged)
+                        : QCoreApplication::translate(
+                              "RecoveryAtStart",
+                              "%n damaged copies cannot be restored. Damaged copies are kept "
+                              "and offered again at the next start.",
+                              nullptr, damaged));
     } else if (result == TfrmDLGRecovery::Discard) {
         for (int i : chosen)
             outcome.discarded += store->discard(copies[i]) ? 1 : 0;

@@ -11,8 +11,7 @@ void StartActionCommands::runStartActions(const QList<StartAction> &actions) {
     for (const StartAction &action : actions) {
         QTimer::singleShot(0, &m_owner, [this, action] {
             if (!action.file.isEmpty() && !QFileInfo(action.file).isFile()) {
-                m_shell.ShowWarningBalloon(
-                    QStringLiteral("The file \"%1\" does not exist.").arg(action.file));
+                m_shell.ShowWarningBalloon(tr("The file \"%1\" does not exist.").arg(action.file));
                 return;
             }
             switch (action.kind) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/StartActions.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 class QObject;
@@ -13,6 +14,8 @@ class UrlTrackerCommand;
 // name, once the event loop runs (their dialogs are not opened inside a hand-over or before
 // the start is complete).
 class StartActionCommands {
+    Q_DECLARE_TR_FUNCTIONS(StartActionCommands)
+
 public:
     // `owner` times the actions: those still waiting when it goes are dropped.
     StartActionCommands(QObject &owner, ShellContext &shell, TrayAddCommands &add,

@@ -135,9 +135,8 @@ void TfrmMain::openRecoveryStore() {
     if (store->open(&error))
         m_recovery = std::move(store);
     else // windows then keep no copies of unsaved text; the user knows it
-        ShowWarningBalloon(QStringLiteral("Quillet cannot keep recovery copies of unsaved "
-                                          "text:\n\r") +
-                           error);
+        ShowWarningBalloon(tr("Quillet cannot keep recovery copies of unsaved text:") +
+                           QStringLiteral("\n\r") + error);
 }
 
 void TfrmMain::ApplyEditorSettings(QsciScintilla *editor) {
@@ -264,7 +263,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
     if (ExtractFileExt(first).toLower() == QLatin1String(".qltop")) {
         if (!QFileInfo(first).isFile()) {
             if (failure)
-                *failure = QStringLiteral("The desktop \"%1\" does not exist.").arg(first);
+                *failure = tr("The desktop \"%1\" does not exist.").arg(first);
             return false;
         }
         showTray();
@@ -282,13 +281,12 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
     int opened = 0;
     for (const QString &file : args) {
         if (!QFileInfo(file).isFile()) {
-            problems << (QFileInfo::exists(file)
-                             ? QStringLiteral("\"%1\" is not a file.").arg(file)
-                             : QStringLiteral("The file \"%1\" does not exist.").arg(file));
+            problems << (QFileInfo::exists(file) ? tr("\"%1\" is not a file.").arg(file)
+                                                 : tr("The file \"%1\" does not exist.").arg(file));
             continue;
         }
         TfrmNotepad *window = createEditorWindow();
-        window->setCloseCaption(QStringLiteral("Exit"));
+        window->setCloseCaption(tr("Exit"));
         if (TfrmNotepad::opensSlowly(file)) {
             // Shown at once, saying that it is opening; a file that cannot be read after all
             // closes the window (the user has been told).
@@ -298,7 +296,7 @@ bool TfrmMain::handleCommandLine(const QStringList &words, QString *failure) {
             m_windows.show(window);
         } else {
             delete window;
-            problems << QStringLiteral("The file \"%1\" could not be opened.").arg(file);
+            problems << tr("The file \"%1\" could not be opened.").arg(file);
             continue;
         }
         ++opened;
@@ -339,8 +337,8 @@ TfrmNotepad *TfrmMain::actFileNewExecute() {
 }
 
 void TfrmMain::actFileOpenExecute() {
-    const QString path = Modal().openFileName(nullptr, QStringLiteral("Open"), CurrentDir,
-                                              FileFilters::quilletFiles());
+    const QString path =
+        Modal().openFileName(nullptr, tr("Open"), CurrentDir, FileFilters::quilletFiles());
     if (!path.isEmpty())
         openInNewWindow(path);
 }
@@ -379,5 +377,5 @@ TfrmNotepad *TfrmMain::shellNewEditorWindow() {
 void TfrmMain::openUrl(const QUrl &url) {
     // The desktop's URL handler, started without a shell: the address cannot become a command.
     if (!QDesktopServices::openUrl(url))
-        showNotice(QStringLiteral("No program could open ") + url.toDisplayString(), true);
+        showNotice(tr("No program could open ") + url.toDisplayString(), true);
 }

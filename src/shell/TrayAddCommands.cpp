@@ -105,8 +105,8 @@ bool TrayAddCommands::addEntryTo(const QString &path, TfrmDLGAddTo *dialog) {
                                   m_shell.state().backupFolderForWrites());
         }
     } catch (const IoError &e) {
-        Warning(QStringLiteral("Add to File"),
-                e.message() + QStringLiteral("\n\rYour entry is still in the dialog."));
+        Warning(tr("Add to File"),
+                e.message() + QStringLiteral("\n\r") + tr("Your entry is still in the dialog."));
         return false;
     }
     m_shell.state().AddSep = entry.addSeparator;
@@ -119,8 +119,7 @@ void TrayAddCommands::mnuAddToItemClick(const QString &path) {
     if (!QFileInfo::exists(path))
         return;
     TfrmDLGAddTo dialog;
-    dialog.setWindowTitle(QStringLiteral("Add to file (") + ExtractFileName(path) +
-                          QLatin1Char(')'));
+    dialog.setWindowTitle(tr("Add to file (%1)").arg(ExtractFileName(path)));
     dialog.chkAddSep->setChecked(m_shell.state().AddSep);
     dialog.chkTimeStamp->setChecked(m_shell.state().TimeStamp);
     AddTarget = path;
@@ -155,17 +154,18 @@ void TrayAddCommands::mnuPasteToItemClick(const QString &path) {
         AppendLinesToTextFile(path, lines, m_shell.state().backupFolderForWrites());
     } catch (const IoError &e) {
         // Nothing was taken from the clipboard: the text can be pasted elsewhere.
-        Warning(QStringLiteral("Paste To"),
-                e.message() + QStringLiteral("\n\rThe text is still on the clipboard."));
+        Warning(tr("Paste To"),
+                e.message() + QStringLiteral("\n\r") + tr("The text is still on the clipboard."));
         return;
     }
     m_shell.AddRecentFile(path);
-    m_shell.ShowBalloon(QStringLiteral("Clipboard pasted to...\n\r") + ExtractFileName(path));
+    m_shell.ShowBalloon(tr("Clipboard pasted to...") + QStringLiteral("\n\r") +
+                        ExtractFileName(path));
 }
 
 QString TrayAddCommands::ProposedQuickTitle() {
     QByteArray title = ReplaceAllText(Clock::dateTimeText().toUtf8(), "/", QByteArray());
-    title = "Untitled - " + title;
+    title = tr("Untitled - ").toUtf8() + title;
     title.replace(':', '-');
     return QString::fromUtf8(title);
 }
@@ -177,15 +177,16 @@ bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
     const QByteArray cleaned = CleanFileName(dialog->txtTitle->text().toUtf8()).simplified();
     if (cleaned.isEmpty()) {
         // Only ".txt" would be left: a hidden file the user would never find.
-        Warning(QStringLiteral("Quick File"),
-                QStringLiteral("The title gives no file name: every character of it is one a "
-                               "file name cannot hold.\n\rPlease enter another title."));
+        Warning(tr("Quick File"),
+                tr("The title gives no file name: every character of it is one a file name "
+                   "cannot hold.") +
+                    QStringLiteral("\n\r") + tr("Please enter another title."));
         return false;
     }
     if (!QFileInfo(folder).isDir()) {
-        Warning(QStringLiteral("Quick File"),
-                QStringLiteral("The folder \"%1\" does not exist.\n\rPlease choose another.")
-                    .arg(dialog->deOutput->text()));
+        Warning(tr("Quick File"),
+                tr("The folder \"%1\" does not exist.").arg(dialog->deOutput->text()) +
+                    QStringLiteral("\n\r") + tr("Please choose another."));
         return false;
     }
     const QString path = folder + QString::fromUtf8(cleaned) + QStringLiteral(".txt");
@@ -193,8 +194,8 @@ bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
     // A file of that name, there now or made by another program while the user answers, is
     // replaced only when the user said so; the text it held is kept as a version.
     const auto keep = [&path](const QByteArray &old) { VersionKeeping::keep(path, old); };
-    const QString question =
-        QStringLiteral("\"%1\" already exists in \"%2\".\n\rReplace it?").arg(name, folder);
+    const QString question = tr("\"%1\" already exists in \"%2\".").arg(name, folder) +
+                             QStringLiteral("\n\r") + tr("Replace it?");
     try {
         bool replace = false;
         while (WriteQuickFile(path, dialog->noteBytes(), replace, keep) == QuickFileWrite::Exists) {
@@ -203,12 +204,12 @@ bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
             replace = true;
         }
     } catch (const IoError &error) {
-        Warning(QStringLiteral("Quick File"),
-                error.message() + QStringLiteral("\n\rYour note is still in the dialog."));
+        Warning(tr("Quick File"),
+                error.message() + QStringLiteral("\n\r") + tr("Your note is still in the dialog."));
         return false;
     }
-    m_shell.ShowWarningBalloon(name + QStringLiteral("\n\r") + QStringLiteral("Output to (") +
-                               dialog->deOutput->text() + QLatin1Char(')'));
+    m_shell.ShowWarningBalloon(name + QStringLiteral("\n\r") +
+                               tr("Output to (%1)").arg(dialog->deOutput->text()));
     m_shell.AddRecentFile(path);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ class TfrmDLGQuick;
 // The tray's commands that write text into files without a window: "Add Text To File",
 // "Paste To..." and "Quick File", with the submenus that list their targets.
 class TrayAddCommands {
+    Q_DECLARE_TR_FUNCTIONS(TrayAddCommands)
+
 public:
     explicit TrayAddCommands(ShellContext &shell) : m_shell(shell) {}
 

@@ -28,62 +28,57 @@ TrayMenu::TrayMenu(QObject *parent) : QObject(parent) {
     popTray = new QMenu;
     popTray->setObjectName(QStringLiteral("popTray"));
 
-    actFileNew = popTray->addAction(commandIcon(Command::FileNew), QStringLiteral("New"));
+    actFileNew = popTray->addAction(commandIcon(Command::FileNew), tr("New"));
     actFileNew->setObjectName(QStringLiteral("actFileNew"));
-    mnuTemplates = popTray->addMenu(commandIcon(Command::FileNewFromTemplate),
-                                    QStringLiteral("New from Template"));
+    mnuTemplates =
+        popTray->addMenu(commandIcon(Command::FileNewFromTemplate), tr("New from Template"));
     mnuTemplates->setObjectName(QStringLiteral("mnuTemplates"));
-    mnuNewCTDTemplates = popTray->addMenu(commandIcon(Command::FileNewFromTemplate),
-                                          QStringLiteral("New CTD from Template"));
+    mnuNewCTDTemplates =
+        popTray->addMenu(commandIcon(Command::FileNewFromTemplate), tr("New CTD from Template"));
     mnuNewCTDTemplates->setObjectName(QStringLiteral("mnuNewCTDTemplates"));
     popTray->addSeparator();
 
-    actFileQuickFile =
-        popTray->addAction(commandIcon(Command::QuickFile), QStringLiteral("Quick File"));
+    actFileQuickFile = popTray->addAction(commandIcon(Command::QuickFile), tr("Quick File"));
     actFileQuickFile->setObjectName(QStringLiteral("actFileQuickFile"));
     popTray->addSeparator();
 
-    actFileOpen = popTray->addAction(commandIcon(Command::FileOpen), QStringLiteral("Open"));
+    actFileOpen = popTray->addAction(commandIcon(Command::FileOpen), tr("Open"));
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
-    mnuRecentFiles =
-        popTray->addMenu(commandIcon(Command::FileRecent), QStringLiteral("Recent Files"));
+    mnuRecentFiles = popTray->addMenu(commandIcon(Command::FileRecent), tr("Recent Files"));
     mnuRecentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
-    actFileRecover = popTray->addAction(commandIcon(Command::Recovery),
-                                        QStringLiteral("Recover Unsaved Text..."));
+    actFileRecover =
+        popTray->addAction(commandIcon(Command::Recovery), tr("Recover Unsaved Text..."));
     actFileRecover->setObjectName(QStringLiteral("actFileRecover"));
     actFileRecover->setVisible(false);
     popTray->addSeparator();
 
-    mnuDesktop = popTray->addMenu(commandIcon(Command::Desktops), QStringLiteral("Desktop"));
+    mnuDesktop = popTray->addMenu(commandIcon(Command::Desktops), tr("Desktop"));
     mnuDesktop->setObjectName(QStringLiteral("mnuDesktop"));
     popTray->addSeparator();
 
-    actToolsURLTracker =
-        popTray->addAction(commandIcon(Command::UrlTracker), QStringLiteral("URL Tracker"));
+    actToolsURLTracker = popTray->addAction(commandIcon(Command::UrlTracker), tr("URL Tracker"));
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
     popTray->addSeparator();
 
-    mnuAddTo =
-        popTray->addMenu(commandIcon(Command::AddToFile), QStringLiteral("Add Text To File"));
+    mnuAddTo = popTray->addMenu(commandIcon(Command::AddToFile), tr("Add Text To File"));
     mnuAddTo->setObjectName(QStringLiteral("mnuAddTo"));
-    mnuPasteTo = popTray->addMenu(commandIcon(Command::PasteToFile), QStringLiteral("Paste To..."));
+    mnuPasteTo = popTray->addMenu(commandIcon(Command::PasteToFile), tr("Paste To..."));
     mnuPasteTo->setObjectName(QStringLiteral("mnuPasteTo"));
     popTray->addSeparator();
 
-    actHelpAbout = popTray->addAction(commandIcon(Command::About), QStringLiteral("About"));
+    actHelpAbout = popTray->addAction(commandIcon(Command::About), tr("About"));
     actHelpAbout->setObjectName(QStringLiteral("actHelpAbout"));
     popTray->addSeparator();
 
-    actFileSettings =
-        popTray->addAction(commandIcon(Command::Settings), QStringLiteral("Settings"));
+    actFileSettings = popTray->addAction(commandIcon(Command::Settings), tr("Settings"));
     actFileSettings->setObjectName(QStringLiteral("actFileSettings"));
 
-    actFileExit = popTray->addAction(commandIcon(Command::AppExit), QStringLiteral("Exit"));
+    actFileExit = popTray->addAction(commandIcon(Command::AppExit), tr("Exit"));
     actFileExit->setObjectName(QStringLiteral("actFileExit"));
 
     sysTray = new QSystemTrayIcon(FileIcons::appIcon(), this);
     sysTray->setObjectName(QStringLiteral("sysTray"));
-    sysTray->setToolTip(QStringLiteral("Right click for menu"));
+    sysTray->setToolTip(tr("Right click for menu"));
     sysTray->setContextMenu(popTray);
     connect(sysTray, &QSystemTrayIcon::activated, this, &TrayMenu::sysTrayActivated);
 

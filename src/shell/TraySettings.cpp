@@ -62,7 +62,7 @@ void TraySettings::actFileSettingsExecute() {
     try {
         values.write(state.SettingsFile);
     } catch (const IoError &e) {
-        Warning(QStringLiteral("Settings"), e.message());
+        Warning(tr("Settings"), e.message());
     }
     state.AddSep = values.AddSep;
     state.Seperator = values.Seperator;
@@ -80,7 +80,7 @@ void TraySettings::actFileSettingsExecute() {
             else
                 Autostart::Disable();
         } catch (const IoError &e) {
-            Warning(QStringLiteral("Settings"), e.message());
+            Warning(tr("Settings"), e.message());
         }
     }
 

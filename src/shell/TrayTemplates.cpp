@@ -60,14 +60,14 @@ TfrmNotepad *TrayTemplates::mnuTemplateItemClick(const QString &path) {
 
 TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
     if (!QFileInfo(path).isFile()) {
-        m_shell.ShowBalloon(QStringLiteral("Error! The Template filename is corrupt!"));
+        m_shell.ShowBalloon(tr("Error! The Template filename is corrupt!"));
         return nullptr;
     }
     QString name = Modal().saveFileName(
-        nullptr, QStringLiteral("Create new CTD file from template, enter filename to create"),
-        m_shell.state().CurrentDir, QStringLiteral("CTD Files (*.ctd)"));
+        nullptr, tr("Create new CTD file from template, enter filename to create"),
+        m_shell.state().CurrentDir, tr("CTD Files (*.ctd)"));
     if (name.isEmpty()) {
-        m_shell.ShowBalloon(QStringLiteral("Error: Must supply a new filename to create!"));
+        m_shell.ShowBalloon(tr("Error: Must supply a new filename to create!"));
         return nullptr;
     }
     name = TemplateFiles::NewDocumentName(name);
@@ -77,8 +77,8 @@ TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {
-        m_shell.ShowBalloon(QStringLiteral("Error! Unable to create output filename!\n\r") + name +
-                            QStringLiteral("\n\r") + e.message());
+        m_shell.ShowBalloon(tr("Error! Unable to create output filename!") +
+                            QStringLiteral("\n\r") + name + QStringLiteral("\n\r") + e.message());
         return nullptr;
     }
     try {

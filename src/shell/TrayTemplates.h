@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QMenu;
@@ -9,6 +10,8 @@ class TfrmNotepad;
 // The tray's template submenus and their items: new texts and new CTD documents from
 // templates.
 class TrayTemplates {
+    Q_DECLARE_TR_FUNCTIONS(TrayTemplates)
+
 public:
     explicit TrayTemplates(ShellContext &shell) : m_shell(shell) {}
 

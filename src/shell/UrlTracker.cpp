@@ -69,7 +69,8 @@ void UrlTracker::tick(const QByteArray &text, bool secret) {
     if (!url.isEmpty()) {
         try {
             if (UrlList::Add(m_listFile, url) && showWarningNotice)
-                showWarningNotice(QString::fromUtf8(url) + QStringLiteral("\n\rAdded to URL List"));
+                showWarningNotice(QString::fromUtf8(url) + QStringLiteral("\n\r") +
+                                  tr("Added to URL List"));
         } catch (const IoError &e) {
             // Told once: the text counts as seen, so the next look does not repeat it.
             if (showWarningNotice)

@@ -37,10 +37,10 @@ void UrlTrackerCommand::actToolsURLTrackerExecute() {
     if (!QFileInfo::exists(m_shell.state().URLListFile)) {
         // No URL was ever tracked: there is no list to show, and the user hears why.
         m_shell.ShowBalloon(m_shell.state().TrackURL
-                                ? QStringLiteral("The URL list is empty: no URL has been copied "
-                                                 "since tracking began.")
-                                : QStringLiteral("The URL list is empty: turn on \"Keep URL List\" "
-                                                 "in Settings to keep the URLs you copy."));
+                                ? tr("The URL list is empty: no URL has been copied "
+                                     "since tracking began.")
+                                : tr("The URL list is empty: turn on \"Keep URL List\" "
+                                     "in Settings to keep the URLs you copy."));
         return;
     }
     QByteArrayList opened;

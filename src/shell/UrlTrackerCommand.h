@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class ShellContext;
 class UrlTracker;
 
 // The tray's and the editor's "URL Tracker" command: the list file in the "URL Tracker List"
 // dialog, written back on OK; and switching the clipboard watcher on and off.
 class UrlTrackerCommand {
+    Q_DECLARE_TR_FUNCTIONS(UrlTrackerCommand)
+
 public:
     UrlTrackerCommand(ShellContext &shell, UrlTracker &tracker)
         : m_shell(shell), m_tracker(tracker) {}

@@ -2,6 +2,7 @@
 
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArray>
@@ -75,9 +76,11 @@ constexpr qint64 kMaxText = std::numeric_limits<qint32>::max() - 1;
 
 void requireRoomFor(qint64 size) {
     if (size > kMaxText)
-        throw IoError(QStringLiteral("The text is too large for the editor: it holds at most "
-                                     "2 GB, this text has %1 bytes.")
-                          .arg(size));
+        throw IoError(
+            QCoreApplication::translate("EditorDocument",
+                                        "The text is too large for the editor: it holds at most "
+                                        "2 GB, this text has %1 bytes.")
+                .arg(size));
 }
 
 } // namespace
@@ -99,7 +102,9 @@ Builder::Builder(QsciScintilla *editor, qint64 capacity, bool styled) {
     m_loader = static_cast<ComponentLoader *>(reinterpret_cast<void *>(editor->SendScintilla(
         Base::SCI_CREATELOADER, static_cast<unsigned long>(room), static_cast<long>(options))));
     if (!m_loader)
-        throw IoError(QStringLiteral("Not enough memory for a text of %1 bytes.").arg(capacity));
+        throw IoError(QCoreApplication::translate("EditorDocument",
+                                                  "Not enough memory for a text of %1 bytes.")
+                          .arg(capacity));
 }
 
 Builder::~Builder() {
@@ -111,7 +116,8 @@ void Builder::add(const char *data, qsizetype size) {
     requireRoomFor(m_size + size); // a file may grow while it is read
     m_size += size;
     if (size > 0 && m_loader->AddData(data, size) != Base::SC_STATUS_OK)
-        throw IoError(QStringLiteral("Not enough memory for the text."));
+        throw IoError(
+            QCoreApplication::translate("EditorDocument", "Not enough memory for the text."));
 }
 
 void Builder::installInto(QsciScintilla *editor) {

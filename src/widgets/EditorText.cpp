@@ -7,6 +7,7 @@
 #include "widgets/EditorDocument.h"
 #include "widgets/QuietEdits.h"
 
+#include <QCoreApplication>
 #include <Qsci/qsciscintilla.h>
 #include <cstring>
 #include <memory>
@@ -203,7 +204,8 @@ std::unique_ptr<EditorDocument::Builder> readFile(QsciScintilla *editor, const Q
     std::unique_ptr<EditorDocument::Builder> document;
     // The reader names the file in its messages; the document's own are named here.
     const auto named = [&path](const IoError &e) {
-        return IoError(QStringLiteral("Cannot open \"%1\": %2").arg(path, e.message()));
+        return IoError(QCoreApplication::translate("EditorText", "Cannot open \"%1\": %2")
+                           .arg(path, e.message()));
     };
     AtomicFile::readInPieces(
         path,

@@ -31,23 +31,22 @@ NoteEditor::NoteEditor(const Tools &tools, QWidget *parent)
     };
     btnClear = tool(tools.clearName, tools.clearCaption, s->standardIcon(QStyle::SP_FileIcon),
                     &NoteEditor::btnClearClick);
-    btnCut = tool("btnCut", QStringLiteral("Cut"), CommandIcons::icon(CommandIcons::Command::Cut),
+    btnCut = tool("btnCut", tr("Cut"), CommandIcons::icon(CommandIcons::Command::Cut),
                   &NoteEditor::btnCutClick);
-    btnCopy = tool("btnCopy", QStringLiteral("Copy"),
-                   CommandIcons::icon(CommandIcons::Command::Copy), &NoteEditor::btnCopyClick);
-    btnPaste = tool("btnPaste", QStringLiteral("Paste"),
-                    CommandIcons::icon(CommandIcons::Command::Paste), &NoteEditor::btnPasteClick);
+    btnCopy = tool("btnCopy", tr("Copy"), CommandIcons::icon(CommandIcons::Command::Copy),
+                   &NoteEditor::btnCopyClick);
+    btnPaste = tool("btnPaste", tr("Paste"), CommandIcons::icon(CommandIcons::Command::Paste),
+                    &NoteEditor::btnPasteClick);
     if (tools.fileTools) {
-        btnSaveAs = tool("btnSaveAs", QStringLiteral("Save As"),
-                         CommandIcons::icon(CommandIcons::Command::FileSaveAs),
-                         &NoteEditor::btnSaveAsClick);
-        btnLoadText =
-            tool("btnLoadText", QStringLiteral("Load"),
-                 s->standardIcon(QStyle::SP_DialogOpenButton), &NoteEditor::btnLoadTextClick);
+        btnSaveAs =
+            tool("btnSaveAs", tr("Save As"), CommandIcons::icon(CommandIcons::Command::FileSaveAs),
+                 &NoteEditor::btnSaveAsClick);
+        btnLoadText = tool("btnLoadText", tr("Load"), s->standardIcon(QStyle::SP_DialogOpenButton),
+                           &NoteEditor::btnLoadTextClick);
     }
     btnNewTemplate =
-        tool("btnNewTemplate", QStringLiteral("Templates"),
-             s->standardIcon(QStyle::SP_FileDialogListView), &NoteEditor::btnNewTemplateClick);
+        tool("btnNewTemplate", tr("Templates"), s->standardIcon(QStyle::SP_FileDialogListView),
+             &NoteEditor::btnNewTemplateClick);
     popTemplate = new QMenu(this);
     popTemplate->setObjectName(QStringLiteral("popTemplate"));
 
@@ -66,8 +65,7 @@ void NoteEditor::setTemplateText(const QByteArray &text) {
 }
 
 void NoteEditor::btnClearClick() {
-    if (m_askBeforeClear && synEdit->isModified() &&
-        Ask(QStringLiteral("Are you sure?")) != ModalSeam::Yes)
+    if (m_askBeforeClear && synEdit->isModified() && Ask(tr("Are you sure?")) != ModalSeam::Yes)
         return;
     synEdit->clear();
     synEdit->setFocus();
@@ -86,27 +84,27 @@ void NoteEditor::btnPasteClick() {
 }
 
 void NoteEditor::btnLoadTextClick() {
-    const QString name = Modal().openFileName(this, QStringLiteral("Open"), QString(),
-                                              QStringLiteral("Text Files (*.txt);;Any File (*)"));
+    const QString name =
+        Modal().openFileName(this, tr("Open"), QString(), tr("Text Files (*.txt);;Any File (*)"));
     if (name.isEmpty())
         return;
     try {
         EditorText::load(synEdit, AtomicFile::read(name));
     } catch (const IoError &e) {
-        Warning(QStringLiteral("Open"), e.message());
+        Warning(tr("Open"), e.message());
     }
 }
 
 void NoteEditor::btnSaveAsClick() {
-    QString name = Modal().saveFileName(this, QStringLiteral("Save text to file"), QString(),
-                                        QStringLiteral("Text Files (*.txt)"));
+    QString name =
+        Modal().saveFileName(this, tr("Save text to file"), QString(), tr("Text Files (*.txt)"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".txt");
     QString error;
     if (!AtomicFile::tryWrite(name, EditorText::bytesForFile(synEdit), &error)) {
-        Warning(QStringLiteral("Save"), error);
+        Warning(tr("Save"), error);
         return;
     }
     synEdit->setModified(false);

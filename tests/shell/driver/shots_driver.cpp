@@ -10,6 +10,7 @@
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
 #include "platform/gui/Ribbon.h"
+#include "platform/gui/Translations.h"
 #include "shell/TfrmMain.h"
 #include "support/ScriptedModal.h"
 #include "support/WindowParts.h"
@@ -122,6 +123,7 @@ void pictureDialog(ShotModal &modal, TfrmNotepad *w, const char *action, const Q
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    const Translations translations; // pictures in the desktop's language (LANGUAGE=de ...)
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 3)
         return 2;
