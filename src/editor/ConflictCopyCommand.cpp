@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Merge Changes from Another Copy");
+const char *const kCaption =
+    QT_TRANSLATE_NOOP("ConflictCopyCommand", "Merge Changes from Another Copy");
 
 QString nameOnly(const QString &path) {
     return QFileInfo(path).fileName();
@@ -32,11 +33,11 @@ QString nameOnly(const QString &path) {
 ConflictCopyCommand::ConflictCopyCommand(NotepadFileContext &window)
     : QObject(window.commandWindow()), w(&window), m_watch(new ConflictCopyWatch(this)) {
     actFileMergeCopy =
-        new QAction(QStringLiteral("Merge Changes from Another Copy..."), window.commandWindow());
+        new QAction(tr("Merge Changes from Another Copy..."), window.commandWindow());
     actFileMergeCopy->setObjectName(QStringLiteral("actFileMergeCopy"));
     actFileMergeCopy->setStatusTip(
-        QStringLiteral("Merge a copy of this file that changed elsewhere (a sync engine's "
-                       "conflict copy) into it"));
+        tr("Merge a copy of this file that changed elsewhere (a sync engine's "
+           "conflict copy) into it"));
     connect(actFileMergeCopy, &QAction::triggered, this,
             &ConflictCopyCommand::actFileMergeCopyExecute);
     connect(m_watch, &ConflictCopyWatch::copyAppeared, this, &ConflictCopyCommand::copyAppeared);
@@ -48,13 +49,13 @@ void ConflictCopyCommand::followDocument() {
 
 void ConflictCopyCommand::actFileMergeCopyExecute() {
     if (w->document().isUntitled()) {
-        w->showStatus(QStringLiteral("An untitled text has no other copies: save it first."));
+        w->showStatus(tr("An untitled text has no other copies: save it first."));
         return;
     }
     const QString file = w->document().fileName();
     const QString copy =
-        Modal().openFileName(w->commandWindow(), kCaption, QFileInfo(file).absolutePath(),
-                             QStringLiteral("All files (*)"));
+        Modal().openFileName(w->commandWindow(), tr(kCaption), QFileInfo(file).absolutePath(),
+                             tr("All files") + QStringLiteral(" (*)"));
     if (!copy.isEmpty())
         merge(copy);
 }
@@ -81,14 +82,14 @@ void ConflictCopyCommand::copyAppeared(const QString &copyPath) {
             });
     });
     const QString question =
-        QStringLiteral("A sync engine left a copy of \"%1\"%2 beside it:\n%3\n\n"
-                       "Merge changes from that copy into this file? Nothing is lost: the "
-                       "copy and the file as it is now are both kept in its History.")
-            .arg(nameOnly(file), from.isEmpty() ? QString() : QStringLiteral(" from %1").arg(from),
+        tr("A sync engine left a copy of \"%1\"%2 beside it:\n%3\n\n"
+           "Merge changes from that copy into this file? Nothing is lost: the "
+           "copy and the file as it is now are both kept in its History.")
+            .arg(nameOnly(file), from.isEmpty() ? QString() : tr(" from %1").arg(from),
                  nameOnly(copyPath));
     if (Ask(question) != ModalSeam::Yes) {
-        w->showStatus(QStringLiteral("The other copy was left alone: File > Save As > Merge "
-                                     "Changes from Another Copy merges it later."));
+        w->showStatus(tr("The other copy was left alone: File > Save As > Merge "
+                         "Changes from Another Copy merges it later."));
         return;
     }
     if (QFileInfo::exists(copyPath)) // the engine may have taken it away meanwhile
@@ -97,7 +98,7 @@ void ConflictCopyCommand::copyAppeared(const QString &copyPath) {
 
 void ConflictCopyCommand::merge(const QString &copyPath) {
     if (m_running) {
-        w->showStatus(QStringLiteral("A merge is running: wait for it to end."));
+        w->showStatus(tr("A merge is running: wait for it to end."));
         return;
     }
     const QString file = w->document().fileName();
@@ -110,7 +111,7 @@ void ConflictCopyCommand::merge(const QString &copyPath) {
     // stays responsive, without input, until the file is written and shown again.
     m_running = true;
     w->setBusy(true);
-    w->setStatusMessage(QStringLiteral("Merging the changes from %1 ...").arg(label));
+    w->setStatusMessage(tr("Merging the changes from %1 ...").arg(label));
     auto outcome = std::make_shared<MergeResult>();
     auto *job = new BackgroundJob(QCoreApplication::instance());
     job->start([outcome, file, copyPath, label](const std::atomic<bool> &,
@@ -132,7 +133,7 @@ void ConflictCopyCommand::merge(const QString &copyPath) {
         if (self)
             self->mergeFinished(file, label, *outcome);
         else if (!outcome->error.isEmpty())
-            Warning(kCaption, outcome->error);
+            Warning(tr(kCaption), outcome->error);
     });
 }
 
@@ -142,7 +143,7 @@ void ConflictCopyCommand::mergeFinished(const QString &file, const QString &labe
     w->setBusy(false);
     w->setStatusMessage(QString());
     if (!outcome.error.isEmpty()) {
-        Warning(kCaption, outcome.error);
+        Warning(tr(kCaption), outcome.error);
         emit mergeEnded();
         return;
     }
@@ -150,19 +151,19 @@ void ConflictCopyCommand::mergeFinished(const QString &file, const QString &labe
     if (report.written && w->document().fileName() == file)
         w->loadFile(file);
     QStringList lines;
-    lines << (report.written ? QStringLiteral("The changes from %1 are merged into \"%2\".")
-                                   .arg(label, nameOnly(file))
-                             : QStringLiteral("The copy from %1 holds nothing that \"%2\" lacks.")
-                                   .arg(label, nameOnly(file)));
+    lines << (report.written
+                  ? tr("The changes from %1 are merged into \"%2\".").arg(label, nameOnly(file))
+                  : tr("The copy from %1 holds nothing that \"%2\" lacks.")
+                        .arg(label, nameOnly(file)));
     if (!report.ancestor && report.written)
-        lines << QStringLiteral("No common version was kept, so both texts are kept wherever "
-                                "they differ.");
+        lines << tr("No common version was kept, so both texts are kept wherever "
+                    "they differ.");
     lines << report.outcome.notices;
     if (!report.copyRemoved && !report.copyLeftBecause.isEmpty())
-        lines << QStringLiteral("The copy was left in place: %1.").arg(report.copyLeftBecause);
+        lines << tr("The copy was left in place: %1.").arg(report.copyLeftBecause);
     if (report.outcome.clean() && report.copyRemoved && report.ancestor)
         w->showStatus(lines.first());
     else
-        Modal().information(kCaption, lines.join(QLatin1Char('\n')));
+        Modal().information(tr(kCaption), lines.join(QLatin1Char('\n')));
     emit mergeEnded();
 }

@@ -10,7 +10,6 @@
 #include "editor/WindowDocument.h"
 #include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
-#include "storage/CountText.h"
 #include "storage/IoError.h"
 
 #include <QAction>
@@ -34,13 +33,13 @@ DocumentSearchCommands::DocumentSearchCommands(NotepadContext &window, NotepadTe
       m_resultsSplitter(resultsSplitter) {
     actSearchCTDSearchEntireFile =
         new QAction(CommandIcons::icon(CommandIcons::Command::SearchDocument),
-                    QStringLiteral("CTD: Search Entire File"), w->commandWindow());
+                    tr("CTD: Search Entire File"), w->commandWindow());
     actSearchCTDSearchEntireFile->setObjectName(QStringLiteral("actSearchCTDSearchEntireFile"));
     actSearchCTDSearchEntireFile->setShortcut(
         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_F));
     actSearchCTDSearchandReplaceEntireFile =
         new QAction(CommandIcons::icon(CommandIcons::Command::Replace),
-                    QStringLiteral("CTD: Search and Replace in Entire File"), w->commandWindow());
+                    tr("CTD: Search and Replace in Entire File"), w->commandWindow());
     actSearchCTDSearchandReplaceEntireFile->setObjectName(
         QStringLiteral("actSearchCTDSearchandReplaceEntireFile"));
     actSearchCTDSearchandReplaceEntireFile->setShortcut(
@@ -55,7 +54,7 @@ DocumentSearchCommands::DocumentSearchCommands(NotepadContext &window, NotepadTe
     lvSearchResults = new QTreeWidget(m_resultsPanel);
     lvSearchResults->setObjectName(QStringLiteral("lvSearchResults"));
     lvSearchResults->setColumnCount(2);
-    lvSearchResults->setHeaderLabels({QStringLiteral("Term"), QStringLiteral("Section")});
+    lvSearchResults->setHeaderLabels({tr("Term"), tr("Section")});
     lvSearchResults->setColumnWidth(0, 250);
     lvSearchResults->setColumnWidth(1, 250);
     lvSearchResults->setRootIsDecorated(false);
@@ -98,7 +97,7 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         return;
     }
     if (found.isEmpty()) {
-        Modal().information(kCaption, term + QStringLiteral(" was not found."));
+        Modal().information(kCaption, tr("%1 was not found.").arg(term));
         return;
     }
     const QIcon icon = CommandIcons::icon(CommandIcons::Command::SearchResult);
@@ -108,9 +107,9 @@ void DocumentSearchCommands::actSearchCTDSearchEntireFileExecute() {
         row->setIcon(0, icon);
     }
     // A result is information, not a warning.
-    Modal().information(
-        kCaption, CountText(found.size(), QStringLiteral("result"), QStringLiteral("results")) +
-                      QStringLiteral(" found"));
+    Modal().information(kCaption, found.size() == 1
+                                      ? tr("%n result found", nullptr, 1)
+                                      : tr("%n results found", nullptr, int(found.size())));
     if (m_resultsPanel->isHidden()) {
         m_resultsPanel->show();
         // The list opens 131 pixels high; the user may drag the splitter from there.
@@ -125,15 +124,15 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     if (w->document().isModified()) {
         // The replace works on the document's file and the window then shows it again:
         // unsaved text is saved first, or the replace does not happen.
-        switch (AskYesNoCancel(QStringLiteral("File is modified, save first?"))) {
+        switch (AskYesNoCancel(tr("File is modified, save first?"))) {
         case ModalSeam::Yes:
             if (!w->saveFile(w->document().fileName()))
                 return;
             break;
         case ModalSeam::No:
-            Warning(kCaption, QStringLiteral("Nothing was replaced: the replace works on the "
-                                             "saved document, and this window holds changes "
-                                             "that are not saved."));
+            Warning(kCaption, tr("Nothing was replaced: the replace works on the "
+                                 "saved document, and this window holds changes "
+                                 "that are not saved."));
             return;
         default:
             return;
@@ -143,8 +142,7 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     TfrmDLGSearchReplaceEntireFile dialog(w->commandWindow());
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
-    if (AskDefaultNo(QStringLiteral("Are you sure, there is no undo for this action?")) !=
-        ModalSeam::Yes)
+    if (AskDefaultNo(tr("Are you sure, there is no undo for this action?")) != ModalSeam::Yes)
         return;
     const QString term = dialog.txtSearchTerm->text();
     const QString replacement = dialog.txtReplaceTerm->text();
@@ -160,13 +158,14 @@ void DocumentSearchCommands::actSearchCTDSearchandReplaceEntireFileExecute() {
     if (result.written)
         w->loadFile(w->document().fileName());
     if (result.sections == 0)
-        Modal().information(kCaption, term + QStringLiteral(" was not found."));
+        Modal().information(kCaption, tr("%1 was not found.").arg(term));
     else
-        Modal().information(kCaption, term + QStringLiteral(" was found and replaced with (") +
-                                          replacement + QStringLiteral(") in ") +
-                                          CountText(result.sections, QStringLiteral("section"),
-                                                    QStringLiteral("sections")) +
-                                          QStringLiteral("."));
+        Modal().information(
+            kCaption, (result.sections == 1
+                           ? tr("%1 was found and replaced with (%2) in %n section.", nullptr, 1)
+                           : tr("%1 was found and replaced with (%2) in %n sections.", nullptr,
+                                result.sections))
+                          .arg(term, replacement));
 }
 
 void DocumentSearchCommands::lvSearchResultsDblClick(QTreeWidgetItem *item) {

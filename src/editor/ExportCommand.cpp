@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Export");
+const char *const kCaption = QT_TRANSLATE_NOOP("ExportCommand", "Export");
 
 } // namespace
 
@@ -48,7 +48,7 @@ void ExportCommand::actFileExportExecute() {
     const QString folder = w->document().isUntitled() ? QDir::homePath() : source.absolutePath();
     const QString base =
         w->document().isUntitled() ? QStringLiteral("Untitled") : source.completeBaseName();
-    QString path = Modal().saveFileName(w->commandWindow(), kCaption,
+    QString path = Modal().saveFileName(w->commandWindow(), tr(kCaption),
                                         QDir(folder).filePath(base + ".epub"), ExportFilters());
     if (path.isEmpty())
         return;
@@ -56,25 +56,24 @@ void ExportCommand::actFileExportExecute() {
         path += QStringLiteral(".epub");
     const std::optional<ExportFormat> format = ExportFormatOf(path);
     if (!format) {
-        Warning(kCaption, QStringLiteral("Quillet cannot tell the format of \"%1\".\n\rChoose a "
-                                         "name ending in .epub, .html, .md, .odt, .txt or .pdf.")
-                              .arg(path));
+        Warning(tr(kCaption),
+                tr("Quillet cannot tell the format of \"%1\".").arg(path) + QStringLiteral("\n\r") +
+                    tr("Choose a name ending in .epub, .html, .md, .odt, .txt or .pdf."));
         return;
     }
     if (!w->document().isUntitled() && IsSameFile(w->document().fileName(), path)) {
-        Warning(kCaption, QStringLiteral("\"%1\" is the file being exported.\n\rChoose another "
-                                         "name.")
-                              .arg(path));
+        Warning(tr(kCaption), tr("\"%1\" is the file being exported.").arg(path) +
+                                  QStringLiteral("\n\r") + tr("Choose another name."));
         return;
     }
     ExportBook exported;
     try {
         exported = book();
     } catch (const IoError &e) {
-        Warning(kCaption, e.message());
+        Warning(tr(kCaption), e.message());
         return;
     }
-    w->showStatus(QStringLiteral("Exporting to %1 ...").arg(path));
+    w->showStatus(tr("Exporting to %1 ...").arg(path));
     auto *job = new BackgroundJob(QCoreApplication::instance());
     auto error = std::make_shared<QString>();
     job->start([exported, path, format = *format, error](const std::atomic<bool> &,
@@ -87,8 +86,7 @@ void ExportCommand::actFileExportExecute() {
         } catch (const IoError &e) {
             *error = e.message();
         } catch (const std::exception &e) {
-            *error = QStringLiteral("Cannot export to \"%1\": %2")
-                         .arg(path, QString::fromLocal8Bit(e.what()));
+            *error = tr("Cannot export to \"%1\": %2").arg(path, QString::fromLocal8Bit(e.what()));
         }
     });
     // The command lives as long as its window: while it does, the window shows the outcome.
@@ -96,9 +94,9 @@ void ExportCommand::actFileExportExecute() {
     connect(job, &BackgroundJob::finished, job, [job, self, path, error] {
         job->deleteLater();
         if (!error->isEmpty())
-            Warning(kCaption, *error);
+            Warning(tr(kCaption), *error);
         else if (self)
-            self->w->showStatus(QStringLiteral("Exported to %1").arg(path));
+            self->w->showStatus(tr("Exported to %1").arg(path));
         if (self)
             emit self->exportFinished(path, *error);
     });

@@ -4,7 +4,6 @@
 #include "editor/NotepadContext.h"
 #include "editor/SearchState.h"
 #include "history/LineDiff.h"
-#include "storage/CountText.h"
 #include "widgets/EditorText.h"
 #include "widgets/VisibleLines.h"
 
@@ -56,22 +55,21 @@ FindBar::FindBar(NotepadContext &window, std::function<void()> takeUserCaret, QW
     setObjectName(QStringLiteral("findBar"));
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFindBar"));
-    txtFind->setPlaceholderText(QStringLiteral("Find"));
+    txtFind->setPlaceholderText(tr("Find"));
     txtFind->setClearButtonEnabled(true);
     txtReplace = new QLineEdit(this);
     txtReplace->setObjectName(QStringLiteral("txtReplaceBar"));
-    txtReplace->setPlaceholderText(QStringLiteral("Replace with"));
-    btnPrevious =
-        toolButton(QStringLiteral("\u25B2"), QStringLiteral("Previous (Shift+Enter)"), this);
-    btnNext = toolButton(QStringLiteral("\u25BC"), QStringLiteral("Next (Enter)"), this);
-    btnClose = toolButton(QStringLiteral("\u2715"), QStringLiteral("Close (Esc)"), this);
-    chkMatchCase = new QCheckBox(QStringLiteral("Match case"), this);
-    chkWholeWord = new QCheckBox(QStringLiteral("Whole word"), this);
-    chkRegex = new QCheckBox(QStringLiteral("Regular expression"), this);
-    chkRegex->setToolTip(QStringLiteral("\\1 to \\9 in the replacement stand for the groups"));
-    chkInSelection = new QCheckBox(QStringLiteral("In selection"), this);
-    btnReplace = new QPushButton(QStringLiteral("Replace"), this);
-    btnReplaceAll = new QPushButton(QStringLiteral("Replace All"), this);
+    txtReplace->setPlaceholderText(tr("Replace with"));
+    btnPrevious = toolButton(QStringLiteral("\u25B2"), tr("Previous (Shift+Enter)"), this);
+    btnNext = toolButton(QStringLiteral("\u25BC"), tr("Next (Enter)"), this);
+    btnClose = toolButton(QStringLiteral("\u2715"), tr("Close (Esc)"), this);
+    chkMatchCase = new QCheckBox(tr("Match case"), this);
+    chkWholeWord = new QCheckBox(tr("Whole word"), this);
+    chkRegex = new QCheckBox(tr("Regular expression"), this);
+    chkRegex->setToolTip(tr("\\1 to \\9 in the replacement stand for the groups"));
+    chkInSelection = new QCheckBox(tr("In selection"), this);
+    btnReplace = new QPushButton(tr("Replace"), this);
+    btnReplaceAll = new QPushButton(tr("Replace All"), this);
     for (QPushButton *b : {btnReplace, btnReplaceAll})
         b->setAutoDefault(false);
     lblStatus = new QLabel(this);
@@ -253,7 +251,7 @@ void FindBar::incremental() {
         m_current = {};
         setNotice(m_finder.errorText().isEmpty()
                       ? QString()
-                      : QStringLiteral("Bad expression: ") + m_finder.errorText());
+                      : tr("Bad expression: %1").arg(m_finder.errorText()));
         send(e, Sci::SCI_SETSEL, m_anchor, m_anchor);
         startCount();
         refreshMarks();
@@ -266,14 +264,14 @@ void FindBar::incremental() {
     if (!m.found()) {
         m = m_finder.next(text, sc, sc.begin);
         if (m.found())
-            notice = QStringLiteral("Continued from the top");
+            notice = tr("Continued from the top");
     }
     if (m.found()) {
         select(m);
         emit searched();
     } else {
         m_current = {};
-        notice = QStringLiteral("Not found");
+        notice = tr("Not found");
     }
     setNotice(notice);
     startCount();
@@ -293,7 +291,7 @@ bool FindBar::findNext() {
     QString notice;
     if (!m.found()) {
         m = m_finder.next(text, sc, sc.begin);
-        notice = m.found() ? QStringLiteral("Continued from the top") : QStringLiteral("Not found");
+        notice = m.found() ? tr("Continued from the top") : tr("Not found");
     }
     if (!showMatch(m, notice))
         return false;
@@ -317,8 +315,7 @@ bool FindBar::findPrevious() {
     QString notice;
     if (!m.found()) {
         m = m_finder.previous(text, sc, sc.end);
-        notice =
-            m.found() ? QStringLiteral("Continued from the bottom") : QStringLiteral("Not found");
+        notice = m.found() ? tr("Continued from the bottom") : tr("Not found");
     }
     if (!showMatch(m, notice))
         return false;
@@ -396,10 +393,9 @@ void FindBar::replaceAll() {
         EditorText::applyReplacements(e, changes);
         w->updateModified();
     }
-    setNotice(matches.isEmpty() ? QStringLiteral("No replacements made")
-                                : CountText(matches.size(), QStringLiteral("replacement"),
-                                            QStringLiteral("replacements")) +
-                                      QStringLiteral(" made"));
+    setNotice(matches.isEmpty()     ? tr("No replacements made")
+              : matches.size() == 1 ? tr("%n replacement made", nullptr, 1)
+                                    : tr("%n replacements made", nullptr, int(matches.size())));
     startCount();
     refreshMarks();
 }
@@ -423,7 +419,7 @@ void FindBar::inSelectionToggled(bool on) {
     if (on && end <= start) {
         const QSignalBlocker quiet(chkInSelection);
         chkInSelection->setChecked(false);
-        setNotice(QStringLiteral("Select the text to search in first"));
+        setNotice(tr("Select the text to search in first"));
         return;
     }
     markScope(start, end);
@@ -501,16 +497,17 @@ void FindBar::setNotice(const QString &notice) {
     QString count;
     if (m_finder.canSearch()) {
         if (m_countFrom >= 0)
-            count = QStringLiteral("counting...");
+            count = tr("counting...");
         else if (m_countTotal > 0 && m_countHasCurrent && m_current.found())
-            count = QStringLiteral("%1 of %2").arg(m_countBefore + 1).arg(m_countTotal);
+            count = tr("%1 of %2").arg(m_countBefore + 1).arg(m_countTotal);
         else if (m_countTotal > 0)
-            count = CountText(m_countTotal, QStringLiteral("match"), QStringLiteral("matches"));
+            count = m_countTotal == 1 ? tr("%n match", nullptr, 1)
+                                      : tr("%n matches", nullptr, int(m_countTotal));
     }
     QStringList parts;
     if (!notice.isEmpty())
         parts << notice;
-    if (!count.isEmpty() && notice != QStringLiteral("Not found"))
+    if (!count.isEmpty() && notice != tr("Not found"))
         parts << count;
     lblStatus->setText(parts.join(QStringLiteral(" \u00B7 ")));
 }

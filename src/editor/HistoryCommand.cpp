@@ -10,19 +10,19 @@
 
 HistoryCommand::HistoryCommand(NotepadContext &window)
     : QObject(window.commandWindow()), w(&window) {
-    actFileHistory = new QAction(QStringLiteral("History..."), window.commandWindow());
+    actFileHistory = new QAction(tr("History..."), window.commandWindow());
     actFileHistory->setObjectName(QStringLiteral("actFileHistory"));
     connect(actFileHistory, &QAction::triggered, this, &HistoryCommand::actFileHistoryExecute);
 }
 
 void HistoryCommand::actFileHistoryExecute() {
     if (w->document().isUntitled()) {
-        w->showStatus(QStringLiteral("An untitled text has no history yet: save it first."));
+        w->showStatus(tr("An untitled text has no history yet: save it first."));
         return;
     }
     VersionStore *store = VersionKeeping::store();
     if (!store) {
-        Warning(QStringLiteral("History"), QStringLiteral("No versions are kept in this session."));
+        Warning(tr("History"), tr("No versions are kept in this session."));
         return;
     }
     if (w->document().isModified() && !w->saveFile(w->document().fileName()))

@@ -45,8 +45,8 @@ void NotepadDiskMerge::checkFileOnDisk() {
         // Gone: nothing to reload. The window's text is now the only copy: it counts as
         // unsaved (Close and Exit ask) and the title and status say so until it is saved.
         doc.deletedOnDisk();
-        w.showStatus(Clock::dateTimeText() + QStringLiteral(" - File Missing (") +
-                     nameOnly(doc.fileName()) + QLatin1Char(')'));
+        w.showStatus(
+            tr("%1 - File Missing (%2)").arg(Clock::dateTimeText(), nameOnly(doc.fileName())));
         w.updateModified();
         return;
     }
@@ -64,7 +64,7 @@ void NotepadDiskMerge::checkFileOnDisk() {
         takeInOutsideChange(false);
         return;
     }
-    if (Ask(nameOnly(doc.fileName()) + QStringLiteral("\n\rFile has changed, reload?")) ==
+    if (Ask(nameOnly(doc.fileName()) + QStringLiteral("\n\r") + tr("File has changed, reload?")) ==
         ModalSeam::Yes)
         emit reloadWanted(doc.fileName(), doc.encoding());
 }
@@ -90,7 +90,7 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
         disk = AtomicFile::read(fileName);
     } catch (const IoError &error) {
         if (saving) {
-            Warning(QStringLiteral("Save"), error.message());
+            Warning(tr("Save"), error.message());
             return OutsideChange::Cancelled;
         }
         w.showStatus(error.message());
@@ -127,9 +127,8 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::takeInOutsideChange(bool savin
         w.markUnmodified();
     else
         w.updateModified();
-    w.showStatus(Clock::dateTimeText() +
-                 QStringLiteral(" - Merged a change made outside Quillet (") + nameOnly(fileName) +
-                 QLatin1Char(')'));
+    w.showStatus(tr("%1 - Merged a change made outside Quillet (%2)")
+                     .arg(Clock::dateTimeText(), nameOnly(fileName)));
     return OutsideChange::Merged;
 }
 
@@ -140,23 +139,21 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk,
     const QString name = nameOnly(fileName);
     QString question = name + QStringLiteral("\n\r");
     question += reason == Reason::Overlapping
-                    ? QStringLiteral("The file was changed outside Quillet on the same "
-                                     "lines as your unsaved changes.")
+                    ? tr("The file was changed outside Quillet on the same "
+                         "lines as your unsaved changes.")
                 : reason == Reason::TooBig
-                    ? QStringLiteral("The file was changed outside Quillet, and it is "
-                                     "too big to merge with your unsaved changes.")
-                    : QStringLiteral("The file was changed outside Quillet, and it no longer "
-                                     "reads as ") +
-                          TextEncoding::displayName(w.document().encoding(), false) +
-                          QStringLiteral(", so it cannot be merged with your unsaved changes.");
-    question += saving ? QStringLiteral("\n\rYes: save your text; the other version opens in a "
-                                        "new window.")
-                       : QStringLiteral("\n\rYes: keep your text here; the other version opens "
-                                        "in a new window.");
-    question += QStringLiteral("\n\rNo: show the other version here; your text moves to a new "
-                               "window.");
-    question += saving ? QStringLiteral("\n\rCancel: save nothing.")
-                       : QStringLiteral("\n\rCancel: change nothing.");
+                    ? tr("The file was changed outside Quillet, and it is "
+                         "too big to merge with your unsaved changes.")
+                    : tr("The file was changed outside Quillet, and it no longer reads as %1, "
+                         "so it cannot be merged with your unsaved changes.")
+                          .arg(TextEncoding::displayName(w.document().encoding(), false));
+    question += QStringLiteral("\n\r") +
+                (saving ? tr("Yes: save your text; the other version opens in a new window.")
+                        : tr("Yes: keep your text here; the other version opens in a new window."));
+    question += QStringLiteral("\n\r") +
+                tr("No: show the other version here; your text moves to a new window.");
+    question += QStringLiteral("\n\r") +
+                (saving ? tr("Cancel: save nothing.") : tr("Cancel: change nothing."));
     switch (AskYesNoCancel(question)) {
     case ModalSeam::Yes:
         if (disk.isNull()) {
@@ -176,8 +173,7 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk,
                     reason = Reason::NotInEncoding;
             }
         }
-        openUnsavedWindow(disk, QStringLiteral("The version of ") + name +
-                                    QStringLiteral(" changed outside Quillet"));
+        openUnsavedWindow(disk, tr("The version of %1 changed outside Quillet").arg(name));
         // The other version is now in front of the user: the window's next save may replace
         // it. A version that is not the file's encoding is kept only as the file's time and
         // size, so the next save does not merge against it.
@@ -185,12 +181,11 @@ NotepadDiskMerge::OutsideChange NotepadDiskMerge::askToKeepBoth(QByteArray disk,
                                        reason != Reason::NotInEncoding &&
                                            diskSize <= WindowDocument::kMergeBytes &&
                                            disk.size() <= WindowDocument::kMergeBytes);
-        w.showStatus(Clock::dateTimeText() + QStringLiteral(" - Kept both versions of ") + name +
-                     QStringLiteral(": the other one is in a new window"));
+        w.showStatus(tr("%1 - Kept both versions of %2: the other one is in a new window")
+                         .arg(Clock::dateTimeText(), name));
         return OutsideChange::KeptBoth;
     case ModalSeam::No:
-        openUnsavedWindow(EditorText::bytes(w.editor()),
-                          QStringLiteral("Your unsaved text of ") + name);
+        openUnsavedWindow(EditorText::bytes(w.editor()), tr("Your unsaved text of %1").arg(name));
         emit reloadWanted(fileName, w.document().encoding());
         return OutsideChange::TookTheirs;
     default:

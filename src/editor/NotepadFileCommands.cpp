@@ -41,8 +41,8 @@
 
 namespace {
 
-const QString kSwitchingNotice =
-    QStringLiteral("Switching from CTD/STXT mode, so editor is being cleared!");
+const char *const kSwitchingNotice = QT_TRANSLATE_NOOP(
+    "NotepadFileCommands", "Switching from CTD/STXT mode, so editor is being cleared!");
 
 QString nameOnly(const QString &path) {
     return QFileInfo(path).fileName();
@@ -159,15 +159,14 @@ bool NotepadFileCommands::load(const QString &name, const QByteArray &encoding) 
         try {
             read = readConverted(w.editor(), name, encoding, styled);
             if (!encoding.isEmpty() && !read.error.isEmpty()) {
-                Warning(QStringLiteral("Open"),
-                        nameOnly(name) + QStringLiteral("\n\r") + read.error);
+                Warning(tr("Open"), nameOnly(name) + QStringLiteral("\n\r") + read.error);
                 return false;
             }
             // A pipe or a device named like a file would block the window or never end.
             document = read.converted ? std::move(read.document)
                                       : EditorText::readFile(w.editor(), name, styled);
         } catch (const IoError &error) {
-            Warning(QStringLiteral("Open"), error.message());
+            Warning(tr("Open"), error.message());
             return false;
         }
         w.hideSearchResults();
@@ -190,8 +189,7 @@ bool NotepadFileCommands::load(const QString &name, const QByteArray &encoding) 
     watchFile();
 
     w.applyEditorSettings();
-    w.showStatus(Clock::dateTimeText() + QStringLiteral(" - File Opened (") + nameOnly(name) +
-                 QLatin1Char(')'));
+    w.showStatus(tr("%1 - File Opened (%2)").arg(Clock::dateTimeText(), nameOnly(name)));
     w.markUnmodified();
     w.shell().shellAddRecentFile(name);
     w.shell().setShellCurrentFolder(folderOf(name));
@@ -209,7 +207,7 @@ bool NotepadFileCommands::opensSlowly(const QString &name) {
 }
 
 QString NotepadFileCommands::openingTitle(const QString &name) {
-    return QStringLiteral("Quillet [") + nameOnly(name) + QStringLiteral("] - opening");
+    return tr("Quillet [%1] - opening").arg(nameOnly(name));
 }
 
 void NotepadFileCommands::loadWhenShown(const QString &name) {
@@ -217,7 +215,7 @@ void NotepadFileCommands::loadWhenShown(const QString &name) {
     w.setBusy(true); // nothing typed into the empty editor meanwhile
     QWidget *window = w.commandWindow();
     window->setWindowTitle(openingTitle(name));
-    w.setStatusMessage(QStringLiteral("Opening ") + nameOnly(name) + QStringLiteral("..."));
+    w.setStatusMessage(tr("Opening %1...").arg(nameOnly(name)));
     // The load starts just after the window is first painted on screen (windowExposed), or
     // after a second where the system never says so.
     if (QWindow *handle = window->windowHandle())
@@ -278,9 +276,9 @@ bool NotepadFileCommands::preparePlainText(PlainSave *out) {
     }
     // A character the encoding cannot hold is never replaced: the user saves in UTF-8, or
     // nothing is written and the caret shows the character.
-    const QString question =
-        encoded.error + QStringLiteral("\n\rYes: save the file as UTF-8 instead.") +
-        QStringLiteral("\n\rNo or Cancel: save nothing; the caret goes to the character.");
+    const QString question = encoded.error + QStringLiteral("\n\r") +
+                             tr("Yes: save the file as UTF-8 instead.") + QStringLiteral("\n\r") +
+                             tr("No or Cancel: save nothing; the caret goes to the character.");
     if (AskYesNoCancel(question) == ModalSeam::Yes) {
         out->encoding = TextEncoding::kUtf8;
         out->bom = false;
@@ -314,7 +312,7 @@ void NotepadFileCommands::showCharacter(const QByteArray &text, qsizetype offset
 bool NotepadFileCommands::writePlainText(const QString &name, const PlainSave &plain) {
     QString error;
     if (!AtomicFile::tryWrite(name, plain.bytes, &error)) {
-        Warning(QStringLiteral("Save"), error);
+        Warning(tr("Save"), error);
         return false;
     }
     return true;
@@ -322,7 +320,7 @@ bool NotepadFileCommands::writePlainText(const QString &name, const PlainSave &p
 
 bool NotepadFileCommands::save(const QString &name) {
     if (w.isImportRunning()) {
-        w.showStatus(QStringLiteral("Please wait for the import to end."));
+        w.showStatus(tr("Please wait for the import to end."));
         return false;
     }
     m_watch->suspend();
@@ -374,10 +372,9 @@ bool NotepadFileCommands::save(const QString &name) {
     w.markUnmodified();
     w.changeMarks()->markSaved();
     w.shell().shellAddRecentFile(doc.fileName());
-    w.showStatus(Clock::dateTimeText() + QStringLiteral(" - File Saved (") +
-                 nameOnly(doc.fileName()) +
-                 (merged ? QStringLiteral("), with a change made outside Quillet merged in")
-                         : QStringLiteral(")")));
+    w.showStatus((merged ? tr("%1 - File Saved (%2), with a change made outside Quillet merged in")
+                         : tr("%1 - File Saved (%2)"))
+                     .arg(Clock::dateTimeText(), nameOnly(doc.fileName())));
     w.showModeParts();
     w.focusEditor();
     w.refreshNow();
@@ -388,15 +385,14 @@ bool NotepadFileCommands::save(const QString &name) {
 bool NotepadFileCommands::leaveContent(const QString &question) {
     if (w.isImportRunning()) {
         // The worker is writing the document: nothing may replace or save it meanwhile.
-        w.showStatus(QStringLiteral("Please wait for the import to end."));
+        w.showStatus(tr("Please wait for the import to end."));
         return false;
     }
     const WindowDocument &doc = w.document();
     if (doc.isModified()) {
         // Esc and the close box answer Cancel: a stray key never throws text away.
-        const QString named =
-            (doc.isUntitled() ? QStringLiteral("Untitled") : nameOnly(doc.fileName())) +
-            QStringLiteral("\n\r") + question;
+        const QString named = (doc.isUntitled() ? tr("Untitled") : nameOnly(doc.fileName())) +
+                              QStringLiteral("\n\r") + question;
         switch (AskYesNoCancel(named)) {
         case ModalSeam::Yes:
             // A save writes the section order as well; not saved (failed, or Save As
@@ -425,26 +421,25 @@ void NotepadFileCommands::stopWatching() {
 }
 
 void NotepadFileCommands::actFileNewExecute() {
-    if (!leaveContent(QStringLiteral("File is modified, save first?")))
+    if (!leaveContent(tr("File is modified, save first?")))
         return;
     w.clearEditor();
     w.documentState().becomeUntitled();
     watchFile();
     w.markUnmodified();
-    w.commandWindow()->setWindowTitle(QStringLiteral("Quillet - Untitled"));
-    w.showStatus(Clock::dateTimeText() + QStringLiteral(" - File Created"));
+    w.commandWindow()->setWindowTitle(tr("Quillet - Untitled"));
+    w.showStatus(tr("%1 - File Created").arg(Clock::dateTimeText()));
     w.editor()->setFocus();
     w.refreshNow();
 }
 
 void NotepadFileCommands::actFileOpenExecute() {
-    const QString name =
-        Modal().openFileName(w.commandWindow(), QStringLiteral("Open"),
-                             w.shell().shellCurrentFolder(), FileFilters::quilletFiles());
+    const QString name = Modal().openFileName(
+        w.commandWindow(), tr("Open"), w.shell().shellCurrentFolder(), FileFilters::quilletFiles());
     if (name.isEmpty())
         return;
     // The opened file replaces the window's text.
-    if (!leaveContent(QStringLiteral("File is modified, save first?")))
+    if (!leaveContent(tr("File is modified, save first?")))
         return;
     load(name);
 }
@@ -462,8 +457,8 @@ void NotepadFileCommands::actFileSaveAsExecute() {
 
 bool NotepadFileCommands::runSaveAs() {
     QString name =
-        Modal().saveFileName(w.commandWindow(), QStringLiteral("Save As"),
-                             w.shell().shellCurrentFolder(), FileFilters::quilletFiles());
+        Modal().saveFileName(w.commandWindow(), tr("Save As"), w.shell().shellCurrentFolder(),
+                             FileFilters::quilletFiles());
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).fileName().endsWith('.'))
@@ -488,7 +483,7 @@ bool NotepadFileCommands::leaveSectionedMode() {
     if (w.document().isModified() ? !saveSectionedDocument(name, name)
                                   : !w.sections()->flushDelayedWrite())
         return false;
-    w.shell().shellShowBalloon(kSwitchingNotice);
+    w.shell().shellShowBalloon(tr(kSwitchingNotice));
     // The document is no longer sectioned; the colouring changes with the save's new name.
     w.documentState().setMode(DocumentMode::PlainText);
     w.hideSectionPanel();
@@ -498,18 +493,20 @@ bool NotepadFileCommands::leaveSectionedMode() {
 }
 
 void NotepadFileCommands::actFileNewSTXTExecute() {
-    newBlankDocument(QStringLiteral("Sectioned TXT Document (*.stxt)"), QStringLiteral(".stxt"));
+    newBlankDocument(tr("Sectioned TXT Document") + QStringLiteral(" (*.stxt)"),
+                     QStringLiteral(".stxt"));
 }
 
 void NotepadFileCommands::actFileNewCTDExecute() {
-    newBlankDocument(QStringLiteral("Compressed TXT Document (*.ctd)"), QStringLiteral(".ctd"));
+    newBlankDocument(tr("Compressed TXT Document") + QStringLiteral(" (*.ctd)"),
+                     QStringLiteral(".ctd"));
 }
 
 void NotepadFileCommands::newBlankDocument(const QString &filter, const QString &extension) {
     // The window's text is replaced: it is left first, as New does.
-    if (!leaveContent(QStringLiteral("File is modified, save first?")))
+    if (!leaveContent(tr("File is modified, save first?")))
         return;
-    QString name = Modal().saveFileName(w.commandWindow(), QStringLiteral("Save As"),
+    QString name = Modal().saveFileName(w.commandWindow(), tr("Save As"),
                                         w.shell().shellCurrentFolder(), filter);
     if (name.isEmpty())
         return;
@@ -570,7 +567,7 @@ void NotepadFileCommands::fillSaveEncodingMenu(QMenu *menu) {
     menu->clear();
     const WindowDocument &doc = w.document();
     QList<TextEncoding::Choice> choices = TextEncoding::commonEncodings();
-    choices.insert(1, {QStringLiteral("Unicode (UTF-8 with BOM)"), TextEncoding::kUtf8});
+    choices.insert(1, {tr("Unicode (UTF-8 with BOM)"), TextEncoding::kUtf8});
     for (qsizetype i = 0; i < choices.size(); ++i) {
         const TextEncoding::Choice &choice = choices[i];
         // UTF-16 and UTF-32 are written with their mark, or no program could tell them.
@@ -612,21 +609,21 @@ bool NotepadFileCommands::reopenWithEncoding(const QByteArray &encoding) {
     if (doc.isUntitled() || doc.isSectioned())
         return false;
     const QString name = doc.fileName();
-    if (!leaveContent(QStringLiteral("Reopening it with another encoding discards your unsaved "
-                                     "changes. Save first?")))
+    if (!leaveContent(tr("Reopening it with another encoding discards your unsaved "
+                         "changes. Save first?")))
         return false;
     return load(name, encoding);
 }
 
 void NotepadFileCommands::mnuOpenMRUClick(const QString &path) {
     // A file gone since the menu opened does nothing, and nothing is asked.
-    if (!QFileInfo::exists(path) || !leaveContent(QStringLiteral("Save current file first?")))
+    if (!QFileInfo::exists(path) || !leaveContent(tr("Save current file first?")))
         return;
     load(path);
 }
 
 void NotepadFileCommands::actAppExitExecute() {
-    if (!leaveContent(QStringLiteral("Save file first?")))
+    if (!leaveContent(tr("Save file first?")))
         return; // not saved, or cancelled: the window stays open
     const QStringList args = w.shell().shellStartArgs();
     const bool singleFileProcess =
@@ -639,7 +636,7 @@ void NotepadFileCommands::actAppExitExecute() {
 void NotepadFileCommands::actHelpContentsExecute() {
     const QString help = VersionInfo::helpFile();
     if (!QFileInfo::exists(help)) {
-        Warning(QStringLiteral("Help"), QStringLiteral("The help file is missing:\n\r") + help);
+        Warning(tr("Help"), tr("The help file is missing:") + QStringLiteral("\n\r") + help);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(help));

@@ -31,39 +31,40 @@ NotepadMarkupCommands::NotepadMarkupCommands(NotepadContext &window)
     using K = QKeySequence;
     using P = CommandIcons::Command;
     const auto C = Qt::CTRL, S = Qt::SHIFT, A = Qt::ALT;
-    actFormatBold = markup("actFormatBold", "Bold", "B", Form::Wrap, K(C | Qt::Key_B), P::TagBold);
+    actFormatBold =
+        markup("actFormatBold", tr("Bold"), "B", Form::Wrap, K(C | Qt::Key_B), P::TagBold);
     actFormatItalic =
-        markup("actFormatItalic", "Italic", "I", Form::Wrap, K(C | Qt::Key_I), P::TagItalic);
-    actFormatUnderline = markup("actFormatUnderline", "Underline", "U", Form::Wrap,
+        markup("actFormatItalic", tr("Italic"), "I", Form::Wrap, K(C | Qt::Key_I), P::TagItalic);
+    actFormatUnderline = markup("actFormatUnderline", tr("Underline"), "U", Form::Wrap,
                                 K(C | Qt::Key_U), P::TagUnderline);
-    actAlignLeft =
-        markup("actAlignLeft", "Align Left", "LEFT", Form::Wrap, K(C | Qt::Key_L), P::TagAlignLeft);
-    actAlignCenter = markup("actAlignCenter", "Align Center", "CENTER", Form::Wrap,
+    actAlignLeft = markup("actAlignLeft", tr("Align Left"), "LEFT", Form::Wrap, K(C | Qt::Key_L),
+                          P::TagAlignLeft);
+    actAlignCenter = markup("actAlignCenter", tr("Align Center"), "CENTER", Form::Wrap,
                             K(C | Qt::Key_E), P::TagAlignCenter);
-    actAlignRight = markup("actAlignRight", "Align Right", "RIGHT", Form::Wrap, K(C | Qt::Key_R),
-                           P::TagAlignRight);
-    actFormatSpeech = markup("actFormatSpeech", "Speech", "SPEECH", Form::Wrap,
+    actAlignRight = markup("actAlignRight", tr("Align Right"), "RIGHT", Form::Wrap,
+                           K(C | Qt::Key_R), P::TagAlignRight);
+    actFormatSpeech = markup("actFormatSpeech", tr("Speech"), "SPEECH", Form::Wrap,
                              K(C | S | A | Qt::Key_S), P::TagSpeech);
-    actFormatThought = markup("actFormatThought", "Thought", "THOUGHT", Form::Wrap,
+    actFormatThought = markup("actFormatThought", tr("Thought"), "THOUGHT", Form::Wrap,
                               K(C | S | Qt::Key_T), P::TagThought);
-    actHeader01 = markup("actHeader01", "Header 01", "H1", Form::StrippedWrap,
+    actHeader01 = markup("actHeader01", tr("Header 01"), "H1", Form::StrippedWrap,
                          K(C | S | Qt::Key_F1), P::TagHeading1);
-    actHeader02 = markup("actHeader02", "Header 02", "H2", Form::StrippedWrap,
+    actHeader02 = markup("actHeader02", tr("Header 02"), "H2", Form::StrippedWrap,
                          K(C | S | Qt::Key_F2), P::TagHeading2);
-    actHeader03 = markup("actHeader03", "Header 03", "H3", Form::StrippedWrap,
+    actHeader03 = markup("actHeader03", tr("Header 03"), "H3", Form::StrippedWrap,
                          K(C | S | Qt::Key_F3), P::TagHeading3);
-    actHeader04 = markup("actHeader04", "Header 04", "H4", Form::StrippedWrap,
+    actHeader04 = markup("actHeader04", tr("Header 04"), "H4", Form::StrippedWrap,
                          K(C | S | Qt::Key_F4), P::TagHeading4);
-    actFormatMono = markup("actFormatMono", "Monospaced", "MONO", Form::StrippedWrap,
+    actFormatMono = markup("actFormatMono", tr("Monospaced"), "MONO", Form::StrippedWrap,
                            K(C | Qt::Key_M), P::TagMono);
-    actHeaderTitle =
-        markup("actHeaderTitle", "Title", "TITLE", Form::Block, K(C | S | Qt::Key_F5), P::TagTitle);
-    actHeaderScene =
-        markup("actHeaderScene", "Scene", "SCENE", Form::Block, K(C | S | Qt::Key_F6), P::TagScene);
+    actHeaderTitle = markup("actHeaderTitle", tr("Title"), "TITLE", Form::Block,
+                            K(C | S | Qt::Key_F5), P::TagTitle);
+    actHeaderScene = markup("actHeaderScene", tr("Scene"), "SCENE", Form::Block,
+                            K(C | S | Qt::Key_F6), P::TagScene);
     actFormatQuote =
-        markup("actFormatQuote", "Quote", "QUOTE", Form::Block, K(C | Qt::Key_Q), P::TagQuote);
-    actTagsBreak =
-        markup("actTagsBreak", "Break", "BREAK", Form::Single, K(C | A | Qt::Key_B), P::TagBreak);
+        markup("actFormatQuote", tr("Quote"), "QUOTE", Form::Block, K(C | Qt::Key_Q), P::TagQuote);
+    actTagsBreak = markup("actTagsBreak", tr("Break"), "BREAK", Form::Single, K(C | A | Qt::Key_B),
+                          P::TagBreak);
 
     static const std::pair<const char *, const char *> fields[] = {
         {"actZestTitle", "#TITLE#"},
@@ -104,25 +105,25 @@ NotepadMarkupCommands::NotepadMarkupCommands(NotepadContext &window)
 void NotepadMarkupCommands::buildMenus() {
     popTags = new QMenu(w->commandWindow());
     popTags->setObjectName(QStringLiteral("popTags"));
-    QMenu *headings = popTags->addMenu(QStringLiteral("Headings"));
+    QMenu *headings = popTags->addMenu(tr("Headings"));
     headings->addActions({actHeaderTitle, actHeaderScene});
     headings->addSeparator();
     headings->addActions({actHeader01, actHeader02, actHeader03, actHeader04});
-    QMenu *align = popTags->addMenu(QStringLiteral("Align"));
+    QMenu *align = popTags->addMenu(tr("Align"));
     align->addActions({actAlignLeft, actAlignRight, actAlignCenter});
-    QMenu *format = popTags->addMenu(QStringLiteral("Format"));
+    QMenu *format = popTags->addMenu(tr("Format"));
     format->addActions({actFormatBold, actFormatItalic, actFormatUnderline});
     format->addSeparator();
     format->addActions({actFormatQuote, actFormatSpeech, actFormatThought, actFormatMono});
     popTags->addSeparator();
-    popTags->addMenu(QStringLiteral("Other Tags"))->addAction(actTagsBreak);
+    popTags->addMenu(tr("Other Tags"))->addAction(actTagsBreak);
 
     popZestTags = new QMenu(w->commandWindow());
     popZestTags->setObjectName(QStringLiteral("popZestTags"));
-    popZestTags->addMenu(QStringLiteral("Properties"))->addActions(zestTags.mid(0, 12));
-    popZestTags->addMenu(QStringLiteral("Library Related"))->addActions(zestTags.mid(12, 5));
+    popZestTags->addMenu(tr("Properties"))->addActions(zestTags.mid(0, 12));
+    popZestTags->addMenu(tr("Library Related"))->addActions(zestTags.mid(12, 5));
     popZestTags->addSeparator();
-    QMenu *standard = popZestTags->addMenu(QStringLiteral("Standard"));
+    QMenu *standard = popZestTags->addMenu(tr("Standard"));
     standard->addActions(zestTags.mid(17, 3));
     standard->addSeparator();
     standard->addActions(zestTags.mid(20, 2));

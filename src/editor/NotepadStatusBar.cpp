@@ -50,12 +50,12 @@ NotepadStatusBar::NotepadStatusBar(QStatusBar *bar) : QObject(bar) {
     m_mode = fieldLabel(QStringLiteral("stMode"));
     m_modified = fieldLabel(QStringLiteral("stModified"));
 
-    m_lineEndMenu = new QMenu(QStringLiteral("Line Ends"), bar);
+    m_lineEndMenu = new QMenu(tr("Line Ends"), bar);
     m_lineEndMenu->setObjectName(QStringLiteral("popLineEnds"));
     for (const auto &[style, label] :
-         {std::pair{LineEnd::Lf, QStringLiteral("Convert to &LF (Linux, macOS)")},
-          std::pair{LineEnd::CrLf, QStringLiteral("Convert to C&R LF (Windows)")},
-          std::pair{LineEnd::Cr, QStringLiteral("Convert to &CR (classic Mac OS)")}}) {
+         {std::pair{LineEnd::Lf, tr("Convert to &LF (Linux, macOS)")},
+          std::pair{LineEnd::CrLf, tr("Convert to C&R LF (Windows)")},
+          std::pair{LineEnd::Cr, tr("Convert to &CR (classic Mac OS)")}}) {
         QAction *item = m_lineEndMenu->addAction(label);
         item->setData(int(style));
         item->setCheckable(true);
@@ -66,26 +66,25 @@ NotepadStatusBar::NotepadStatusBar(QStatusBar *bar) : QObject(bar) {
         for (QAction *a : m_lineEndMenu->actions())
             a->setChecked(LineEnd(a->data().toInt()) == m_lineEnd);
     });
-    m_lineEnds =
-        fieldButton(QStringLiteral("btnLineEnds"),
-                    QStringLiteral("How lines end: click to convert the text"), m_lineEndMenu);
+    m_lineEnds = fieldButton(QStringLiteral("btnLineEnds"),
+                             tr("How lines end: click to convert the text"), m_lineEndMenu);
 
-    m_encodingMenu = new QMenu(QStringLiteral("Encoding"), bar);
+    m_encodingMenu = new QMenu(tr("Encoding"), bar);
     m_encodingMenu->setObjectName(QStringLiteral("popEncodingField"));
-    m_reopen = m_encodingMenu->addMenu(QStringLiteral("&Reopen with Encoding"));
+    m_reopen = m_encodingMenu->addMenu(tr("&Reopen with Encoding"));
     m_reopen->setObjectName(QStringLiteral("popEncoding"));
-    m_save = m_encodingMenu->addMenu(QStringLiteral("&Save with Encoding"));
+    m_save = m_encodingMenu->addMenu(tr("&Save with Encoding"));
     m_save->setObjectName(QStringLiteral("popSaveEncoding"));
     m_encoding = fieldButton(QStringLiteral("btnEncoding"),
-                             QStringLiteral("The file's encoding: click to reopen or save it "
-                                            "in another"),
+                             tr("The file's encoding: click to reopen or save it "
+                                "in another"),
                              m_encodingMenu);
 
     for (QWidget *field : {static_cast<QWidget *>(m_position), static_cast<QWidget *>(m_selection),
                            static_cast<QWidget *>(m_lineEnds), static_cast<QWidget *>(m_encoding),
                            static_cast<QWidget *>(m_mode), static_cast<QWidget *>(m_modified)})
         bar->addPermanentWidget(field);
-    m_position->setText(QStringLiteral("Ln 1, Col 1"));
+    m_position->setText(tr("Ln 1, Col 1"));
 }
 
 QString NotepadStatusBar::text(Field field) const {
@@ -117,16 +116,16 @@ void NotepadStatusBar::showCaret(QsciScintilla *editor) {
     const long column = editor->SendScintilla(Base::SCI_GETCOLUMN, static_cast<unsigned long>(pos));
     const long line =
         editor->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    m_position->setText(QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column + 1));
+    m_position->setText(tr("Ln %1, Col %2").arg(line + 1).arg(column + 1));
 
     const long start = editor->SendScintilla(Base::SCI_GETSELECTIONSTART);
     const long end = editor->SendScintilla(Base::SCI_GETSELECTIONEND);
     QString selection;
     if (end > start) {
         selection = end - start <= kCountedSelection
-                        ? QStringLiteral("Sel %1").arg(editor->SendScintilla(
+                        ? tr("Sel %1").arg(editor->SendScintilla(
                               Base::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start), end))
-                        : QStringLiteral("Sel %1 bytes").arg(end - start);
+                        : tr("Sel %1 bytes").arg(end - start);
     }
     if (selection != m_selection->text()) {
         m_selection->setText(selection);
@@ -141,15 +140,15 @@ void NotepadStatusBar::showModified(const QString &text) {
 QString NotepadStatusBar::modeName(DocumentMode mode) {
     switch (mode) {
     case DocumentMode::Configuration:
-        return QStringLiteral("Configuration");
+        return tr("Configuration");
     case DocumentMode::Template:
-        return QStringLiteral("Template");
+        return tr("Template");
     case DocumentMode::Sectioned:
-        return QStringLiteral("Sectioned");
+        return tr("Sectioned");
     case DocumentMode::PlainText:
         break;
     }
-    return QStringLiteral("Plain text");
+    return tr("Plain text");
 }
 
 void NotepadStatusBar::showDocument(LineEnd lineEnd, const QString &encoding, DocumentMode mode) {

@@ -29,7 +29,8 @@
 namespace {
 
 const QString kQuillet = QStringLiteral("Quillet");
-const QString kSaveFirst = QStringLiteral("File has changed do you wish to save first?");
+const char *const kSaveFirst =
+    QT_TRANSLATE_NOOP("NotepadTemplateCommands", "File has changed do you wish to save first?");
 
 } // namespace
 
@@ -45,17 +46,15 @@ NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
     };
     const QIcon newIcon = CommandIcons::icon(CommandIcons::Command::FileNewFromTemplate);
     const QIcon saveIcon = CommandIcons::icon(CommandIcons::Command::FileSaveAsTemplate);
-    actFileNewFromTemplate = make("actFileNewFromTemplate", QStringLiteral("New from Template"),
+    actFileNewFromTemplate = make("actFileNewFromTemplate", tr("New from Template"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     actFileNewFromTemplate->setIcon(newIcon);
-    actFileNewCTDFromTemplate =
-        make("actFileNewCTDFromTemplate", QStringLiteral("New CTD From Template"));
+    actFileNewCTDFromTemplate = make("actFileNewCTDFromTemplate", tr("New CTD From Template"));
     actFileNewCTDFromTemplate->setIcon(newIcon);
-    actFileSaveAsTemplate = make("actFileSaveAsTemplate", QStringLiteral("Save As Template"),
+    actFileSaveAsTemplate = make("actFileSaveAsTemplate", tr("Save As Template"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     actFileSaveAsTemplate->setIcon(saveIcon);
-    actCTDSaveAsTemplate =
-        make("actCTDSaveAsTemplate", QStringLiteral("Save CTD File as Template"));
+    actCTDSaveAsTemplate = make("actCTDSaveAsTemplate", tr("Save CTD File as Template"));
     actCTDSaveAsTemplate->setIcon(saveIcon);
     connect(actFileNewFromTemplate, &QAction::triggered, this,
             &NotepadTemplateCommands::actFileNewFromTemplateExecute);
@@ -77,7 +76,7 @@ NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
     actVarTime = variable("actVarTime", "@TIME");
     actVarComputerName = variable("actVarComputerName", "@COMPUTERNAME");
     actVarUsername = variable("actVarUsername", "@USERNAME");
-    actVarDoPrompt = make("actVarDoPrompt", QStringLiteral("Add Prompt"));
+    actVarDoPrompt = make("actVarDoPrompt", tr("Add Prompt"));
     connect(actVarDoPrompt, &QAction::triggered, this,
             &NotepadTemplateCommands::actVarDoPromptExecute);
 
@@ -88,19 +87,17 @@ NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
     };
     // The captions are the program's own, spelled so.
     actTempUseSepTrue =
-        option("actTempUseSepTrue", QStringLiteral("Use Separators : True"), "@OPTION:USESEP-TRUE");
-    actTempUseSepFalse = option("actTempUseSepFalse", QStringLiteral("Use Separators : False"),
-                                "@OPTION:USESEP-FALSE");
+        option("actTempUseSepTrue", tr("Use Separators : True"), "@OPTION:USESEP-TRUE");
+    actTempUseSepFalse =
+        option("actTempUseSepFalse", tr("Use Separators : False"), "@OPTION:USESEP-FALSE");
     actTempUseTimeStampTrue =
-        option("actTempUseTimeStampTrue", QStringLiteral("Use Time Stamp : True"),
-               "@OPTION:USETIMESTAMP-TRUE");
-    actTempUseTimeStampFalse =
-        option("actTempUseTimeStampFalse", QStringLiteral("Use Time Stamp : False"),
-               "@OPTION:USETIMESTAMP-FALSE");
+        option("actTempUseTimeStampTrue", tr("Use Time Stamp : True"), "@OPTION:USETIMESTAMP-TRUE");
+    actTempUseTimeStampFalse = option("actTempUseTimeStampFalse", tr("Use Time Stamp : False"),
+                                      "@OPTION:USETIMESTAMP-FALSE");
     actTempUseTitleTrue =
-        option("actTempUseTitleTrue", QStringLiteral("Use Title : True"), "@OPTION:USETITLE-TRUE");
-    actTempUseTitleFalse = option("actTempUseTitleFalse", QStringLiteral("Use Title : False"),
-                                  "@OPTION:USETITLE-FALSE");
+        option("actTempUseTitleTrue", tr("Use Title : True"), "@OPTION:USETITLE-TRUE");
+    actTempUseTitleFalse =
+        option("actTempUseTitleFalse", tr("Use Title : False"), "@OPTION:USETITLE-FALSE");
 
     popCTDTemplates = new QMenu(w->commandWindow());
     popCTDTemplates->setObjectName(QStringLiteral("popCTDTemplates"));
@@ -109,7 +106,7 @@ NotepadTemplateCommands::NotepadTemplateCommands(NotepadContext &window)
 }
 
 QMenu *NotepadTemplateCommands::createVariableMenu(QWidget *parent) {
-    auto *menu = new QMenu(QStringLiteral("Insert Variable"), parent);
+    auto *menu = new QMenu(tr("Insert Variable"), parent);
     menu->setObjectName(QStringLiteral("mnuInsertVariable"));
     menu->addActions(
         {actDoVarDate, actVarDateTime, actVarTime, actVarComputerName, actVarUsername});
@@ -169,14 +166,14 @@ QString NotepadTemplateCommands::chooseTemplate(const QStringList &paths, int ic
 
 void NotepadTemplateCommands::actFileNewFromTemplateExecute() {
     const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
-    if (!w->leaveContent(kSaveFirst))
+    if (!w->leaveContent(tr(kSaveFirst)))
         return;
     const QString path = chooseTemplate(TemplateFiles::TextTemplates(templatesFolder(), false),
                                         TfrmDLGTemplates::TextTemplateIcon);
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        w->shell().shellShowBalloon(QStringLiteral("Error loading template!"));
+        w->shell().shellShowBalloon(tr("Error loading template!"));
         return;
     }
     QByteArrayList lines;
@@ -188,20 +185,20 @@ void NotepadTemplateCommands::actFileNewFromTemplateExecute() {
     }
     expand(lines);
     showUntitledText(lines);
-    w->showStatus(Clock::dateTimeText() + QStringLiteral(" - File Created from (") +
-                  ExtractFileName(path) + QLatin1Char(')'));
+    w->showStatus(
+        tr("%1 - File Created from (%2)").arg(Clock::dateTimeText(), ExtractFileName(path)));
 }
 
 void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
     const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
-    if (!w->leaveContent(kSaveFirst))
+    if (!w->leaveContent(tr(kSaveFirst)))
         return;
-    QString name =
-        Modal().saveFileName(w->commandWindow(), QStringLiteral("Create new CTD File"),
-                             w->shell().shellCurrentFolder(), QStringLiteral("CTD Files (*.ctd)"));
+    QString name = Modal().saveFileName(w->commandWindow(), tr("Create new CTD File"),
+                                        w->shell().shellCurrentFolder(),
+                                        tr("CTD Files") + QStringLiteral(" (*.ctd)"));
     if (name.isEmpty()) {
-        Warning(kQuillet, QStringLiteral("Must supply new filename to create CTD File from "
-                                         "template!"));
+        Warning(kQuillet, tr("Must supply new filename to create CTD File from "
+                             "template!"));
         return;
     }
     name = TemplateFiles::NewDocumentName(name);
@@ -211,7 +208,7 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
         return;
     // The window keeps its content until the new document is there to replace it.
     if (!QFileInfo(path).isFile()) {
-        Warning(kQuillet, QStringLiteral("Error loading template!"));
+        Warning(kQuillet, tr("Error loading template!"));
         return;
     }
     if (w->shell().shellBackupEnabled() && QFileInfo(name).isFile())
@@ -220,8 +217,8 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {
-        Warning(kQuillet, QStringLiteral("Error! Unable to create output filename!\n\r") + name +
-                              QStringLiteral("\n\r") + e.message());
+        Warning(kQuillet, tr("Error! Unable to create output filename!") + QStringLiteral("\n\r") +
+                              name + QStringLiteral("\n\r") + e.message());
         return;
     }
     const DocumentDefaults &d = w->defaults();
@@ -233,7 +230,7 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
     }
     if (!w->loadFile(name))
         return;
-    w->showStatus(Clock::dateTimeText() + QStringLiteral(" - New file created from template!"));
+    w->showStatus(tr("%1 - New file created from template!").arg(Clock::dateTimeText()));
     if (w->sections()->sections().isEmpty())
         w->sections()->actCTDAddSectionExecute();
 }
@@ -244,14 +241,13 @@ QByteArray NotepadTemplateCommands::askTemplateName(const QString &prompt) {
         return QByteArray();
     const QByteArray name = CleanFileName(answer.toUtf8());
     if (name.isEmpty())
-        Warning(kQuillet,
-                QStringLiteral("\"%1\" holds no character a file name can keep.").arg(answer));
+        Warning(kQuillet, tr("\"%1\" holds no character a file name can keep.").arg(answer));
     return name;
 }
 
 void NotepadTemplateCommands::actFileSaveAsTemplateExecute() {
     const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
-    const QByteArray name = askTemplateName(QStringLiteral("Enter Name"));
+    const QByteArray name = askTemplateName(tr("Enter Name"));
     if (name.isEmpty())
         return;
     // Saving a template leaves the document's own modified state as it was.
@@ -263,15 +259,14 @@ void NotepadTemplateCommands::actFileSaveAsTemplateExecute() {
         Warning(kQuillet, e.message());
         return;
     }
-    w->shell().shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
-                                QLatin1Char(')'));
+    w->shell().shellShowBalloon(tr("Template Saved to (%1)").arg(ExtractFileName(path)));
 }
 
 void NotepadTemplateCommands::actCTDSaveAsTemplateExecute() {
     if (!w->document().isSectioned())
         return;
     const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
-    const QByteArray name = askTemplateName(QStringLiteral("Enter Template Name (No extension)"));
+    const QByteArray name = askTemplateName(tr("Enter Template Name (No extension)"));
     if (name.isEmpty())
         return;
     // The document as it is on disk: unsaved edits are not part of the template.
@@ -279,11 +274,10 @@ void NotepadTemplateCommands::actCTDSaveAsTemplateExecute() {
     try {
         path = TemplateFiles::SaveCtdTemplate(templatesFolder(), name, w->document().fileName());
     } catch (const IoError &) {
-        Warning(kQuillet, QStringLiteral("Error! Unable to create template!"));
+        Warning(kQuillet, tr("Error! Unable to create template!"));
         return;
     }
-    w->shell().shellShowBalloon(QStringLiteral("Template Saved to (") + ExtractFileName(path) +
-                                QLatin1Char(')'));
+    w->shell().shellShowBalloon(tr("Template Saved to (%1)").arg(ExtractFileName(path)));
 }
 
 void NotepadTemplateCommands::insertText(const QByteArray &text) {
@@ -298,8 +292,7 @@ void NotepadTemplateCommands::insertOption(const char *option) {
 
 void NotepadTemplateCommands::actVarDoPromptExecute() {
     QString label;
-    if (!Modal().inputText(kQuillet, QStringLiteral("Enter prompt:"), QString(), &label) ||
-        label.isEmpty())
+    if (!Modal().inputText(kQuillet, tr("Enter prompt:"), QString(), &label) || label.isEmpty())
         return;
     insertText("@PROMPT[" + label.toUtf8() + ']');
 }
@@ -321,7 +314,7 @@ void NotepadTemplateCommands::mnuCTDTemplateClick(const QString &path) {
         return;
     const auto focus = qScopeGuard([this] { w->editor()->setFocus(); });
     if (!QFileInfo(path).isFile()) {
-        Warning(kQuillet, QStringLiteral("Error loading template!"));
+        Warning(kQuillet, tr("Error loading template!"));
         return;
     }
     QByteArrayList lines;

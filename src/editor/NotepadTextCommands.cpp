@@ -14,7 +14,6 @@
 #include "platform/gui/ModalSeam.h"
 #include "storage/AtomicFile.h"
 #include "storage/CaseRule.h"
-#include "storage/CountText.h"
 #include "storage/IoError.h"
 #include "storage/LineTools.h"
 #include "storage/StrUtils.h"
@@ -97,43 +96,44 @@ NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
     w->editor()->installEventFilter(this);
     w->editor()->viewport()->installEventFilter(this);
     using K = QKeySequence;
-    actSelectNone = make("actSelectNone", "Select None", &NotepadTextCommands::actSelectNoneExecute,
-                         K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    actSelectNone =
+        make("actSelectNone", tr("Select None"), &NotepadTextCommands::actSelectNoneExecute,
+             K(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     actSelectionClear =
-        make("actSelectionClear", "Clear Selection", &NotepadTextCommands::actSelectionClearExecute,
-             K(Qt::CTRL | Qt::Key_Delete));
+        make("actSelectionClear", tr("Clear Selection"),
+             &NotepadTextCommands::actSelectionClearExecute, K(Qt::CTRL | Qt::Key_Delete));
     actSelectionTrim =
-        make("actSelectionTrim", "Trim", &NotepadTextCommands::actSelectionTrimExecute);
-    actSelectionTrimLeft = make("actSelectionTrimLeft", "Trim Left",
+        make("actSelectionTrim", tr("Trim"), &NotepadTextCommands::actSelectionTrimExecute);
+    actSelectionTrimLeft = make("actSelectionTrimLeft", tr("Trim Left"),
                                 &NotepadTextCommands::actSelectionTrimLeftExecute);
-    actSelectionTrimRight = make("actSelectionTrimRight", "Trim Right",
+    actSelectionTrimRight = make("actSelectionTrimRight", tr("Trim Right"),
                                  &NotepadTextCommands::actSelectionTrimRightExecute);
     actSelectionSort =
-        make("actSelectionSort", "Sort", &NotepadTextCommands::actSelectionSortExecute);
-    actSelectionSortReverse = make("actSelectionSortReverse", "Sort (Reverse)",
+        make("actSelectionSort", tr("Sort"), &NotepadTextCommands::actSelectionSortExecute);
+    actSelectionSortReverse = make("actSelectionSortReverse", tr("Sort (Reverse)"),
                                    &NotepadTextCommands::actSelectionSortReverseExecute);
-    actSelectionRemoveBlankLines = make("actSelectionRemoveBlankLines", "Remove Blank Lines",
+    actSelectionRemoveBlankLines = make("actSelectionRemoveBlankLines", tr("Remove Blank Lines"),
                                         &NotepadTextCommands::actSelectionRemoveBlankLinesExecute);
-    actSelectionWraptoGutter = make("actSelectionWraptoGutter", "Wrap to Gutter",
+    actSelectionWraptoGutter = make("actSelectionWraptoGutter", tr("Wrap to Gutter"),
                                     &NotepadTextCommands::actSelectionWraptoGutterExecute,
                                     K(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    actSelectionCountWords = make("actSelectionCountWords", "Count Words",
+    actSelectionCountWords = make("actSelectionCountWords", tr("Count Words"),
                                   &NotepadTextCommands::actSelectionCountWordsExecute);
 
-    actInsertComputerName = make("actInsertComputerName", "Computer Name",
+    actInsertComputerName = make("actInsertComputerName", tr("Computer Name"),
                                  &NotepadTextCommands::actInsertComputerNameExecute);
     actInsertUsername =
-        make("actInsertUsername", "Username", &NotepadTextCommands::actInsertUsernameExecute);
-    actInsertDate = make("actInsertDate", "Date", &NotepadTextCommands::actInsertDateExecute);
-    actInsertTime = make("actInsertTime", "Time", &NotepadTextCommands::actInsertTimeExecute);
-    actInsertDateTime =
-        make("actInsertDateTime", "Date and Time", &NotepadTextCommands::actInsertDateTimeExecute);
+        make("actInsertUsername", tr("Username"), &NotepadTextCommands::actInsertUsernameExecute);
+    actInsertDate = make("actInsertDate", tr("Date"), &NotepadTextCommands::actInsertDateExecute);
+    actInsertTime = make("actInsertTime", tr("Time"), &NotepadTextCommands::actInsertTimeExecute);
+    actInsertDateTime = make("actInsertDateTime", tr("Date and Time"),
+                             &NotepadTextCommands::actInsertDateTimeExecute);
     actInsertFilename =
-        make("actInsertFilename", "Filename", &NotepadTextCommands::actInsertFilenameExecute);
-    actInsertDirName =
-        make("actInsertDirName", "Directory Name", &NotepadTextCommands::actInsertDirNameExecute);
+        make("actInsertFilename", tr("Filename"), &NotepadTextCommands::actInsertFilenameExecute);
+    actInsertDirName = make("actInsertDirName", tr("Directory Name"),
+                            &NotepadTextCommands::actInsertDirNameExecute);
     actInsertFromFile =
-        make("actInsertFromFile", "From File", &NotepadTextCommands::actInsertFromFileExecute);
+        make("actInsertFromFile", tr("From File"), &NotepadTextCommands::actInsertFromFileExecute);
 
     auto transform = [this](const char *name, const QString &caption,
                             QByteArray (*fn)(const QByteArray &)) {
@@ -142,40 +142,40 @@ NotepadTextCommands::NotepadTextCommands(NotepadContext &window)
         connect(action, &QAction::triggered, this, [this, fn] { transformSelection(fn); });
         return action;
     };
-    actTextUppercase = transform("actTextUppercase", "Uppercase", UpperCase);
-    actTextLowercase = transform("actTextLowercase", "Lowercase", LowerCase);
-    actTextTitleCase = transform("actTextTitleCase", "Title Case", TitleCase);
-    actTextSentenceCase = transform("actTextSentenceCase", "Sentence Case", SentenceCase);
-    actTextReverse = transform("actTextReverse", "Reverse", ReverseText);
-    actTextURLEncode = transform("actTextURLEncode", "URL Encode", URLEncode);
-    actTextURLDecode = transform("actTextURLDecode", "URL Decode", URLDecode);
-    actTextEncrypt = transform("actTextEncrypt", "Encrypt", encrypt);
-    actTextDecrypt = transform("actTextDecrypt", "Decrypt", decrypt);
+    actTextUppercase = transform("actTextUppercase", tr("Uppercase"), UpperCase);
+    actTextLowercase = transform("actTextLowercase", tr("Lowercase"), LowerCase);
+    actTextTitleCase = transform("actTextTitleCase", tr("Title Case"), TitleCase);
+    actTextSentenceCase = transform("actTextSentenceCase", tr("Sentence Case"), SentenceCase);
+    actTextReverse = transform("actTextReverse", tr("Reverse"), ReverseText);
+    actTextURLEncode = transform("actTextURLEncode", tr("URL Encode"), URLEncode);
+    actTextURLDecode = transform("actTextURLDecode", tr("URL Decode"), URLDecode);
+    actTextEncrypt = transform("actTextEncrypt", tr("Encrypt"), encrypt);
+    actTextDecrypt = transform("actTextDecrypt", tr("Decrypt"), decrypt);
     const QString scramble =
-        QStringLiteral("A reversible scramble of the selected text, not encryption: anyone can "
-                       "undo it with Decrypt.");
+        tr("A reversible scramble of the selected text, not encryption: anyone can "
+           "undo it with Decrypt.");
     actTextEncrypt->setToolTip(scramble);
     actTextDecrypt->setToolTip(scramble);
 
     actSelectionGoogle =
-        make("actSelectionGoogle", "Search Google for Selection",
+        make("actSelectionGoogle", tr("Search Google for Selection"),
              &NotepadTextCommands::actSelectionGoogleExecute, K(Qt::CTRL | Qt::Key_G));
     actSelectionGoogleImage = make(
-        "actSelectionGoogleImage", "Search Google Image Search with Selection",
+        "actSelectionGoogleImage", tr("Search Google Image Search with Selection"),
         &NotepadTextCommands::actSelectionGoogleImageExecute, K(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     // Ctrl+F opens the find bar; the Find dialog stays in the Search menus.
-    actSearchFind = make("actSearchFind", "Find", &NotepadTextCommands::actSearchFindExecute);
-    actSearchFindBar = make("actSearchFindBar", "Find Bar",
+    actSearchFind = make("actSearchFind", tr("Find"), &NotepadTextCommands::actSearchFindExecute);
+    actSearchFindBar = make("actSearchFindBar", tr("Find Bar"),
                             &NotepadTextCommands::actSearchFindBarExecute, K(Qt::CTRL | Qt::Key_F));
     m_bar = new FindBar(*w, [this] { takeUserCaret(); });
     connect(m_bar, &FindBar::searched, this, [this] { m_barSearchedLast = true; });
     actSearchFindandReplace =
-        make("actSearchFindandReplace", "Find and Replace",
+        make("actSearchFindandReplace", tr("Find and Replace"),
              &NotepadTextCommands::actSearchFindandReplaceExecute, K(Qt::CTRL | Qt::Key_H));
-    actSearchFindAgain = make("actSearchFindAgain", "Find Again",
+    actSearchFindAgain = make("actSearchFindAgain", tr("Find Again"),
                               &NotepadTextCommands::actSearchFindAgainExecute, K(Qt::Key_F3));
     actToolsGotoLine =
-        make("actToolsGotoLine", "Goto Line", &NotepadTextCommands::actToolsGotoLineExecute);
+        make("actToolsGotoLine", tr("Goto Line"), &NotepadTextCommands::actToolsGotoLineExecute);
     using CommandIcons::Command;
     actSearchFind->setIcon(CommandIcons::icon(Command::Find));
     actSearchFindBar->setIcon(CommandIcons::icon(Command::Find));
@@ -194,9 +194,9 @@ QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent, QAction *select
     menu->addSeparator();
     menu->addAction(actSelectionClear);
     menu->addSeparator();
-    QMenu *trim = menu->addMenu(QStringLiteral("Trim"));
+    QMenu *trim = menu->addMenu(tr("Trim"));
     trim->addActions({actSelectionTrim, actSelectionTrimLeft, actSelectionTrimRight});
-    QMenu *sort = menu->addMenu(QStringLiteral("Sort"));
+    QMenu *sort = menu->addMenu(tr("Sort"));
     sort->addActions({actSelectionSort, actSelectionSortReverse});
     menu->addSeparator();
     menu->addAction(actSelectionRemoveBlankLines);
@@ -208,7 +208,7 @@ QMenu *NotepadTextCommands::createSelectionMenu(QWidget *parent, QAction *select
 }
 
 QMenu *NotepadTextCommands::createInsertMenu(QWidget *parent) {
-    auto *menu = new QMenu(QStringLiteral("Insert"), parent);
+    auto *menu = new QMenu(tr("Insert"), parent);
     menu->addActions({actInsertComputerName, actInsertUsername});
     menu->addSeparator();
     menu->addActions({actInsertDate, actInsertTime, actInsertDateTime});
@@ -220,7 +220,7 @@ QMenu *NotepadTextCommands::createInsertMenu(QWidget *parent) {
 }
 
 QMenu *NotepadTextCommands::createChangeCaseMenu(QWidget *parent) {
-    auto *menu = new QMenu(QStringLiteral("Change Case"), parent);
+    auto *menu = new QMenu(tr("Change Case"), parent);
     menu->addActions({actTextUppercase, actTextLowercase});
     menu->addSeparator();
     menu->addActions({actTextTitleCase, actTextSentenceCase});
@@ -228,7 +228,7 @@ QMenu *NotepadTextCommands::createChangeCaseMenu(QWidget *parent) {
 }
 
 QMenu *NotepadTextCommands::createTextMenu(QWidget *parent, bool withWebSearches) {
-    auto *menu = new QMenu(QStringLiteral("Text"), parent);
+    auto *menu = new QMenu(tr("Text"), parent);
     menu->setToolTipsVisible(true);
     menu->addAction(actTextReverse);
     menu->addSeparator();
@@ -307,7 +307,7 @@ void NotepadTextCommands::actSelectionWraptoGutterExecute() {
     if (selected.isEmpty())
         return;
     TfrmDLGGoto dialog(w->commandWindow());
-    dialog.setWindowTitle(QStringLiteral("Wrap to character count?"));
+    dialog.setWindowTitle(tr("Wrap to character count?"));
     dialog.seLine->setMaxValue(0); // no upper limit
     dialog.seLine->setValue(int(e->SendScintilla(Sci::SCI_GETEDGECOLUMN)));
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
@@ -322,10 +322,12 @@ void NotepadTextCommands::actSelectionWraptoGutterExecute() {
 
 void NotepadTextCommands::actSelectionCountWordsExecute() {
     QsciScintilla *e = w->editor();
-    Modal().message(QStringLiteral("Whole Editor : ") +
-                    QString::fromUtf8(FormatThousands(CountWords(EditorText::bytes(e)))) +
-                    QStringLiteral("\n\rSelection : ") +
-                    QString::fromUtf8(FormatThousands(CountWords(EditorText::selectedBytes(e)))));
+    Modal().message(
+        tr("Whole Editor : %1")
+            .arg(QString::fromUtf8(FormatThousands(CountWords(EditorText::bytes(e))))) +
+        QStringLiteral("\n\r") +
+        tr("Selection : %1")
+            .arg(QString::fromUtf8(FormatThousands(CountWords(EditorText::selectedBytes(e))))));
     e->setFocus();
 }
 
@@ -355,14 +357,14 @@ void NotepadTextCommands::actInsertDateTimeExecute() {
 
 void NotepadTextCommands::actInsertFilenameExecute() {
     const QString name =
-        Modal().openFileName(w->commandWindow(), QStringLiteral("Open"),
-                             w->shell().shellCurrentFolder(), QStringLiteral("Any File (*)"));
+        Modal().openFileName(w->commandWindow(), tr("Open"), w->shell().shellCurrentFolder(),
+                             tr("Any File") + QStringLiteral(" (*)"));
     if (!name.isEmpty())
         insertText(name.toUtf8());
 }
 
 void NotepadTextCommands::actInsertDirNameExecute() {
-    const QString folder = Modal().folderName(w->commandWindow(), QStringLiteral("Select a folder"),
+    const QString folder = Modal().folderName(w->commandWindow(), tr("Select a folder"),
                                               w->shell().shellCurrentFolder());
     if (!folder.isEmpty())
         insertText(folder.toUtf8());
@@ -370,8 +372,8 @@ void NotepadTextCommands::actInsertDirNameExecute() {
 
 void NotepadTextCommands::actInsertFromFileExecute() {
     const QString name =
-        Modal().openFileName(w->commandWindow(), QStringLiteral("Open"),
-                             w->shell().shellCurrentFolder(), QStringLiteral("Text File (*.txt)"));
+        Modal().openFileName(w->commandWindow(), tr("Open"), w->shell().shellCurrentFolder(),
+                             tr("Text File") + QStringLiteral(" (*.txt)"));
     if (name.isEmpty())
         return;
     QByteArray bytes;
@@ -514,7 +516,7 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
     if (!match.found()) {
         state.position = 0; // the next search starts from the top
         if (!quiet)
-            Modal().information(caption, QStringLiteral("Text was not found."));
+            Modal().information(caption, tr("Text was not found."));
         return false;
     }
     e->setFocus();
@@ -526,11 +528,11 @@ bool NotepadTextCommands::findStep(const QByteArray &term, bool matchCase, const
 }
 
 void NotepadTextCommands::findNextFromFind() {
-    findStep(m_find->findText(), m_find->matchCase(), QStringLiteral("Find"), false);
+    findStep(m_find->findText(), m_find->matchCase(), tr("Find"), false);
 }
 
 void NotepadTextCommands::findNextFromReplace() {
-    findStep(m_replace->findText(), m_replace->matchCase(), QStringLiteral("Replace"), false);
+    findStep(m_replace->findText(), m_replace->matchCase(), tr("Replace"), false);
 }
 
 void NotepadTextCommands::replaceOnce() {
@@ -540,8 +542,7 @@ void NotepadTextCommands::replaceOnce() {
     QsciScintilla *e = w->editor();
     bool haveMatch = state.matchPending;
     if (!haveMatch)
-        haveMatch =
-            findStep(dialog->findText(), dialog->matchCase(), QStringLiteral("Replace"), false);
+        haveMatch = findStep(dialog->findText(), dialog->matchCase(), tr("Replace"), false);
     if (haveMatch && selectionEnd(e) > selectionStart(e)) {
         const qsizetype start = selectionStart(e);
         const QByteArray replacement = dialog->replaceText();
@@ -575,11 +576,11 @@ void NotepadTextCommands::replaceAll() {
     state.position = 0; // the last search of a Replace All finds nothing
     EditorText::replaceMatches(e, matches, replacement);
     select(e, selectionStart(e), 0);
-    Modal().information(QStringLiteral("Replace"),
-                        matches.isEmpty() ? QStringLiteral("No replacements made.")
-                                          : CountText(matches.size(), QStringLiteral("replacement"),
-                                                      QStringLiteral("replacements")) +
-                                                QStringLiteral(" made."));
+    Modal().information(tr("Replace"),
+                        matches.isEmpty() ? tr("No replacements made.")
+                        : matches.size() == 1
+                            ? tr("%n replacement made.", nullptr, 1)
+                            : tr("%n replacements made.", nullptr, int(matches.size())));
     dialog->close();
 }
 

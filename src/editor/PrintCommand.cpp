@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Print");
+const char *const kCaption = QT_TRANSLATE_NOOP("PrintCommand", "Print");
 constexpr int kNumberMargin = 0;
 
 bool isSectionedText(NotepadContext &w) {
@@ -61,14 +61,14 @@ private:
 PrintCommand::PrintCommand(NotepadContext &window, ExportCommand &books)
     : QObject(window.commandWindow()), w(&window), books(&books) {
     QWidget *owner = window.commandWindow();
-    actFilePrint = new QAction(CommandIcons::icon(CommandIcons::Command::FilePrint),
-                               QStringLiteral("Print..."), owner);
+    actFilePrint =
+        new QAction(CommandIcons::icon(CommandIcons::Command::FilePrint), tr("Print..."), owner);
     actFilePrint->setObjectName(QStringLiteral("actFilePrint"));
     actFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(actFilePrint, &QAction::triggered, this, &PrintCommand::actFilePrintExecute);
     owner->addAction(actFilePrint);
     actFilePrintPreview = new QAction(CommandIcons::icon(CommandIcons::Command::FilePrintPreview),
-                                      QStringLiteral("Print Preview"), owner);
+                                      tr("Print Preview"), owner);
     actFilePrintPreview->setObjectName(QStringLiteral("actFilePrintPreview"));
     actFilePrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(actFilePrintPreview, &QAction::triggered, this,
@@ -112,8 +112,7 @@ bool PrintCommand::print(QPrinter *printer, const PrintOptions::Choice &choice) 
     }
     QApplication::restoreOverrideCursor();
     if (!printed)
-        Warning(kCaption,
-                error.isEmpty() ? QStringLiteral("The text could not be printed.") : error);
+        Warning(tr(kCaption), error.isEmpty() ? tr("The text could not be printed.") : error);
     return printed;
 }
 
@@ -122,20 +121,20 @@ void PrintCommand::actFilePrintExecute() {
     printer.setDocName(w->document().isUntitled() ? QStringLiteral("Untitled")
                                                   : w->document().fileName());
     QPrintDialog dialog(&printer, w->commandWindow());
-    dialog.setWindowTitle(kCaption);
+    dialog.setWindowTitle(tr(kCaption));
     auto *options = new PrintOptions(isSectionedText(*w), m_choice, &dialog);
     dialog.setOptionTabs({options});
     if (Modal().execDialog(&dialog) != QDialog::Accepted)
         return;
     m_choice = options->choice();
     if (print(&printer, m_choice))
-        w->showStatus(QStringLiteral("Printed"));
+        w->showStatus(tr("Printed"));
 }
 
 void PrintCommand::actFilePrintPreviewExecute() {
     QsciPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, w->commandWindow());
-    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.setWindowTitle(tr("Print Preview"));
     auto *options = new PrintOptions(isSectionedText(*w), m_choice, &dialog);
     // Below the pages, where a narrow tool bar cannot fold it away.
     if (QLayout *layout = dialog.layout())

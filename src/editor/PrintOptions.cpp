@@ -9,12 +9,12 @@ PrintOptions::PrintOptions(bool sectioned, const Choice &initial, QWidget *paren
     setObjectName(QStringLiteral("PrintOptions"));
     setWindowTitle(QStringLiteral("Quillet"));
     auto *layout = new QHBoxLayout(this);
-    chkLineNumbers = new QCheckBox(QStringLiteral("Line &numbers"), this);
+    chkLineNumbers = new QCheckBox(tr("Line &numbers"), this);
     chkLineNumbers->setObjectName(QStringLiteral("chkLineNumbers"));
     chkLineNumbers->setChecked(initial.lineNumbers);
-    rbWholeDocument = new QRadioButton(QStringLiteral("&Whole document"), this);
+    rbWholeDocument = new QRadioButton(tr("&Whole document"), this);
     rbWholeDocument->setObjectName(QStringLiteral("rbWholeDocument"));
-    rbCurrentSection = new QRadioButton(QStringLiteral("&Current section"), this);
+    rbCurrentSection = new QRadioButton(tr("&Current section"), this);
     rbCurrentSection->setObjectName(QStringLiteral("rbCurrentSection"));
     (initial.currentSectionOnly ? rbCurrentSection : rbWholeDocument)->setChecked(true);
     // A plain text prints through the editor, with or without numbers; a sectioned document

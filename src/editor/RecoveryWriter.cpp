@@ -136,7 +136,7 @@ void RecoveryWriter::startWrite() {
     m_job->start([file, copy = std::move(copy), dropped, error](const std::atomic<bool> &,
                                                                 const BackgroundJob::Progress &) {
         if (!RecoveryStore::writeCopy(file, copy, error.get()) && error->isEmpty())
-            *error = QStringLiteral("the copy could not be written");
+            *error = tr("the copy could not be written");
         // Discarded while this ran: what was just written must not outlive the discard.
         if (*dropped)
             RecoveryStore::removeCopy(file);
@@ -186,11 +186,11 @@ void RecoveryWriter::writeFinished() {
         // Once, not at every pause in typing; the window carries on without a copy.
         m_warned = true;
         m_window->shell().shellShowWarningBalloon(
-            QStringLiteral("Quillet cannot keep a recovery copy of %1:\n\r%2")
+            tr("Quillet cannot keep a recovery copy of %1:")
                 .arg(m_window->document().isUntitled()
-                         ? QStringLiteral("Untitled")
-                         : QFileInfo(m_window->document().fileName()).fileName(),
-                     *m_error));
+                         ? tr("Untitled")
+                         : QFileInfo(m_window->document().fileName()).fileName()) +
+            QStringLiteral("\n\r") + *m_error);
     } else if (ok) {
         m_warned = false;
     }

@@ -20,7 +20,7 @@
 SectionAddToCommand::SectionAddToCommand(NotepadContext &window)
     : QObject(window.commandWindow()), window(&window) {
     actCTDAddTo = new QAction(CommandIcons::icon(CommandIcons::Command::AddToFile),
-                              QStringLiteral("Add To Using Dialog"), this);
+                              tr("Add To Using Dialog"), this);
     actCTDAddTo->setObjectName(QStringLiteral("actCTDAddTo"));
     // Ctrl+Shift+A belongs to Select None, which comes first; two commands on one key would
     // leave the key doing nothing.
@@ -34,8 +34,8 @@ void SectionAddToCommand::actCTDAddToExecute() {
     const QString name = QFileInfo(path).fileName();
     if (window->document().isModified()) {
         // No goes on without saving: the unsaved text stays in the editor, unsaved.
-        switch (AskYesNoCancel(name + QStringLiteral("\n\rFile is modified, would you like to "
-                                                     "save first?"))) {
+        switch (AskYesNoCancel(name + QStringLiteral("\n\r") +
+                               tr("File is modified, would you like to save first?"))) {
         case ModalSeam::Yes:
             if (!window->saveFile(path))
                 return;
@@ -55,7 +55,7 @@ void SectionAddToCommand::actCTDAddToExecute() {
     const bool addSep = shell.shellAddSep();
     const bool timeStamp = shell.shellTimeStamp();
     TfrmDLGAddTo dialog(window->commandWindow());
-    dialog.setWindowTitle(QStringLiteral("Add Section to (") + name + QLatin1Char(')'));
+    dialog.setWindowTitle(tr("Add Section to (%1)").arg(name));
     // The rows show the run-time choices; their check boxes start unchecked.
     dialog.pnlAddSep->setVisible(addSep);
     dialog.pnlAddSep->setEnabled(addSep);
@@ -87,8 +87,8 @@ void SectionAddToCommand::actCTDAddToExecute() {
         try {
             added = AddEntryToDocument(path, entry, true, backup, Clock::tickCount).name;
         } catch (const IoError &e) {
-            Warning(QStringLiteral("Quillet"),
-                    e.message() + QStringLiteral("\n\rYour entry is still in the dialog."));
+            Warning(QStringLiteral("Quillet"), e.message() + QStringLiteral("\n\r") +
+                                                   tr("Your entry is still in the dialog."));
             return false;
         }
         return true;

@@ -30,9 +30,13 @@ void reportError(const QString &message) {
 }
 
 QString otherCopyNotice(const QByteArray &section, const QByteArray &copy) {
-    return QStringLiteral("Another program changed the section \"%1\" too.\n\rIts text is kept "
-                          "in the new section \"%2\".")
-        .arg(QString::fromUtf8(section), QString::fromUtf8(copy));
+    return QCoreApplication::translate("SectionController",
+                                       "Another program changed the section \"%1\" too.")
+               .arg(QString::fromUtf8(section)) +
+           QStringLiteral("\n\r") +
+           QCoreApplication::translate("SectionController",
+                                       "Its text is kept in the new section \"%1\".")
+               .arg(QString::fromUtf8(copy));
 }
 
 } // namespace SectionUi
@@ -69,23 +73,21 @@ void SectionController::createActions() {
         action->setObjectName(name);
         return action;
     };
-    actCTDAddSection = make(QStringLiteral("actCTDAddSection"), QStringLiteral("Add"),
+    actCTDAddSection = make(QStringLiteral("actCTDAddSection"), tr("Add"),
                             CommandIcons::icon(Command::SectionAdd));
-    actCTDEditSection = make(QStringLiteral("actCTDEditSection"), QStringLiteral("Edit"),
+    actCTDEditSection = make(QStringLiteral("actCTDEditSection"), tr("Edit"),
                              CommandIcons::icon(Command::SectionEdit));
-    actCTDDeleteSection = make(QStringLiteral("actCTDDeleteSection"), QStringLiteral("Delete"),
+    actCTDDeleteSection = make(QStringLiteral("actCTDDeleteSection"), tr("Delete"),
                                CommandIcons::icon(Command::SectionDelete));
-    actCTDUp = make(QStringLiteral("actCTDUp"), QStringLiteral("Move Up"),
-                    CommandIcons::icon(Command::MoveUp));
+    actCTDUp = make(QStringLiteral("actCTDUp"), tr("Move Up"), CommandIcons::icon(Command::MoveUp));
     actCTDUp->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Up));
-    actCTDDown = make(QStringLiteral("actCTDDown"), QStringLiteral("Move Down"),
-                      CommandIcons::icon(Command::MoveDown));
+    actCTDDown =
+        make(QStringLiteral("actCTDDown"), tr("Move Down"), CommandIcons::icon(Command::MoveDown));
     actCTDDown->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Down));
-    actCTDProperties = make(QStringLiteral("actCTDProperties"), QStringLiteral("Properties"),
+    actCTDProperties = make(QStringLiteral("actCTDProperties"), tr("Properties"),
                             CommandIcons::icon(Command::FileProperties));
-    actCTDBookmarkManager =
-        make(QStringLiteral("actCTDBookmarkManager"), QStringLiteral("Bookmarks Manager"),
-             CommandIcons::icon(Command::Bookmarks));
+    actCTDBookmarkManager = make(QStringLiteral("actCTDBookmarkManager"), tr("Bookmarks Manager"),
+                                 CommandIcons::icon(Command::Bookmarks));
 
     connect(actCTDAddSection, &QAction::triggered, this,
             &SectionController::actCTDAddSectionExecute);
@@ -174,7 +176,7 @@ void SectionController::takeInWrite(const QByteArrayList &sections, const QByteA
     if (!sections.isEmpty() && sections != d->sections) {
         fillList(sections);
         selectRow(d->currentSection);
-        host->hostShowStatus(QStringLiteral("Sections added by another program were taken in"));
+        host->hostShowStatus(tr("Sections added by another program were taken in"));
     }
     d->loadedText = SectionText::editorLines(host->hostEditor());
     d->loadedTextKnown = d->currentSection >= 0;
@@ -254,9 +256,10 @@ void SectionController::openDocument(const QString &path) {
         // The file was left as it is; say now, before anything is written, what the first
         // write will leave out, so the user can keep a copy first.
         Warning(QStringLiteral("Quillet"),
-                QStringLiteral("\"%1\" has text that Quillet cannot keep: %2.\n\rIt will be "
-                               "left out when the document is next written.")
-                    .arg(QFileInfo(path).fileName(), opened.dropsOnSave));
+                tr("\"%1\" has text that Quillet cannot keep: %2.")
+                        .arg(QFileInfo(path).fileName(), opened.dropsOnSave) +
+                    QStringLiteral("\n\r") +
+                    tr("It will be left out when the document is next written."));
     }
 }
 
@@ -305,10 +308,10 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
         for (const QByteArray &name : outcome.lostSections)
             names << QString::fromUtf8(name);
         SectionUi::reportError(
-            QStringLiteral("The document file had been removed by another program and was "
-                           "written anew from this window.\n\rThe texts of these sections "
-                           "were lost with it:\n\r") +
-            names.join(QStringLiteral(", ")));
+            tr("The document file had been removed by another program and was written anew "
+               "from this window.") +
+            QStringLiteral("\n\r") + tr("The texts of these sections were lost with it:") +
+            QStringLiteral("\n\r") + names.join(QStringLiteral(", ")));
     }
     return true;
 }

@@ -18,14 +18,14 @@
 void SectionController::createBookmarkCommands() {
     QWidget *window = host->hostWidget();
     actCTDBookmarkSection = new QAction(CommandIcons::icon(CommandIcons::Command::BookmarkToggle),
-                                        QStringLiteral("Bookmark This Section"), this);
+                                        tr("Bookmark This Section"), this);
     actCTDBookmarkSection->setObjectName(QStringLiteral("actCTDBookmarkSection"));
     actCTDBookmarkSection->setCheckable(true);
     actCTDBookmarkSection->setEnabled(false);
     connect(actCTDBookmarkSection, &QAction::triggered, this,
             &SectionController::actCTDBookmarkSectionExecute);
 
-    popCTDBookmarks = new QMenu(QStringLiteral("Bookmarks"), window);
+    popCTDBookmarks = new QMenu(tr("Bookmarks"), window);
     popCTDBookmarks->setObjectName(QStringLiteral("popCTDBookmarks"));
     connect(popCTDBookmarks, &QMenu::aboutToShow, this, &SectionController::popCTDBookmarksPopup);
 
@@ -100,7 +100,7 @@ void SectionController::popCTDBookmarksPopup() {
         connect(entry, &QAction::triggered, this, [this, name] { goToBookmark(name); });
     }
     if (d->bookmarks.isEmpty())
-        popCTDBookmarks->addAction(QStringLiteral("(No bookmarks)"))->setEnabled(false);
+        popCTDBookmarks->addAction(tr("(No bookmarks)"))->setEnabled(false);
 }
 
 void SectionController::goToBookmark(const QByteArray &name) {

@@ -31,7 +31,7 @@ void SectionController::actCTDAddSectionExecute() {
     if (!isSectioned())
         return;
     QString answer;
-    if (!Modal().inputText(kQuillet, QStringLiteral("Enter Section Title"), QString(), &answer) ||
+    if (!Modal().inputText(kQuillet, tr("Enter Section Title"), QString(), &answer) ||
         answer.isEmpty())
         return;
     const QByteArray name = answer.toUtf8();
@@ -76,7 +76,7 @@ void SectionController::actCTDEditSectionExecute() {
         return;
     const QByteArray oldName = d->sections.value(d->currentSection);
     QString answer;
-    if (!Modal().inputText(kQuillet, QStringLiteral("Please enter a new name for section:"),
+    if (!Modal().inputText(kQuillet, tr("Please enter a new name for section:"),
                            QString::fromUtf8(oldName), &answer))
         answer = QString::fromUtf8(oldName); // Cancel keeps the name, which is refused below
     SectionedView v = view();

@@ -110,7 +110,7 @@ void SectionController::actCTDBookmarkManagerExecute() {
     // The document is reopened afterwards, replacing the window's text: it is left first
     // (saved, or discarded, or the command ends). Leaving also writes moves still waiting,
     // so the two writes cannot overlap.
-    if (!host->hostLeaveContent(QStringLiteral("File is modified, would you like to save first?")))
+    if (!host->hostLeaveContent(tr("File is modified, would you like to save first?")))
         return;
     try {
         // The manager works on a private copy, so no lock is held while it is open; what it

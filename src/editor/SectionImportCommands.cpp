@@ -24,10 +24,14 @@ namespace {
 const QString kImportCaption = QStringLiteral("Quillet");
 
 QString experimentalWarning(bool epub) {
-    return epub ? QStringLiteral("Please beware the ePUB import is HIGHLY experimental\n\rIt "
-                                 "also doesn't read meta data at this time!")
-                : QStringLiteral("Please beware the HTML import is HIGHLY experimental\n\rand "
-                                 "may not produce the results you were hoping for!");
+    return epub
+               ? SectionImportCommands::tr("Please beware the ePUB import is HIGHLY experimental") +
+                     QStringLiteral("\n\r") +
+                     SectionImportCommands::tr("It also doesn't read meta data at this time!")
+               : SectionImportCommands::tr("Please beware the HTML import is HIGHLY experimental") +
+                     QStringLiteral("\n\r") +
+                     SectionImportCommands::tr(
+                         "and may not produce the results you were hoping for!");
 }
 
 } // namespace
@@ -62,22 +66,20 @@ SectionImportCommands::SectionImportCommands(SectionHost *host, SectionControlle
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    actCTDImportRTF = make("actCTDImportRTF", QStringLiteral("Import .RTF Document"),
+    actCTDImportRTF = make("actCTDImportRTF", tr("Import .RTF Document"),
                            &SectionImportCommands::actCTDImportRTFExecute);
-    actCTDImportTXT = make("actCTDImportTXT", QStringLiteral("Import .TXT Documents"),
+    actCTDImportTXT = make("actCTDImportTXT", tr("Import .TXT Documents"),
                            &SectionImportCommands::actCTDImportTXTExecute);
-    actCTDImportHTML = make("actCTDImportHTML", QStringLiteral("Import .HTML Documents"),
+    actCTDImportHTML = make("actCTDImportHTML", tr("Import .HTML Documents"),
                             &SectionImportCommands::actCTDImportHTMLExecute);
-    actCTDImportEPUB = make("actCTDImportEPUB", QStringLiteral("Import ePUB"),
+    actCTDImportEPUB = make("actCTDImportEPUB", tr("Import ePUB"),
                             &SectionImportCommands::actCTDImportEPUBExecute);
-    actCTDImportIntoRTF =
-        make("actCTDImportIntoRTF", QStringLiteral("Import RTF Document (Current Section)"),
-             &SectionImportCommands::actCTDImportIntoRTFExecute);
-    actCTDImportIntoTXT =
-        make("actCTDImportIntoTXT", QStringLiteral("Import TXT Document (Current Section)"),
-             &SectionImportCommands::actCTDImportIntoTXTExecute);
+    actCTDImportIntoRTF = make("actCTDImportIntoRTF", tr("Import RTF Document (Current Section)"),
+                               &SectionImportCommands::actCTDImportIntoRTFExecute);
+    actCTDImportIntoTXT = make("actCTDImportIntoTXT", tr("Import TXT Document (Current Section)"),
+                               &SectionImportCommands::actCTDImportIntoTXTExecute);
     actCTDImportIntoHTML =
-        make("actCTDImportIntoHTML", QStringLiteral("Import HTML Document (Current Section)"),
+        make("actCTDImportIntoHTML", tr("Import HTML Document (Current Section)"),
              &SectionImportCommands::actCTDImportIntoHTMLExecute);
 
     popCTDImport = new QMenu(host->hostWidget());
@@ -102,38 +104,56 @@ void SectionImportCommands::cancel() {
 }
 
 namespace {
-const QString kTextFilter = QStringLiteral("Text Files (*.txt)");
-const QString kHtmlFilterSeveral = QStringLiteral("HTML Documents (*.html *.htm *.xhtml *.htm?)");
-const QString kHtmlFilterOne = QStringLiteral("HTML Documents (*.html *.htm *.xhtml)");
-const QString kEpubFilter = QStringLiteral("ePUB Documents (*.epub)");
-const QString kRtfFilter = QStringLiteral("Rich Text Documents (*.rtf)");
-const QString kTextTitle = QStringLiteral("Import .TXT File(s)");
-const QString kHtmlTitle = QStringLiteral("Import .HTML File(s)");
-const QString kRtfTitle = QStringLiteral("Import .RTF File(s)");
+QString textFilter() {
+    return SectionImportCommands::tr("Text Files") + QStringLiteral(" (*.txt)");
+}
+QString htmlFilterSeveral() {
+    return SectionImportCommands::tr("HTML Documents") +
+           QStringLiteral(" (*.html *.htm *.xhtml *.htm?)");
+}
+QString htmlFilterOne() {
+    return SectionImportCommands::tr("HTML Documents") + QStringLiteral(" (*.html *.htm *.xhtml)");
+}
+QString epubFilter() {
+    return SectionImportCommands::tr("ePUB Documents") + QStringLiteral(" (*.epub)");
+}
+QString rtfFilter() {
+    return SectionImportCommands::tr("Rich Text Documents") + QStringLiteral(" (*.rtf)");
+}
+QString textTitle() {
+    return SectionImportCommands::tr("Import .TXT File(s)");
+}
+QString htmlTitle() {
+    return SectionImportCommands::tr("Import .HTML File(s)");
+}
+QString rtfTitle() {
+    return SectionImportCommands::tr("Import .RTF File(s)");
+}
 } // namespace
 
 void SectionImportCommands::actCTDImportRTFExecute() {
-    run({ImportFormat::Rtf, false, true, kRtfTitle, kRtfFilter, {}});
+    run({ImportFormat::Rtf, false, true, rtfTitle(), rtfFilter(), {}});
 }
 void SectionImportCommands::actCTDImportTXTExecute() {
-    run({ImportFormat::Txt, false, true, kTextTitle, kTextFilter, {}});
+    run({ImportFormat::Txt, false, true, textTitle(), textFilter(), {}});
 }
 void SectionImportCommands::actCTDImportHTMLExecute() {
-    run({ImportFormat::Html, false, true, kHtmlTitle, kHtmlFilterSeveral,
+    run({ImportFormat::Html, false, true, htmlTitle(), htmlFilterSeveral(),
          experimentalWarning(false)});
 }
 void SectionImportCommands::actCTDImportEPUBExecute() {
-    run({ImportFormat::Epub, false, false, QStringLiteral("Import ePUB File"), kEpubFilter,
+    run({ImportFormat::Epub, false, false, tr("Import ePUB File"), epubFilter(),
          experimentalWarning(true)});
 }
 void SectionImportCommands::actCTDImportIntoRTFExecute() {
-    run({ImportFormat::Rtf, true, false, kRtfTitle, kRtfFilter, {}});
+    run({ImportFormat::Rtf, true, false, rtfTitle(), rtfFilter(), {}});
 }
 void SectionImportCommands::actCTDImportIntoTXTExecute() {
-    run({ImportFormat::Txt, true, false, kTextTitle, kTextFilter, {}});
+    run({ImportFormat::Txt, true, false, textTitle(), textFilter(), {}});
 }
 void SectionImportCommands::actCTDImportIntoHTMLExecute() {
-    run({ImportFormat::Html, true, false, kHtmlTitle, kHtmlFilterOne, experimentalWarning(false)});
+    run({ImportFormat::Html, true, false, htmlTitle(), htmlFilterOne(),
+         experimentalWarning(false)});
 }
 
 void SectionImportCommands::run(const Command &command) {
@@ -144,8 +164,8 @@ void SectionImportCommands::run(const Command &command) {
         Warning(kImportCaption, command.warning);
     const int selected = sections->selectedIndex();
     if (command.intoSection && selected < 0) {
-        Warning(kImportCaption, QStringLiteral("To import into a section, a section must be "
-                                               "selected!"));
+        Warning(kImportCaption, tr("To import into a section, a section must be "
+                                   "selected!"));
         return;
     }
     // The dialog starts in the document's folder; Cancel imports nothing and changes nothing.
@@ -182,7 +202,7 @@ QString describe(const std::exception &error) {
     if (const auto *io = dynamic_cast<const IoError *>(&error))
         return io->message();
     if (dynamic_cast<const std::bad_alloc *>(&error))
-        return QStringLiteral("There is not enough memory to import the file.");
+        return SectionImportCommands::tr("There is not enough memory to import the file.");
     return QString::fromLocal8Bit(error.what());
 }
 
@@ -252,8 +272,7 @@ void SectionImportCommands::showProgress(int done, int total) {
     bar->setRange(0, qMax(total, 1));
     bar->setValue(qMin(done, qMax(total, 1)));
     // After the last file the document itself is written, which takes a moment for a big one.
-    bar->setFormat(done >= total ? QStringLiteral("Writing the document...")
-                                 : QStringLiteral("%p%"));
+    bar->setFormat(done >= total ? tr("Writing the document...") : QStringLiteral("%p%"));
 }
 
 void SectionImportCommands::finish() {
@@ -281,7 +300,7 @@ void SectionImportCommands::finish() {
         if (!result.error.isEmpty()) {
             QString message = result.error;
             if (!result.added.isEmpty())
-                message += QStringLiteral("\n\rThe files before it were imported.");
+                message += QStringLiteral("\n\r") + tr("The files before it were imported.");
             Warning(QStringLiteral("Quillet"), message);
         }
     }

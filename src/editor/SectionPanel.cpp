@@ -20,7 +20,7 @@ SectionPanel::SectionPanel(QWidget *parent) : QWidget(parent) {
 
     lbCTD = new SectionList(this);
     lbCTD->setObjectName(QStringLiteral("lbCTD"));
-    lbCTD->setAccessibleName(QStringLiteral("Sections"));
+    lbCTD->setAccessibleName(tr("Sections"));
     lbCTD->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbCTD->setFrameShape(QFrame::NoFrame);
     lbCTD->viewport()->setCursor(Qt::PointingHandCursor);

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Spelling");
+const char *const kCaption = QT_TRANSLATE_NOOP("SpellCommands", "Spelling");
 // A pause after typing or scrolling before the lines on screen are checked.
 constexpr int kCheckDelay = 200;
 // The most text one check looks at: a screen of very long wrapped lines is cut to this.
@@ -52,7 +52,7 @@ QString languageLabel(const QByteArray &name) {
 SpellCommands::SpellCommands(NotepadContext &window) : QObject(window.commandWindow()), w(&window) {
     QWidget *owner = window.commandWindow();
     actToolsSpelling = new QAction(CommandIcons::icon(CommandIcons::Command::SpellCheck),
-                                   QStringLiteral("Check Spelling"), owner);
+                                   tr("Check Spelling"), owner);
     actToolsSpelling->setObjectName(QStringLiteral("actToolsSpelling"));
     actToolsSpelling->setCheckable(true);
     actToolsSpelling->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
@@ -84,12 +84,12 @@ SpellCommands::SpellCommands(NotepadContext &window) : QObject(window.commandWin
         actToolsSpelling->setChecked(false);
         actToolsSpelling->setEnabled(false);
         actToolsSpelling->setToolTip(
-            QStringLiteral("No spelling dictionary is installed (looked in %1). Install one, "
-                           "such as the package hunspell-en-us.")
+            tr("No spelling dictionary is installed (looked in %1). Install one, "
+               "such as the package hunspell-en-us.")
                 .arg(SpellDictionaries::searchFolders().join(QStringLiteral(", "))));
     } else {
         actToolsSpelling->setChecked(true);
-        actToolsSpelling->setToolTip(QStringLiteral("Underline misspelled words"));
+        actToolsSpelling->setToolTip(tr("Underline misspelled words"));
         if (const SpellDictionaries::Dictionary *d = SpellDictionaries::preferred(m_dictionaries))
             m_language = d->name;
         fillLanguageMenu();
@@ -216,7 +216,7 @@ void SpellCommands::setLanguage(const QByteArray &dictionary) {
                                            SpellDictionaries::toTag(dictionary));
         }
     } catch (const IoError &e) {
-        Warning(kCaption, e.message());
+        Warning(tr(kCaption), e.message());
     }
     if (isActive())
         checkVisibleLines();
@@ -240,8 +240,7 @@ void SpellCommands::textOpened(const QString &name) {
     if (!tag.isEmpty() && d &&
         SpellDictionaries::toTag(d->name).compare(tag, Qt::CaseInsensitive) &&
         SpellDictionaries::find(m_dictionaries, tag) != d)
-        w->showStatus(
-            QStringLiteral("No dictionary for %1 is installed").arg(QString::fromUtf8(tag)));
+        w->showStatus(tr("No dictionary for %1 is installed").arg(QString::fromUtf8(tag)));
     for (QAction *a : languages->actions())
         a->setChecked(a->data().toByteArray() == m_language);
     scheduleCheck();
@@ -284,7 +283,7 @@ QMenu *SpellCommands::contextMenu(int position, QMenu *editorMenu, QWidget *pare
             const bool editable = !e->isReadOnly();
             const QByteArrayList suggestions = m_checker->suggestions(word, kMaxSuggestions);
             if (suggestions.isEmpty())
-                menu->addAction(QStringLiteral("(No suggestions)"))->setEnabled(false);
+                menu->addAction(tr("(No suggestions)"))->setEnabled(false);
             for (const QByteArray &s : suggestions) {
                 QAction *a = menu->addAction(QString::fromUtf8(s));
                 a->setObjectName(QStringLiteral("actSpellSuggestion"));
@@ -293,20 +292,20 @@ QMenu *SpellCommands::contextMenu(int position, QMenu *editorMenu, QWidget *pare
                         [this, start, length, s] { replaceWord(start, length, s); });
             }
             menu->addSeparator();
-            QAction *add = menu->addAction(QStringLiteral("Add to Dictionary"));
+            QAction *add = menu->addAction(tr("Add to Dictionary"));
             add->setObjectName(QStringLiteral("actSpellAdd"));
             connect(add, &QAction::triggered, this, [this, word] {
                 try {
                     PersonalWords::add(PersonalWords::defaultPath(), word);
                 } catch (const IoError &err) {
-                    Warning(kCaption, err.message());
+                    Warning(tr(kCaption), err.message());
                     return;
                 }
                 if (m_checker)
                     m_checker->accept(word);
                 checkVisibleLines();
             });
-            QAction *ignore = menu->addAction(QStringLiteral("Ignore"));
+            QAction *ignore = menu->addAction(tr("Ignore"));
             ignore->setObjectName(QStringLiteral("actSpellIgnore"));
             connect(ignore, &QAction::triggered, this, [this, word] {
                 m_ignored.insert(word);

@@ -214,15 +214,14 @@ void TfrmNotepad::tmrUpdateTimer() {
     if (named) {
         QString name = m_sections->selectedName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        stCTDSection->setText(QStringLiteral("&Section: ") + name);
+        stCTDSection->setText(tr("&Section: %1").arg(name));
     }
     stCTDSection->setVisible(named);
     // A screen reader says what the editor holds: the file, and in a book the section.
-    const QString held =
-        named ? QStringLiteral("Text of section %1").arg(m_sections->selectedName())
-        : m_doc.isUntitled()
-            ? QStringLiteral("Text of an untitled note")
-            : QStringLiteral("Text of %1").arg(QFileInfo(m_doc.fileName()).fileName());
+    const QString held = named ? tr("Text of section %1").arg(m_sections->selectedName())
+                         : m_doc.isUntitled()
+                             ? tr("Text of an untitled note")
+                             : tr("Text of %1").arg(QFileInfo(m_doc.fileName()).fileName());
     if (synNotepad->accessibleName() != held)
         synNotepad->setAccessibleName(held);
 
@@ -236,20 +235,19 @@ void TfrmNotepad::updateTitle() {
     m_status->showDocument(EditorText::lineEnd(synNotepad),
                            TextEncoding::displayName(m_doc.encoding(), m_doc.hasBom()),
                            m_doc.mode());
-    m_status->showModified(m_doc.isDeletedOnDisk() ? QStringLiteral("DELETED ON DISK")
-                           : m_doc.isModified()    ? QStringLiteral("MODIFIED")
+    m_status->showModified(m_doc.isDeletedOnDisk() ? tr("DELETED ON DISK")
+                           : m_doc.isModified()    ? tr("MODIFIED")
                                                    : QString());
-    const QString recovered = m_doc.isRecovered() ? QStringLiteral(" (recovered)") : QString();
-    const QString modified = m_doc.isModified() ? QStringLiteral(" - MODIFIED") : QString();
+    const QString recovered = m_doc.isRecovered() ? tr(" (recovered)") : QString();
+    const QString modified = m_doc.isModified() ? tr(" - MODIFIED") : QString();
     if (const QString pending = m_files->pendingOpen(); !pending.isEmpty()) {
         setWindowTitle(NotepadFileCommands::openingTitle(pending)); // until the load is done
     } else if (m_doc.isUntitled()) {
-        setWindowTitle(QStringLiteral("Quillet - Untitled") + modified + recovered);
+        setWindowTitle(tr("Quillet - Untitled") + modified + recovered);
     } else {
-        QString title = QStringLiteral("Quillet [") + QFileInfo(m_doc.fileName()).fileName() +
-                        QLatin1Char(']') + modified;
+        QString title = tr("Quillet [%1]").arg(QFileInfo(m_doc.fileName()).fileName()) + modified;
         if (m_doc.isDeletedOnDisk())
-            title += QStringLiteral(" (deleted on disk)");
+            title += tr(" (deleted on disk)");
         setWindowTitle(title + recovered);
     }
 }
@@ -615,11 +613,11 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
         // The file being imported is finished and written first; the window then closes.
         imports->cancel();
         m_closeAfterImport = true;
-        ShowStatus(QStringLiteral("Stopping the import..."));
+        ShowStatus(tr("Stopping the import..."));
         event->ignore();
         return;
     }
-    if (!m_closeAsked && !leaveContent(QStringLiteral("Save first?"))) {
+    if (!m_closeAsked && !leaveContent(tr("Save first?"))) {
         // Cancelled, or the text is not on disk: keep the window rather than lose it.
         event->ignore();
         return;

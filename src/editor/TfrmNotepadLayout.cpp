@@ -59,46 +59,43 @@ void TfrmNotepad::createActions() {
         addAction(action);
         return action;
     };
-    actAppExit = make("actAppExit", QStringLiteral("Close"), {}, commandIcon(Command::WindowClose),
+    actAppExit = make("actAppExit", tr("Close"), {}, commandIcon(Command::WindowClose),
                       &NotepadFileCommands::actAppExitExecute);
-    actAppSettings = make("actAppSettings", QStringLiteral("Settings"), {},
-                          commandIcon(Command::Settings), &TfrmNotepad::actAppSettingsExecute);
-    actFileNew = make("actFileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    actAppSettings = make("actAppSettings", tr("Settings"), {}, commandIcon(Command::Settings),
+                          &TfrmNotepad::actAppSettingsExecute);
+    actFileNew = make("actFileNew", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N),
                       commandIcon(Command::FileNew), &NotepadFileCommands::actFileNewExecute);
-    actFileOpen = make("actFileOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    actFileOpen = make("actFileOpen", tr("Open"), QKeySequence(Qt::CTRL | Qt::Key_O),
                        commandIcon(Command::FileOpen), &NotepadFileCommands::actFileOpenExecute);
-    actFileSave = make("actFileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    actFileSave = make("actFileSave", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                        commandIcon(Command::FileSave), &NotepadFileCommands::actFileSaveExecute);
     actFileSaveAs =
-        make("actFileSaveAs", QStringLiteral("Save As..."), QKeySequence(Qt::Key_F12),
+        make("actFileSaveAs", tr("Save As..."), QKeySequence(Qt::Key_F12),
              commandIcon(Command::FileSaveAs), &NotepadFileCommands::actFileSaveAsExecute);
-    actFileExport =
-        make("actFileExport", QStringLiteral("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
-             commandIcon(Command::FileExport), &TfrmNotepad::actFileExportExecute);
-    actEditCut = make("actEditCut", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
+    actFileExport = make("actFileExport", tr("Export"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+                         commandIcon(Command::FileExport), &TfrmNotepad::actFileExportExecute);
+    actEditCut = make("actEditCut", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
                       commandIcon(Command::Cut), &TfrmNotepad::actEditCutExecute);
-    actEditCopy = make("actEditCopy", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    actEditCopy = make("actEditCopy", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                        commandIcon(Command::Copy), &TfrmNotepad::actEditCopyExecute);
-    actEditPaste = make("actEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+    actEditPaste = make("actEditPaste", tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
                         commandIcon(Command::Paste), &TfrmNotepad::actEditPasteExecute);
-    actEditUndo = make("actEditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    actEditUndo = make("actEditUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                        commandIcon(Command::Undo), &TfrmNotepad::actEditUndoExecute);
-    actEditRedo =
-        make("actEditRedo", QStringLiteral("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
-             commandIcon(Command::Redo), &TfrmNotepad::actEditRedoExecute);
-    actSelectAll =
-        make("actSelectAll", QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             commandIcon(Command::SelectAll), &TfrmNotepad::actSelectAllExecute);
-    actHelpAbout = make("actHelpAbout", QStringLiteral("About"), {}, // Ctrl+F1 hides the ribbon
+    actEditRedo = make("actEditRedo", tr("Redo"), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z),
+                       commandIcon(Command::Redo), &TfrmNotepad::actEditRedoExecute);
+    actSelectAll = make("actSelectAll", tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                        commandIcon(Command::SelectAll), &TfrmNotepad::actSelectAllExecute);
+    actHelpAbout = make("actHelpAbout", tr("About"), {}, // Ctrl+F1 hides the ribbon
                         commandIcon(Command::About), &TfrmNotepad::actHelpAboutExecute);
     actFileNewSTXT =
-        make("actFileNewSTXT", QStringLiteral("New Blank Sectioned Text Document"), {},
+        make("actFileNewSTXT", tr("New Blank Sectioned Text Document"), {},
              commandIcon(Command::FileNewSectioned), &NotepadFileCommands::actFileNewSTXTExecute);
     actFileNewCTD =
-        make("actFileNewCTD", QStringLiteral("New Blank Compressed Text Document File"), {},
+        make("actFileNewCTD", tr("New Blank Compressed Text Document File"), {},
              commandIcon(Command::FileNewCompressed), &NotepadFileCommands::actFileNewCTDExecute);
     actHelpContents =
-        make("actHelpContents", QStringLiteral("Contents"), QKeySequence(Qt::Key_F1),
+        make("actHelpContents", tr("Contents"), QKeySequence(Qt::Key_F1),
              commandIcon(Command::HelpContents), &NotepadFileCommands::actHelpContentsExecute);
     // The editor handles its own clipboard and undo keys; the window's shortcuts serve the
     // ribbon and the rest of the window.
@@ -115,14 +112,14 @@ void TfrmNotepad::createMenus() {
     popNew->addSeparator();
     popNew->addAction(actFileNewSTXT);
     popNew->addSeparator();
-    QMenu *ctdFiles = popNew->addMenu(QStringLiteral("CTD Files"));
+    QMenu *ctdFiles = popNew->addMenu(tr("CTD Files"));
     ctdFiles->setObjectName(QStringLiteral("mnuCTDFiles"));
     ctdFiles->addAction(actFileNewCTD);
     ctdFiles->addAction(templates->actFileNewCTDFromTemplate);
 
     popMRU = new QMenu(this);
     popMRU->setObjectName(QStringLiteral("popMRU"));
-    popMRU->setTitle(QStringLiteral("Recent Files")); // as a submenu of the File drop-down
+    popMRU->setTitle(tr("Recent Files")); // as a submenu of the File drop-down
     popMRU->setIcon(commandIcon(Command::FileRecent));
     connect(popMRU, &QMenu::aboutToShow, m_files, [this] { m_files->fillRecentMenu(popMRU); });
 
@@ -138,8 +135,7 @@ void TfrmNotepad::createMenus() {
     popText->setObjectName(QStringLiteral("popText"));
     popText->addMenu(textTools->createInsertMenu(popText));
     popText->addMenu(templates->createVariableMenu(popText));
-    popText->addMenu(
-        templates->createOptionMenu(QStringLiteral("Insert Template Optional"), popText));
+    popText->addMenu(templates->createOptionMenu(tr("Insert Template Optional"), popText));
     popText->addSeparator();
     popText->addMenu(textTools->createChangeCaseMenu(popText));
     popText->addSeparator();
@@ -162,8 +158,7 @@ void TfrmNotepad::createMenus() {
     popEditor->addSeparator();
     popEditor->addMenu(textTools->createInsertMenu(popEditor));
     popEditor->addMenu(templates->createVariableMenu(popEditor));
-    popEditor->addMenu(
-        templates->createOptionMenu(QStringLiteral("Insert Template Option"), popEditor));
+    popEditor->addMenu(templates->createOptionMenu(tr("Insert Template Option"), popEditor));
     popEditor->addMenu(textTools->createChangeCaseMenu(popEditor));
     popEditor->addMenu(textTools->createTextMenu(popEditor, true));
     popEditor->addSeparator();
@@ -178,20 +173,19 @@ void TfrmNotepad::createMenus() {
 void TfrmNotepad::createRibbon() {
     tbNotepad = new Ribbon(this);
     tbNotepad->setObjectName(QStringLiteral("tbNotepad"));
-    tabGeneral = tbNotepad->addRibbonTab(QStringLiteral("General"));
+    tabGeneral = tbNotepad->addRibbonTab(tr("General"));
 
-    RibbonPane *app = tabGeneral->addPane(QStringLiteral("Application"));
+    RibbonPane *app = tabGeneral->addPane(tr("Application"));
     app->addLargeButton(actAppExit);
     app->addLargeButton(actAppSettings);
     if (!m_shell.shellHasTray()) {
         // Without a tray the tray menu's commands are reached from here.
-        btnTrayMenu = app->addLargeButton(nullptr, nullptr, QStringLiteral("Tray Menu"),
-                                          FileIcons::appIcon());
+        btnTrayMenu = app->addLargeButton(nullptr, nullptr, tr("Tray Menu"), FileIcons::appIcon());
         btnTrayMenu->setObjectName(QStringLiteral("btnTrayMenu"));
         connect(btnTrayMenu, &QToolButton::clicked, this, &TfrmNotepad::btnTrayMenuClick);
     }
 
-    RibbonPane *file = tabGeneral->addPane(QStringLiteral("File"));
+    RibbonPane *file = tabGeneral->addPane(tr("File"));
     file->addLargeButton(actFileNew, popNew);
     file->addLargeButton(actFileOpen, popMRU);
     file->addLargeButton(actFileSave);
@@ -202,27 +196,26 @@ void TfrmNotepad::createRibbon() {
     popPrint->addActions({printing->actFilePrint, printing->actFilePrintPreview});
     file->addLargeButton(printing->actFilePrint, popPrint);
 
-    RibbonPane *edit = tabGeneral->addPane(QStringLiteral("Edit"));
+    RibbonPane *edit = tabGeneral->addPane(tr("Edit"));
     edit->addSmallButton(actEditCut);
     edit->addSmallButton(actEditCopy);
     edit->addSmallButton(actEditPaste);
-    edit->addSmallButton(nullptr, popSearch, QStringLiteral("Search"), commandIcon(Command::Find));
-    edit->addSmallButton(nullptr, popSelection, QStringLiteral("Selection"),
-                         commandIcon(Command::Selection));
-    edit->addSmallButton(nullptr, popText, QStringLiteral("Text"), commandIcon(Command::Text));
+    edit->addSmallButton(nullptr, popSearch, tr("Search"), commandIcon(Command::Find));
+    edit->addSmallButton(nullptr, popSelection, tr("Selection"), commandIcon(Command::Selection));
+    edit->addSmallButton(nullptr, popText, tr("Text"), commandIcon(Command::Text));
 
     // Shown in sectioned mode only.
-    pnlCTDStuff = tabGeneral->addPane(QStringLiteral("CTD"));
+    pnlCTDStuff = tabGeneral->addPane(tr("CTD"));
     pnlCTDStuff->setObjectName(QStringLiteral("pnlCTDStuff"));
-    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+    pnlCTDStuff->addLargeButton(nullptr, templates->popCTDTemplates, tr("Templates"),
                                 commandIcon(Command::Templates));
     pnlCTDStuff->addLargeButton(m_sections->actCTDProperties);
     addImportButton(pnlCTDStuff);
     addTagButtons(pnlCTDStuff);
 
-    RibbonPane *tools = tabGeneral->addPane(QStringLiteral("Tools"));
+    RibbonPane *tools = tabGeneral->addPane(tr("Tools"));
     auto *actToolsURLTracker =
-        new QAction(commandIcon(Command::UrlTracker), QStringLiteral("URL Tracker"), this);
+        new QAction(commandIcon(Command::UrlTracker), tr("URL Tracker"), this);
     actToolsURLTracker->setObjectName(QStringLiteral("actToolsURLTracker"));
     connect(actToolsURLTracker, &QAction::triggered, this,
             [this] { m_shell.shellShowUrlTracker(); });
@@ -230,15 +223,14 @@ void TfrmNotepad::createRibbon() {
     tools->addLargeButton(textTools->actToolsGotoLine);
     // "Spelling" on the button keeps the General tab whole at a full screen's width; the
     // command's own name stays in its tooltip and menus.
-    tools->addLargeButton(spelling->actToolsSpelling, spelling->popSpelling,
-                          QStringLiteral("Spelling"));
+    tools->addLargeButton(spelling->actToolsSpelling, spelling->popSpelling, tr("Spelling"));
 
-    RibbonPane *help = tabGeneral->addPane(QStringLiteral("Help"));
+    RibbonPane *help = tabGeneral->addPane(tr("Help"));
     help->addLargeButton(actHelpAbout);
 
     // The sectioned mode's tab; hidden in plain modes.
-    tabCTD = tbNotepad->addRibbonTab(QStringLiteral("CTD"));
-    RibbonPane *ctdFile = tabCTD->addPane(QStringLiteral("File"));
+    tabCTD = tbNotepad->addRibbonTab(tr("CTD"));
+    RibbonPane *ctdFile = tabCTD->addPane(tr("File"));
     ctdFile->addLargeButton(actFileSave);
     ctdFile->addLargeButton(actFileSaveAs);
     ctdFile->addLargeButton(actFileExport);
@@ -247,20 +239,20 @@ void TfrmNotepad::createRibbon() {
     ctdFile->addLargeButton(m_sections->actCTDBookmarkManager);
     ctdFile->addLargeButton(m_sections->actCTDBookmarkSection);
     ctdFile
-        ->addLargeButton(nullptr, m_sections->popCTDBookmarks, QStringLiteral("Bookmarks"),
+        ->addLargeButton(nullptr, m_sections->popCTDBookmarks, tr("Bookmarks"),
                          m_sections->actCTDBookmarkManager->icon())
         ->setObjectName(QStringLiteral("btnCTDBookmarks"));
     addImportButton(ctdFile);
-    RibbonPane *ctdSection = tabCTD->addPane(QStringLiteral("Section"));
+    RibbonPane *ctdSection = tabCTD->addPane(tr("Section"));
     ctdSection->addLargeButton(m_sections->actCTDAddSection);
     ctdSection->addLargeButton(addToCommand->actCTDAddTo);
     ctdSection->addLargeButton(m_sections->actCTDEditSection);
     ctdSection->addLargeButton(m_sections->actCTDDeleteSection);
     ctdSection->addSmallButton(m_sections->actCTDUp);
     ctdSection->addSmallButton(m_sections->actCTDDown);
-    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, QStringLiteral("Templates"),
+    ctdSection->addLargeButton(nullptr, templates->popCTDTemplates, tr("Templates"),
                                commandIcon(Command::Templates));
-    addTagButtons(tabCTD->addPane(QStringLiteral("Pane")));
+    addTagButtons(tabCTD->addPane(tr("Pane")));
     // On the section toolbar it follows Move Down, before the bookmarks' divider.
     QToolBar *sectionBar = m_sections->panel()->tbCTD;
     const QList<QAction *> barActions = sectionBar->actions();
@@ -272,16 +264,15 @@ void TfrmNotepad::createRibbon() {
 }
 
 void TfrmNotepad::addImportButton(RibbonPane *pane) {
-    QToolButton *button = pane->addLargeButton(
-        nullptr, imports->popCTDImport, QStringLiteral("Import"), commandIcon(Command::Import));
+    QToolButton *button = pane->addLargeButton(nullptr, imports->popCTDImport, tr("Import"),
+                                               commandIcon(Command::Import));
     button->setObjectName(QStringLiteral("btnCTDImport"));
 }
 
 void TfrmNotepad::addTagButtons(RibbonPane *pane) {
-    pane->addLargeButton(nullptr, markup->popTags, QStringLiteral("Tags"),
-                         commandIcon(Command::MarkupTags))
+    pane->addLargeButton(nullptr, markup->popTags, tr("Tags"), commandIcon(Command::MarkupTags))
         ->setObjectName(QStringLiteral("btnTags"));
-    pane->addLargeButton(nullptr, markup->popZestTags, QStringLiteral("ZestTags"),
+    pane->addLargeButton(nullptr, markup->popZestTags, tr("ZestTags"),
                          commandIcon(Command::FieldTags))
         ->setObjectName(QStringLiteral("btnZestTags"));
 }

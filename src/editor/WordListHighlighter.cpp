@@ -60,17 +60,17 @@ void WordListHighlighter::adoptEditorLook(const QFont &font, const QColor &text,
 QString WordListHighlighter::description(int style) const {
     switch (style) {
     case Default:
-        return QStringLiteral("Default");
+        return tr("Default");
     case KeyWord:
-        return QStringLiteral("Key word");
+        return tr("Key word");
     case OtherWord:
-        return QStringLiteral("Other word");
+        return tr("Other word");
     case Number:
-        return QStringLiteral("Number");
+        return tr("Number");
     case String:
-        return QStringLiteral("String");
+        return tr("String");
     case Symbol:
-        return QStringLiteral("Symbol");
+        return tr("Symbol");
     default:
         return QString();
     }
