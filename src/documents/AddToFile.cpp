@@ -12,6 +12,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -87,10 +88,13 @@ void RequireWritableTarget(const QString &path) {
     // The mode is asked as well as the rights: a file the user marked read-only stays so,
     // also for an account whose rights would let it through.
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
-        throw IoError(QStringLiteral("Cannot write \"%1\": the file is read-only.").arg(path));
+        throw IoError(
+            QCoreApplication::translate("AddToFile", "Cannot write \"%1\": the file is read-only.")
+                .arg(path));
     const QFileInfo folder(info.absolutePath());
     if (!folder.isWritable())
-        throw IoError(QStringLiteral("Cannot write \"%1\": its folder \"%2\" cannot be written.")
+        throw IoError(QCoreApplication::translate(
+                          "AddToFile", "Cannot write \"%1\": its folder \"%2\" cannot be written.")
                           .arg(path, folder.absoluteFilePath()));
 }
 
@@ -198,7 +202,7 @@ AddedSection addSection(const QString &path, const AddToEntry &entry, bool trimN
     AddToEntry framed = entry;
     framed.addTitle = true; // a sectioned entry is always titled when it has a title
     const QByteArrayList lines = AddToEntryLines(framed);
-    RequireSingleLines(lines, QStringLiteral("A line of the entry"));
+    RequireSingleLines(lines, QCoreApplication::translate("AddToFile", "A line of the entry"));
 
     QByteArray name;
     bool backedUp = backupFolder.isEmpty();
@@ -208,15 +212,17 @@ AddedSection addSection(const QString &path, const AddToEntry &entry, bool trimN
         // refused instead, with the document as it is.
         const QString losses = DescribeLoadLosses(ini.LoadLosses());
         if (!losses.isEmpty())
-            throw IoError(QStringLiteral("Nothing was added to \"%1\": writing it would drop %2. "
-                                         "Open it in Quillet to keep that text first.")
+            throw IoError(QCoreApplication::translate(
+                              "AddToFile", "Nothing was added to \"%1\": writing it would drop %2. "
+                                           "Open it in Quillet to keep that text first.")
                               .arg(path, losses));
         QByteArrayList sections = ReadSectionNames(ini);
         name = NewEntrySectionName(sections, entry.title, entry.stamp, trimName, tickCount);
-        RequireSingleLine(name, QStringLiteral("The section name"));
+        RequireSingleLine(name, QCoreApplication::translate("AddToFile", "The section name"));
         if (name.isEmpty())
-            throw IoError(QStringLiteral("The new section of \"%1\" has no name: give it a "
-                                         "title. Nothing was changed.")
+            throw IoError(QCoreApplication::translate(
+                              "AddToFile", "The new section of \"%1\" has no name: give it a "
+                                           "title. Nothing was changed.")
                               .arg(path));
         sections.append(name);
         ini.WriteStringList(kSections, sections);
@@ -240,6 +246,7 @@ AddedSection AddEntryToDocument(const QString &path, const AddToEntry &entry, bo
         // which of their files was not changed.
         if (e.message().contains(path))
             throw;
-        throw IoError(QStringLiteral("Nothing was added to \"%1\".\n%2").arg(path, e.message()));
+        throw IoError(QCoreApplication::translate("AddToFile", "Nothing was added to \"%1\".\n%2")
+                          .arg(path, e.message()));
     }
 }

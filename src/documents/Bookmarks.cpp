@@ -5,6 +5,8 @@
 #include "documents/DocumentSession.h"
 #include "storage/BigIniFile.h"
 
+#include <QCoreApplication>
+
 using namespace DocumentLayout;
 
 QByteArrayList ReadBookmarks(TBigIniFile &ini) {
@@ -78,5 +80,5 @@ QByteArrayList ReadDocumentBookmarks(const QString &path) {
 }
 
 QString BookmarksRemovedMessage(int count) {
-    return QStringLiteral("%1 items removed!").arg(count);
+    return QCoreApplication::translate("Bookmarks", "%1 items removed!").arg(count);
 }

@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 // Frees the zlib state however the inflate loop ends.
@@ -20,7 +22,7 @@ struct DeflateGuard {
 QString zlibReason(const z_stream &zs, int rc) {
     if (zs.msg)
         return QString::fromLatin1(zs.msg);
-    return QStringLiteral("zlib error %1").arg(rc);
+    return QCoreApplication::translate("CtdCodec", "zlib error %1").arg(rc);
 }
 
 } // namespace
@@ -38,8 +40,9 @@ bool hasZlibHeader(const QByteArray &data) {
 
 void requireWritableSize(qint64 plainBytes, qint64 maxPlainBytes) {
     if (plainBytes > maxPlainBytes)
-        throw IoError(QStringLiteral("The document is too large for a .ctd file: its text is "
-                                     "%1 MB, and a .ctd holds at most %2 MB. Keep it as .stxt.")
+        throw IoError(QCoreApplication::translate(
+                          "CtdCodec", "The document is too large for a .ctd file: its text is "
+                                      "%1 MB, and a .ctd holds at most %2 MB. Keep it as .stxt.")
                           .arg((plainBytes + (1 << 20) - 1) >> 20)
                           .arg(maxPlainBytes >> 20));
 }
@@ -48,7 +51,7 @@ QByteArray deflateDocument(const QByteArray &plain, qint64 maxPlainBytes) {
     requireWritableSize(plain.size(), maxPlainBytes);
     z_stream zs{};
     if (deflateInit(&zs, 9) != Z_OK)
-        throw IoError(QStringLiteral("Cannot start the compressor"));
+        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the compressor"));
     DeflateGuard guard{&zs};
     // One pass into a buffer large enough for the worst case: no reallocation, no copying.
     QByteArray out;
@@ -59,20 +62,22 @@ QByteArray deflateDocument(const QByteArray &plain, qint64 maxPlainBytes) {
     zs.avail_out = uInt(out.size());
     const int rc = deflate(&zs, Z_FINISH);
     if (rc != Z_STREAM_END)
-        throw IoError(QStringLiteral("Cannot compress the document: %1").arg(zlibReason(zs, rc)));
+        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot compress the document: %1")
+                          .arg(zlibReason(zs, rc)));
     out.resize(qsizetype(zs.total_out));
     return out;
 }
 
 QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
     if (!hasZlibHeader(stream))
-        throw CorruptDocument(QStringLiteral("not a zlib stream (the file is not a compressed "
-                                             "document, or it is damaged at its start)"));
+        throw CorruptDocument(QCoreApplication::translate(
+            "CtdCodec", "not a zlib stream (the file is not a compressed "
+                        "document, or it is damaged at its start)"));
     z_stream zs{};
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
     zs.avail_in = uInt(stream.size());
     if (inflateInit(&zs) != Z_OK)
-        throw IoError(QStringLiteral("Cannot start the decompressor"));
+        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
     InflateGuard guard{&zs};
 
     // Text usually shrinks to a quarter or less; start there and double as needed, never
@@ -85,7 +90,8 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
         if (produced == out.size()) {
             if (out.size() >= limit)
                 throw CorruptDocument(
-                    QStringLiteral("it inflates to more than %1 MB, larger than any document")
+                    QCoreApplication::translate(
+                        "CtdCodec", "it inflates to more than %1 MB, larger than any document")
                         .arg(maxInflatedBytes / (1024 * 1024)));
             out.resize(qsizetype(qMin(limit, qint64(out.size()) * 2)));
         }
@@ -100,17 +106,21 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
         if (rc == Z_BUF_ERROR && zs.avail_out == 0)
             continue; // only the output was full
         if (rc == Z_BUF_ERROR)
-            throw CorruptDocument(QStringLiteral("the compressed stream is truncated"));
+            throw CorruptDocument(
+                QCoreApplication::translate("CtdCodec", "the compressed stream is truncated"));
         if (rc == Z_MEM_ERROR)
-            throw IoError(QStringLiteral("Not enough memory to decompress the document"));
+            throw IoError(QCoreApplication::translate(
+                "CtdCodec", "Not enough memory to decompress the document"));
         throw CorruptDocument(
-            QStringLiteral("the compressed stream is damaged (%1)").arg(zlibReason(zs, rc)));
+            QCoreApplication::translate("CtdCodec", "the compressed stream is damaged (%1)")
+                .arg(zlibReason(zs, rc)));
     }
     // Bytes after the end of the stream (a line end added by another tool) are not part of
     // the document: the text ends where the stream does.
     if (produced > maxInflatedBytes)
         throw CorruptDocument(
-            QStringLiteral("it inflates to more than %1 MB, larger than any document")
+            QCoreApplication::translate("CtdCodec",
+                                        "it inflates to more than %1 MB, larger than any document")
                 .arg(maxInflatedBytes / (1024 * 1024)));
     out.resize(qsizetype(produced));
     return out;

@@ -3,6 +3,7 @@
 #include "documents/CtdCodec.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QHashFunctions>
 #include <QSemaphore>
 #include <QThread>
@@ -317,7 +318,8 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
             todo.push_back(int(i));
     }
     if (!todo.empty() && !compressJobs(text, jobs, todo, callingThreadOnly))
-        throw IoError(QStringLiteral("Cannot compress the document (out of memory?)"));
+        throw IoError(QCoreApplication::translate("CtdPieces",
+                                                  "Cannot compress the document (out of memory?)"));
     g_compressedPieces += qint64(todo.size());
     if (stats) {
         stats->pieces = int(jobs.size());

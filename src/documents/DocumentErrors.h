@@ -2,6 +2,8 @@
 
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
+
 // Errors of sectioned documents. Both are IoErrors, so a command that catches IoError shows
 // their message and leaves its state as it was.
 
@@ -17,7 +19,9 @@ public:
 class DocumentMissing : public IoError {
 public:
     DocumentMissing(const QString &path, const QString &notice)
-        : IoError(QStringLiteral("%1\nThe document \"%2\" does not exist.").arg(notice, path)),
+        : IoError(QCoreApplication::translate("DocumentErrors",
+                                              "%1\nThe document \"%2\" does not exist.")
+                      .arg(notice, path)),
           m_path(path), m_notice(notice) {}
     QString path() const { return m_path; }
     QString notice() const { return m_notice; }

@@ -4,6 +4,7 @@
 #include "storage/IoError.h"
 #include "storage/StrUtils.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace DocumentLayout;
@@ -54,9 +55,11 @@ QByteArrayList WriteSectionList(TBigIniFile &ini, const QByteArrayList &sections
 
 void RequireSingleLine(const QByteArray &value, const QString &what) {
     if (value.contains('\n') || value.contains('\r'))
-        throw IoError(QStringLiteral("%1 holds a line break, but it is stored as a single line. "
-                                     "Nothing was changed.")
-                          .arg(what));
+        throw IoError(
+            QCoreApplication::translate("DocumentIni",
+                                        "%1 holds a line break, but it is stored as a single line. "
+                                        "Nothing was changed.")
+                .arg(what));
 }
 
 void RequireSingleLines(const QByteArrayList &lines, const QString &what) {
@@ -65,8 +68,8 @@ void RequireSingleLines(const QByteArrayList &lines, const QString &what) {
 }
 
 void RequireStorableView(const SectionedView &view) {
-    RequireSingleLines(view.sections, QStringLiteral("A section name"));
-    RequireSingleLines(view.text, QStringLiteral("A line of the text"));
+    RequireSingleLines(view.sections, QCoreApplication::translate("DocumentIni", "A section name"));
+    RequireSingleLines(view.text, QCoreApplication::translate("DocumentIni", "A line of the text"));
 }
 
 bool EnsureIdentifier(TBigIniFile &ini) {

@@ -6,6 +6,8 @@
 #include "storage/BigIniFile.h"
 #include "storage/IniText.h"
 
+#include <QCoreApplication>
+
 using namespace DocumentLayout;
 
 namespace {
@@ -80,9 +82,13 @@ DocumentProperties ApplyPropertyDefaults(DocumentProperties props,
 void WriteProperties(const QString &path, const DocumentProperties &props) {
     // Every value is checked before the document is opened: a refused one changes nothing.
     for (const Field &f : kFields)
-        RequireSingleLine(props.*f.member, QStringLiteral("The property \"%1\"").arg(f.key));
-    RequireSingleLine(props.identifier, QStringLiteral("The identifier"));
-    RequireSingleLines(props.notes, QStringLiteral("A line of the notes"));
+        RequireSingleLine(
+            props.*f.member,
+            QCoreApplication::translate("DocumentProperties", "The property \"%1\"").arg(f.key));
+    RequireSingleLine(props.identifier,
+                      QCoreApplication::translate("DocumentProperties", "The identifier"));
+    RequireSingleLines(props.notes,
+                       QCoreApplication::translate("DocumentProperties", "A line of the notes"));
     UpdateDocument(path, [&](DocumentSession &session) {
         TBigIniFile &ini = session.ini();
         for (const Field &f : kFields)

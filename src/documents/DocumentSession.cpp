@@ -11,6 +11,7 @@
 #include "storage/BigIniFile.h"
 #include "storage/DocumentLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -40,12 +41,14 @@ std::unique_ptr<QTemporaryFile> makePrivateCopy(const QByteArray &content) {
     const QString folder = QFileInfo(pattern).path();
     auto file = std::make_unique<QTemporaryFile>(pattern);
     if (!file->open())
-        throw IoError(QStringLiteral("Cannot create a temporary copy in \"%1\": %2")
+        throw IoError(QCoreApplication::translate("DocumentSession",
+                                                  "Cannot create a temporary copy in \"%1\": %2")
                           .arg(folder, file->errorString()));
     if (file->write(content) != content.size() || !file->flush()) {
         const QString why = file->errorString();
-        throw IoError(
-            QStringLiteral("Cannot write a temporary copy in \"%1\": %2").arg(folder, why));
+        throw IoError(QCoreApplication::translate("DocumentSession",
+                                                  "Cannot write a temporary copy in \"%1\": %2")
+                          .arg(folder, why));
     }
     file->close(); // the file stays until the object is destroyed
     return file;
@@ -57,21 +60,25 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
     : m_documentPath(documentPath), m_access(access) {
     const DocumentKind kind = DocumentKindOf(documentPath);
     if (kind == DocumentKind::Plain)
-        throw IoError(
-            QStringLiteral("\"%1\" is not a sectioned document (.stxt or .ctd)").arg(documentPath));
+        throw IoError(QCoreApplication::translate(
+                          "DocumentSession", "\"%1\" is not a sectioned document (.stxt or .ctd)")
+                          .arg(documentPath));
     if (!QFileInfo::exists(documentPath))
-        throw DocumentMissing(documentPath, QString::fromLatin1(kNoticeMissingOnSave));
+        throw DocumentMissing(documentPath,
+                              QCoreApplication::translate("WorkingCopy", kNoticeMissingOnSave));
     m_isCtd = kind == DocumentKind::Ctd;
     // Refused by its size, before a byte is read: a CTD cannot inflate to less than its
     // compressed size (less a little for the stream's frame).
     const qint64 size = QFileInfo(documentPath).size();
     const qint64 limit = m_isCtd ? CtdCodec::kDefaultMaxInflatedBytes + 65536 : kMaxStxtBytes;
     if (size > limit)
-        throw IoError(QStringLiteral("Cannot open \"%1\": it is %2 MB, more than the %3 MB a "
-                                     "document may have.")
-                          .arg(documentPath)
-                          .arg(size / (1024 * 1024))
-                          .arg(limit / (1024 * 1024)));
+        throw IoError(
+            QCoreApplication::translate("DocumentSession",
+                                        "Cannot open \"%1\": it is %2 MB, more than the %3 MB a "
+                                        "document may have.")
+                .arg(documentPath)
+                .arg(size / (1024 * 1024))
+                .arg(limit / (1024 * 1024)));
     // A writer holds the lock from its read to its write, so two writers queue.
     if (access == ReadWrite)
         m_lock = std::make_unique<DocumentLock>(documentPath);
@@ -95,7 +102,8 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
                 text = CtdCodec::inflateDocument(m_fileBytes);
             } catch (const CorruptDocument &e) {
                 throw CorruptDocument(
-                    QStringLiteral("Cannot open \"%1\": %2.").arg(documentPath, e.message()));
+                    QCoreApplication::translate("DocumentSession", "Cannot open \"%1\": %2.")
+                        .arg(documentPath, e.message()));
             }
         }
         m_loadedTextSize = text.size();
@@ -239,10 +247,13 @@ bool DocumentSession::commit() {
         keepRecoveryCopy(text);
         if (m_recoveryCopy.isEmpty())
             throw IoError(
-                QStringLiteral("%1\n\"%2\" was not changed.").arg(e.message(), m_documentPath));
-        throw IoError(QStringLiteral("%1\nThe document was not changed; the unsaved content is "
-                                     "kept in \"%2\".")
-                          .arg(e.message(), m_recoveryCopy));
+                QCoreApplication::translate("DocumentSession", "%1\n\"%2\" was not changed.")
+                    .arg(e.message(), m_documentPath));
+        throw IoError(
+            QCoreApplication::translate("DocumentSession",
+                                        "%1\nThe document was not changed; the unsaved content is "
+                                        "kept in \"%2\".")
+                .arg(e.message(), m_recoveryCopy));
     }
     discardWorkingCopy();
     m_ini->AcceptAsWritten();
@@ -265,8 +276,9 @@ bool DocumentSession::tryCommit(QString *error) {
 }
 
 ChangedMeanwhile::ChangedMeanwhile(const QString &path)
-    : IoError(QStringLiteral("Cannot write \"%1\": another program changed it while it was "
-                             "being written. Nothing was changed; try again.")
+    : IoError(QCoreApplication::translate(
+                  "DocumentSession", "Cannot write \"%1\": another program changed it while it was "
+                                     "being written. Nothing was changed; try again.")
                   .arg(path)) {}
 
 bool UpdateDocument(const QString &documentPath,

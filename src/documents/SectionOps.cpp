@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace DocumentLayout;
 
 SectionNameCheck CheckNewSectionName(const QByteArrayList &sections, const QByteArray &name) {
@@ -34,9 +36,11 @@ SectionNameCheck CheckSectionRename(const SectionedView &view, const QByteArray 
 QString AddSectionMessage(SectionNameCheck check) {
     switch (check) {
     case SectionNameCheck::Duplicate:
-        return QStringLiteral("Cannot have two section names with the same name!");
+        return QCoreApplication::translate("SectionOps",
+                                           "Cannot have two section names with the same name!");
     case SectionNameCheck::LineBreak:
-        return QStringLiteral("Section names cannot contain line breaks!");
+        return QCoreApplication::translate("SectionOps",
+                                           "Section names cannot contain line breaks!");
     default:
         return QString();
     }
@@ -45,14 +49,16 @@ QString AddSectionMessage(SectionNameCheck check) {
 QString RenameSectionMessage(SectionNameCheck check) {
     switch (check) {
     case SectionNameCheck::NoSelection:
-        return QStringLiteral("Please select a section first!");
+        return QCoreApplication::translate("SectionOps", "Please select a section first!");
     case SectionNameCheck::Blank:
     case SectionNameCheck::Unchanged:
-        return QStringLiteral("Section name is either not changed or blank, cannot be either!");
+        return QCoreApplication::translate(
+            "SectionOps", "Section name is either not changed or blank, cannot be either!");
     case SectionNameCheck::Duplicate:
-        return QStringLiteral("Section names must be unique!");
+        return QCoreApplication::translate("SectionOps", "Section names must be unique!");
     case SectionNameCheck::LineBreak:
-        return QStringLiteral("Section names cannot contain line breaks!");
+        return QCoreApplication::translate("SectionOps",
+                                           "Section names cannot contain line breaks!");
     case SectionNameCheck::Ok:
         break;
     }
@@ -62,7 +68,9 @@ QString RenameSectionMessage(SectionNameCheck check) {
 void SwitchSection(const QString &path, SectionedView &view, int entering, QByteArray *otherCopy) {
     if (entering < 0 || entering >= view.sections.size())
         throw IoError(
-            QStringLiteral("There is no section number %1 in \"%2\"").arg(entering + 1).arg(path));
+            QCoreApplication::translate("SectionOps", "There is no section number %1 in \"%2\"")
+                .arg(entering + 1)
+                .arg(path));
     RequireStorableView(view);
     QByteArrayList text, sections;
     QByteArray copy;
@@ -148,8 +156,11 @@ SectionNameCheck RenameSection(const QString &path, SectionedView &view,
 }
 
 QString DeleteSectionsQuestion(int count) {
-    return QStringLiteral("Are you sure?\n\r%1 will be deleted!")
-        .arg(CountText(count, QStringLiteral("section"), QStringLiteral("sections")));
+    // The line break stays outside the translated texts.
+    return QCoreApplication::translate("SectionOps", "Are you sure?") + QStringLiteral("\n\r") +
+           QCoreApplication::translate("SectionOps", "%1 will be deleted!")
+               .arg(CountText(count, QCoreApplication::translate("SectionOps", "section"),
+                              QCoreApplication::translate("SectionOps", "sections")));
 }
 
 int DeleteSections(const QString &path, SectionedView &view, const QList<int> &indices) {
@@ -160,7 +171,7 @@ int DeleteSections(const QString &path, SectionedView &view, const QList<int> &i
     std::sort(doomed.begin(), doomed.end(), std::greater<int>());
 
     SectionedView next = view;
-    RequireSingleLines(next.sections, QStringLiteral("A section name"));
+    RequireSingleLines(next.sections, QCoreApplication::translate("SectionOps", "A section name"));
     QByteArrayList removed;
     for (int i : doomed)
         removed.append(next.sections.takeAt(i));

@@ -11,6 +11,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,9 @@ void writeDocumentText(const QString &path, const QByteArray &stxtText) {
         break;
     }
     throw IoError(
-        QStringLiteral("\"%1\" is not a sectioned document name (.stxt or .ctd)").arg(path));
+        QCoreApplication::translate("SectionedDocument",
+                                    "\"%1\" is not a sectioned document name (.stxt or .ctd)")
+            .arg(path));
 }
 
 // Builds a new document in a private scratch file and only then writes it to `path` in one
@@ -44,11 +47,13 @@ QByteArray composeNewDocument(const std::function<void(TBigIniFile &)> &fill) {
     const QString folder = QFileInfo(pattern).path();
     QTemporaryFile scratch(pattern);
     if (!scratch.open())
-        throw IoError(QStringLiteral("Cannot create a scratch file in \"%1\": %2")
+        throw IoError(QCoreApplication::translate("SectionedDocument",
+                                                  "Cannot create a scratch file in \"%1\": %2")
                           .arg(folder, scratch.errorString()));
     const QByteArray start = NewDocumentText();
     if (scratch.write(start) != start.size() || !scratch.flush())
-        throw IoError(QStringLiteral("Cannot write a scratch file in \"%1\": %2")
+        throw IoError(QCoreApplication::translate("SectionedDocument",
+                                                  "Cannot write a scratch file in \"%1\": %2")
                           .arg(folder, scratch.errorString()));
     scratch.close();
     {
@@ -144,9 +149,11 @@ OpenedDocument OpenDocument(const QString &path) {
 QString DescribeLoadLosses(const IniLoadLosses &losses) {
     QStringList parts;
     if (losses.linesBeforeFirstSection == 1)
-        parts << QStringLiteral("1 line before the first section");
+        parts << QCoreApplication::translate("SectionedDocument",
+                                             "1 line before the first section");
     else if (losses.linesBeforeFirstSection > 1)
-        parts << QStringLiteral("%1 lines before the first section")
+        parts << QCoreApplication::translate("SectionedDocument",
+                                             "%1 lines before the first section")
                      .arg(losses.linesBeforeFirstSection);
     const qsizetype repeated = losses.repeatedSections.size();
     if (repeated > 0) {
@@ -154,16 +161,19 @@ QString DescribeLoadLosses(const IniLoadLosses &losses) {
         for (const QByteArray &name : losses.repeatedSections)
             names << QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"');
         const QString lines = losses.repeatedSectionLines == 1
-                                  ? QStringLiteral("1 line")
-                                  : QStringLiteral("%1 lines").arg(losses.repeatedSectionLines);
+                                  ? QCoreApplication::translate("SectionedDocument", "1 line")
+                                  : QCoreApplication::translate("SectionedDocument", "%1 lines")
+                                        .arg(losses.repeatedSectionLines);
         if (repeated == 1)
-            parts << QStringLiteral("a repeated section %1 (%2)").arg(names.first(), lines);
+            parts << QCoreApplication::translate("SectionedDocument", "a repeated section %1 (%2)")
+                         .arg(names.first(), lines);
         else
-            parts << QStringLiteral("%1 repeated sections (%2; %3)")
+            parts << QCoreApplication::translate("SectionedDocument",
+                                                 "%1 repeated sections (%2; %3)")
                          .arg(repeated)
                          .arg(names.join(QStringLiteral(", ")), lines);
     }
-    return parts.join(QStringLiteral(" and "));
+    return parts.join(QCoreApplication::translate("SectionedDocument", " and "));
 }
 
 QString DescribeSaveLosses(const QString &path) {
@@ -208,15 +218,17 @@ void ConvertDocument(const QString &fromPath, const QString &toPath) {
     const DocumentKind from = DocumentKindOf(fromPath);
     const DocumentKind to = DocumentKindOf(toPath);
     auto problem = [&](const QString &why) {
-        return IoError(QString::fromLatin1(kSaveProblemText) + toPath + QStringLiteral("\n\r") +
-                       why);
+        return IoError(QCoreApplication::translate("SectionedDocument", kSaveProblemText) +
+                       QStringLiteral("\n\r") + toPath + QStringLiteral("\n\r") + why);
     };
     if (from == DocumentKind::Plain || to == DocumentKind::Plain)
-        throw problem(QStringLiteral("Only .stxt and .ctd documents convert into each other."));
+        throw problem(QCoreApplication::translate(
+            "SectionedDocument", "Only .stxt and .ctd documents convert into each other."));
     if (sameFile(fromPath, toPath))
         return;
     if (!QFileInfo::exists(fromPath))
-        throw problem(QStringLiteral("\"%1\" does not exist.").arg(fromPath));
+        throw problem(QCoreApplication::translate("SectionedDocument", "\"%1\" does not exist.")
+                          .arg(fromPath));
     try {
         const QByteArray content = AtomicFile::read(fromPath);
         // A damaged CTD is refused before anything is written, also when it is only copied.
@@ -226,7 +238,8 @@ void ConvertDocument(const QString &fromPath, const QString &toPath) {
                 inflated = CtdCodec::inflateDocument(content);
             } catch (const CorruptDocument &e) {
                 throw CorruptDocument(
-                    QStringLiteral("Cannot open \"%1\": %2.").arg(fromPath, e.message()));
+                    QCoreApplication::translate("SectionedDocument", "Cannot open \"%1\": %2.")
+                        .arg(fromPath, e.message()));
             }
         }
         if (from == to) {
@@ -273,8 +286,8 @@ SaveOutcome SaveDocumentAs(const QString &fromPath, const QString &toPath,
     try {
         writeDocumentText(toPath, text);
     } catch (const IoError &e) {
-        throw IoError(QString::fromLatin1(kSaveProblemText) + toPath + QStringLiteral("\n\r") +
-                      e.message());
+        throw IoError(QCoreApplication::translate("SectionedDocument", kSaveProblemText) +
+                      QStringLiteral("\n\r") + toPath + QStringLiteral("\n\r") + e.message());
     }
     outcome.rewritten = true;
     return outcome;

@@ -79,8 +79,10 @@ SaveOutcome RecreateDocument(const QString &path, const SectionedView &view);
 // (CR LF line ends), ".ctd"->".ctd" and ".stxt"->".stxt" copy the file with its time stamp.
 // The new file is written atomically and replaces any file of that name; the old one is not
 // touched. Same file: nothing to do. Throws IoError whose message begins with
-// kSaveProblemText + the new name, or CorruptDocument for a damaged CTD.
-inline constexpr char kSaveProblemText[] = "There was a problem saving that file\n\r";
+// kSaveProblemText, a line break ("\n\r") and the new name, or CorruptDocument for a damaged
+// CTD.
+inline constexpr char kSaveProblemText[] =
+    QT_TRANSLATE_NOOP("SectionedDocument", "There was a problem saving that file");
 void ConvertDocument(const QString &fromPath, const QString &toPath);
 
 // The window's Save As from one sectioned document to another: converts, then saves the

@@ -55,7 +55,8 @@ bool randomSuffix(QStringView text) {
 QString PrivateCopyTemplate(const QString &prefix, const QString &suffix) {
     const QString folder = Environment::TempFolder();
     if (folder.isEmpty())
-        throw IoError(QStringLiteral("There is no private temporary folder for working copies"));
+        throw IoError(QCoreApplication::translate(
+            "StaleCopies", "There is no private temporary folder for working copies"));
     return QStringLiteral("%1%2-%3-XXXXXX%4")
         .arg(folder, prefix)
         .arg(QCoreApplication::applicationPid())

@@ -9,13 +9,15 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 QString WorkingCopyName(const QString &documentPath) {
     const QString folder = Environment::TempFolder();
     if (folder.isEmpty())
-        throw IoError(QStringLiteral("There is no private temporary folder for working copies"));
+        throw IoError(QCoreApplication::translate(
+            "WorkingCopy", "There is no private temporary folder for working copies"));
     return folder + QFileInfo(documentPath).completeBaseName() + QStringLiteral(".~ctd");
 }
 
@@ -23,7 +25,7 @@ WorkingCopyResult DecompressDocument(const QString &documentPath) {
     WorkingCopyResult result;
     result.fileName = documentPath;
     if (!QFileInfo::exists(documentPath)) {
-        result.notice = QString::fromLatin1(kNoticeMissingOnSave);
+        result.notice = QCoreApplication::translate("WorkingCopy", kNoticeMissingOnSave);
         return result;
     }
     switch (DocumentKindOf(documentPath)) {
@@ -41,8 +43,8 @@ WorkingCopyResult DecompressDocument(const QString &documentPath) {
     try {
         text = CtdCodec::inflateDocument(AtomicFile::read(documentPath));
     } catch (const CorruptDocument &e) {
-        throw CorruptDocument(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(documentPath, e.message()));
+        throw CorruptDocument(QCoreApplication::translate("WorkingCopy", "Cannot open \"%1\": %2.")
+                                  .arg(documentPath, e.message()));
     }
     result.fileName = WorkingCopyName(documentPath);
     AtomicFile::write(result.fileName, WithCrLfLineEnds(text));
@@ -54,7 +56,7 @@ WorkingCopyResult CompressDocument(const QString &workingCopy, const QString &ta
     WorkingCopyResult result;
     result.fileName = workingCopy;
     if (!QFileInfo::exists(workingCopy)) {
-        result.notice = QString::fromLatin1(kNoticeMissingOnCompress);
+        result.notice = QCoreApplication::translate("WorkingCopy", kNoticeMissingOnCompress);
         return result;
     }
     const QString ext = QFileInfo(workingCopy).suffix().toLower();

@@ -10,8 +10,10 @@
 // The core cannot show tray notices: a situation the window reports as a notice comes back
 // in `notice` (empty when there is none); real failures throw IoError.
 
-inline constexpr char kNoticeMissingOnSave[] = "Unable to find file! - Save";
-inline constexpr char kNoticeMissingOnCompress[] = "Unable to find file! - Compress";
+inline constexpr char kNoticeMissingOnSave[] =
+    QT_TRANSLATE_NOOP("WorkingCopy", "Unable to find file! - Save");
+inline constexpr char kNoticeMissingOnCompress[] =
+    QT_TRANSLATE_NOOP("WorkingCopy", "Unable to find file! - Compress");
 
 struct WorkingCopyResult {
     QString fileName;  // the working copy (Decompress) or the document (Compress); may be empty

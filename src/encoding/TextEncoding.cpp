@@ -2,6 +2,7 @@
 
 #include "encoding/Utf8Scan.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QHash>
 #include <QMutex>
@@ -207,7 +208,8 @@ QString undefinedByte(const ByteTable &table, const char *data, qsizetype base,
     qsizetype at = 0;
     while (table.length[uchar(data[at])])
         ++at;
-    return QStringLiteral("The byte %1 at offset %2 is not defined in %3.")
+    return QCoreApplication::translate("TextEncoding",
+                                       "The byte %1 at offset %2 is not defined in %3.")
         .arg(hexByte(uchar(data[at])))
         .arg(base + at)
         .arg(QString::fromLatin1(encoding));
@@ -250,12 +252,12 @@ Decoded decodeWithIconv(const char *data, qsizetype size, const QByteArray &enco
     Iconv dec(kUtf8, encoding);
     Iconv back(encoding, kUtf8);
     if (!dec.valid() || (verify && !back.valid())) {
-        result.error =
-            QStringLiteral("The encoding %1 is not known.").arg(QString::fromLatin1(encoding));
+        result.error = QCoreApplication::translate("TextEncoding", "The encoding %1 is not known.")
+                           .arg(QString::fromLatin1(encoding));
         return result;
     }
     const auto fail = [&](const QString &why, qsizetype offset) {
-        result.error = QStringLiteral("%1 at offset %2 in %3.")
+        result.error = QCoreApplication::translate("TextEncoding", "%1 at offset %2 in %3.")
                            .arg(why)
                            .arg(offset)
                            .arg(QString::fromLatin1(encoding));
@@ -310,7 +312,8 @@ Decoded decodeWithIconv(const char *data, qsizetype size, const QByteArray &enco
         if (verify) {
             checkBack(out.constData() + start, size_t(out.size() - start), false);
             if (!same)
-                return fail(QStringLiteral("The bytes would not be written back the same"),
+                return fail(QCoreApplication::translate(
+                                "TextEncoding", "The bytes would not be written back the same"),
                             checked);
         }
         if (r == size_t(-1)) {
@@ -318,8 +321,10 @@ Decoded decodeWithIconv(const char *data, qsizetype size, const QByteArray &enco
                 continue;
             if (err == EINVAL && allowCut)
                 break;
-            return fail(err == EINVAL ? QStringLiteral("The text ends inside a character")
-                                      : QStringLiteral("The bytes cannot be read"),
+            return fail(err == EINVAL ? QCoreApplication::translate(
+                                            "TextEncoding", "The text ends inside a character")
+                                      : QCoreApplication::translate("TextEncoding",
+                                                                    "The bytes cannot be read"),
                         ip - data);
         }
         flushed = flushing;
@@ -327,7 +332,9 @@ Decoded decodeWithIconv(const char *data, qsizetype size, const QByteArray &enco
     if (verify) {
         checkBack(nullptr, 0, true);
         if (!same || checked != qsizetype(ip - data))
-            return fail(QStringLiteral("The bytes would not be written back the same"), checked);
+            return fail(QCoreApplication::translate("TextEncoding",
+                                                    "The bytes would not be written back the same"),
+                        checked);
     }
     result.ok = true;
     result.text = std::move(out);
@@ -353,17 +360,21 @@ Encoded refuse(const QByteArray &utf8, qsizetype offset, const QByteArray &encod
         e.character = utf8.mid(offset, len);
         e.codePoint = int(Utf8Scan::codePoint(e.character.constData(), len));
         e.error =
-            QStringLiteral("The character \u201C%1\u201D (U+%2) on line %3 cannot be saved in %4.")
+            QCoreApplication::translate(
+                "TextEncoding",
+                "The character \u201C%1\u201D (U+%2) on line %3 cannot be saved in %4.")
                 .arg(QString::fromUtf8(e.character),
                      QString::number(e.codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0')))
                 .arg(e.line)
                 .arg(name);
     } else {
         e.character = utf8.mid(offset, 1);
-        e.error = QStringLiteral("The byte %1 on line %2 is not text and cannot be saved in %3.")
-                      .arg(hexByte(uchar(utf8[offset])))
-                      .arg(e.line)
-                      .arg(name);
+        e.error =
+            QCoreApplication::translate(
+                "TextEncoding", "The byte %1 on line %2 is not text and cannot be saved in %3.")
+                .arg(hexByte(uchar(utf8[offset])))
+                .arg(e.line)
+                .arg(name);
     }
     return e;
 }
@@ -410,8 +421,8 @@ Encoded encodeWithIconv(const QByteArray &utf8, const QByteArray &mark,
     Iconv back(kUtf8, encoding);
     if (!cd.valid() || !back.valid()) {
         Encoded e;
-        e.error =
-            QStringLiteral("The encoding %1 is not known.").arg(QString::fromLatin1(encoding));
+        e.error = QCoreApplication::translate("TextEncoding", "The encoding %1 is not known.")
+                      .arg(QString::fromLatin1(encoding));
         return e;
     }
     const qsizetype bad = Utf8Scan::firstInvalid(utf8.constData(), utf8.size());
@@ -424,7 +435,7 @@ Encoded encodeWithIconv(const QByteArray &utf8, const QByteArray &mark,
     const auto culprit = [&] {
         if (utf8.isEmpty()) {
             Encoded e;
-            e.error = QStringLiteral("The text cannot be saved in %1.")
+            e.error = QCoreApplication::translate("TextEncoding", "The text cannot be saved in %1.")
                           .arg(QString::fromLatin1(encoding));
             return e;
         }
@@ -700,8 +711,8 @@ Decoded decodeFileInPieces(QIODevice &file, const QByteArray &encodingName, cons
     const auto table = encoding == kUtf8 ? nullptr : tableOf(encoding);
     Decoded result;
     if (!table) {
-        result.error =
-            QStringLiteral("%1 is not an 8-bit encoding.").arg(QString::fromLatin1(encoding));
+        result.error = QCoreApplication::translate("TextEncoding", "%1 is not an 8-bit encoding.")
+                           .arg(QString::fromLatin1(encoding));
         return result;
     }
     // One piece read and its text, both small enough to stay in the processor's cache.
@@ -743,38 +754,45 @@ Encoded encode(const QByteArray &utf8, const QByteArray &encodingName, bool bom)
     return encodeWithIconv(utf8, mark, encoding);
 }
 
-const QList<Choice> &commonEncodings() {
-    static const QList<Choice> choices = {
-        {QStringLiteral("Unicode (UTF-8)"), "UTF-8"},
-        {QStringLiteral("Unicode (UTF-16LE)"), "UTF-16LE"},
-        {QStringLiteral("Unicode (UTF-16BE)"), "UTF-16BE"},
-        {QStringLiteral("Unicode (UTF-32LE)"), "UTF-32LE"},
-        {QStringLiteral("Unicode (UTF-32BE)"), "UTF-32BE"},
-        {QStringLiteral("Western (Windows-1252)"), "WINDOWS-1252"},
-        {QStringLiteral("Western (ISO-8859-1)"), "ISO-8859-1"},
-        {QStringLiteral("Western (ISO-8859-15)"), "ISO-8859-15"},
-        {QStringLiteral("Central European (Windows-1250)"), "WINDOWS-1250"},
-        {QStringLiteral("Central European (ISO-8859-2)"), "ISO-8859-2"},
-        {QStringLiteral("Cyrillic (Windows-1251)"), "WINDOWS-1251"},
-        {QStringLiteral("Cyrillic (KOI8-R)"), "KOI8-R"},
-        {QStringLiteral("Cyrillic (KOI8-U)"), "KOI8-U"},
-        {QStringLiteral("Cyrillic (ISO-8859-5)"), "ISO-8859-5"},
-        {QStringLiteral("Cyrillic (DOS 866)"), "IBM866"},
-        {QStringLiteral("Greek (Windows-1253)"), "WINDOWS-1253"},
-        {QStringLiteral("Greek (ISO-8859-7)"), "ISO-8859-7"},
-        {QStringLiteral("Turkish (Windows-1254)"), "WINDOWS-1254"},
-        {QStringLiteral("Hebrew (Windows-1255)"), "WINDOWS-1255"},
-        {QStringLiteral("Arabic (Windows-1256)"), "WINDOWS-1256"},
-        {QStringLiteral("Baltic (Windows-1257)"), "WINDOWS-1257"},
-        {QStringLiteral("Vietnamese (Windows-1258)"), "WINDOWS-1258"},
-        {QStringLiteral("Thai (TIS-620)"), "TIS-620"},
-        {QStringLiteral("Japanese (Shift_JIS)"), "CP932"},
-        {QStringLiteral("Japanese (EUC-JP)"), "EUC-JP"},
-        {QStringLiteral("Chinese Simplified (GB18030)"), "GB18030"},
-        {QStringLiteral("Chinese Traditional (Big5)"), "BIG5"},
-        {QStringLiteral("Korean (EUC-KR)"), "EUC-KR"},
-        {QStringLiteral("DOS (CP437)"), "IBM437"},
+// Translated on every call, so the labels follow the language the program runs in.
+QList<Choice> commonEncodings() {
+    static const struct {
+        const char *label;
+        const char *encoding;
+    } table[] = {
+        {QT_TRANSLATE_NOOP("TextEncoding", "Unicode (UTF-8)"), "UTF-8"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Unicode (UTF-16LE)"), "UTF-16LE"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Unicode (UTF-16BE)"), "UTF-16BE"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Unicode (UTF-32LE)"), "UTF-32LE"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Unicode (UTF-32BE)"), "UTF-32BE"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Western (Windows-1252)"), "WINDOWS-1252"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Western (ISO-8859-1)"), "ISO-8859-1"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Western (ISO-8859-15)"), "ISO-8859-15"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Central European (Windows-1250)"), "WINDOWS-1250"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Central European (ISO-8859-2)"), "ISO-8859-2"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Cyrillic (Windows-1251)"), "WINDOWS-1251"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Cyrillic (KOI8-R)"), "KOI8-R"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Cyrillic (KOI8-U)"), "KOI8-U"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Cyrillic (ISO-8859-5)"), "ISO-8859-5"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Cyrillic (DOS 866)"), "IBM866"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Greek (Windows-1253)"), "WINDOWS-1253"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Greek (ISO-8859-7)"), "ISO-8859-7"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Turkish (Windows-1254)"), "WINDOWS-1254"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Hebrew (Windows-1255)"), "WINDOWS-1255"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Arabic (Windows-1256)"), "WINDOWS-1256"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Baltic (Windows-1257)"), "WINDOWS-1257"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Vietnamese (Windows-1258)"), "WINDOWS-1258"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Thai (TIS-620)"), "TIS-620"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Japanese (Shift_JIS)"), "CP932"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Japanese (EUC-JP)"), "EUC-JP"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Chinese Simplified (GB18030)"), "GB18030"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Chinese Traditional (Big5)"), "BIG5"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "Korean (EUC-KR)"), "EUC-KR"},
+        {QT_TRANSLATE_NOOP("TextEncoding", "DOS (CP437)"), "IBM437"},
     };
+    QList<Choice> choices;
+    for (const auto &row : table)
+        choices.append({QCoreApplication::translate("TextEncoding", row.label), row.encoding});
     return choices;
 }
 
@@ -788,7 +806,7 @@ QString displayName(const QByteArray &encodingName, bool bom) {
     else if (encoding == "IBM866" || encoding == "IBM437")
         name = QStringLiteral("DOS ") + name.mid(3);
     if (bom && isUnicode(encoding))
-        name += QStringLiteral(" with BOM");
+        name = QCoreApplication::translate("TextEncoding", "%1 with BOM").arg(name);
     return name;
 }
 

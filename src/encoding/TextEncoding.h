@@ -91,7 +91,7 @@ struct Choice {
     QString label;       // shown to the user: "Western (Windows-1252)"
     QByteArray encoding; // the iconv name
 };
-const QList<Choice> &commonEncodings();
+QList<Choice> commonEncodings();
 
 // The name shown in the status bar: "UTF-8", "UTF-8 with BOM", "Windows-1252", "Shift_JIS".
 QString displayName(const QByteArray &encoding, bool bom);

@@ -9,6 +9,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QByteArray RenderBookExport(const ExportBook &book, ExportFormat format) {
@@ -26,7 +27,8 @@ QByteArray RenderBookExport(const ExportBook &book, ExportFormat format) {
     case ExportFormat::Pdf:
         break;
     }
-    throw IoError(QStringLiteral("PDF is exported from the editor window"));
+    throw IoError(
+        QCoreApplication::translate("BookExport", "PDF is exported from the editor window"));
 }
 
 void WriteBookExport(const ExportBook &book, const QString &path, ExportFormat format) {
@@ -37,7 +39,8 @@ void WriteBookExport(const ExportBook &book, const QString &path, ExportFormat f
     try {
         bytes = RenderBookExport(book, format);
     } catch (const IoError &e) {
-        throw IoError(QStringLiteral("Cannot export to \"%1\": %2").arg(path, e.message()));
+        throw IoError(QCoreApplication::translate("BookExport", "Cannot export to \"%1\": %2")
+                          .arg(path, e.message()));
     }
     AtomicFile::write(path, bytes);
 }

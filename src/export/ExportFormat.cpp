@@ -1,5 +1,6 @@
 #include "export/ExportFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<ExportFormat> ExportFormatOf(const QString &path) {
@@ -50,6 +51,7 @@ QString ExportExtension(ExportFormat format) {
 }
 
 QString ExportFilters() {
-    return QStringLiteral("EPUB Book (*.epub);;Web Page (*.html *.htm);;Markdown (*.md);;"
-                          "OpenDocument Text (*.odt);;Plain Text (*.txt);;PDF (*.pdf)");
+    return QCoreApplication::translate(
+        "ExportFormat", "EPUB Book (*.epub);;Web Page (*.html *.htm);;Markdown (*.md);;"
+                        "OpenDocument Text (*.odt);;Plain Text (*.txt);;PDF (*.pdf)");
 }

@@ -4,12 +4,15 @@
 
 #include <zip.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 [[noreturn]] void zipFailed(zip_error_t *error) {
     const QString why = QString::fromLocal8Bit(zip_error_strerror(error));
     zip_error_fini(error);
-    throw IoError(QStringLiteral("Cannot build the archive: %1").arg(why));
+    throw IoError(
+        QCoreApplication::translate("ZipWriter", "Cannot build the archive: %1").arg(why));
 }
 
 } // namespace
@@ -59,13 +62,13 @@ QByteArray ZipWriter::finish() const {
     zip_stat_t st;
     if (zip_source_open(buffer) < 0 || zip_source_stat(buffer, &st) < 0) {
         zip_source_free(buffer);
-        throw IoError(QStringLiteral("Cannot build the archive"));
+        throw IoError(QCoreApplication::translate("ZipWriter", "Cannot build the archive"));
     }
     out.resize(qsizetype(st.size));
     const zip_int64_t read = zip_source_read(buffer, out.data(), st.size);
     zip_source_close(buffer);
     zip_source_free(buffer);
     if (read < 0 || zip_uint64_t(read) != st.size)
-        throw IoError(QStringLiteral("Cannot build the archive"));
+        throw IoError(QCoreApplication::translate("ZipWriter", "Cannot build the archive"));
     return out;
 }

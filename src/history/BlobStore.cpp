@@ -3,6 +3,7 @@
 #include "history/VersionErrors.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,7 +27,8 @@ QByteArray compress(QByteArrayView content) {
     if (compress2(reinterpret_cast<Bytef *>(out.data() + kHeaderSize), &bound,
                   reinterpret_cast<const Bytef *>(content.constData()), uLong(content.size()),
                   6) != Z_OK)
-        throw IoError(QStringLiteral("A version could not be compressed."));
+        throw IoError(
+            QCoreApplication::translate("BlobStore", "A version could not be compressed."));
     out.truncate(kHeaderSize + qsizetype(bound));
     return out;
 }
@@ -62,7 +64,9 @@ void BlobStore::putAs(const QByteArray &hash, QByteArrayView content, qint64 *wr
         return;
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder))
-        throw IoError(QStringLiteral("Cannot create the version folder \"%1\".").arg(folder));
+        throw IoError(
+            QCoreApplication::translate("BlobStore", "Cannot create the version folder \"%1\".")
+                .arg(folder));
     const QByteArray packed = compress(content);
     AtomicFile::write(path, packed);
     if (written)
@@ -74,28 +78,30 @@ QByteArray BlobStore::get(const QByteArray &hash) const {
     const QString name = QString::fromLatin1(hash.toHex().left(12));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DamagedVersion(QStringLiteral("A stored piece (%1) is missing from the version "
-                                            "store.")
+        throw DamagedVersion(QCoreApplication::translate(
+                                 "BlobStore", "A stored piece (%1) is missing from the version "
+                                              "store.")
                                  .arg(name));
     const QByteArray packed = file.readAll();
     const auto damaged = [&name](const char *why) {
         return DamagedVersion(
-            QStringLiteral("A stored piece (%1) is damaged: %2.").arg(name, QLatin1String(why)));
+            QCoreApplication::translate("BlobStore", "A stored piece (%1) is damaged: %2.")
+                .arg(name, QCoreApplication::translate("BlobStore", why)));
     };
     if (packed.size() < kHeaderSize || !packed.startsWith(kMagic))
-        throw damaged("it is not a piece of the version store");
+        throw damaged(QT_TRANSLATE_NOOP("BlobStore", "it is not a piece of the version store"));
     const quint64 length = qFromBigEndian<quint64>(packed.constData() + 4);
     if (length > kMaxPieceBytes)
-        throw damaged("its recorded size is impossible");
+        throw damaged(QT_TRANSLATE_NOOP("BlobStore", "its recorded size is impossible"));
     QByteArray content(qsizetype(length), Qt::Uninitialized);
     uLongf outLength = uLongf(length);
     const int status = uncompress(reinterpret_cast<Bytef *>(content.data()), &outLength,
                                   reinterpret_cast<const Bytef *>(packed.constData() + kHeaderSize),
                                   uLong(packed.size() - kHeaderSize));
     if (status != Z_OK || outLength != uLongf(length))
-        throw damaged("it does not inflate");
+        throw damaged(QT_TRANSLATE_NOOP("BlobStore", "it does not inflate"));
     if (hashOf(content) != hash)
-        throw damaged("its content does not match its name");
+        throw damaged(QT_TRANSLATE_NOOP("BlobStore", "its content does not match its name"));
     return content;
 }
 

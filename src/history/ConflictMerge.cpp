@@ -15,6 +15,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -41,7 +42,8 @@ QByteArray copyText(const QString &copyPath, DocumentKind kind, const QByteArray
         return CtdCodec::inflateDocument(bytes);
     } catch (const IoError &e) {
         throw CorruptDocument(
-            QStringLiteral("The copy \"%1\" cannot be merged: %2").arg(copyPath, e.message()));
+            QCoreApplication::translate("ConflictMerge", "The copy \"%1\" cannot be merged: %2")
+                .arg(copyPath, e.message()));
     }
 }
 
@@ -50,8 +52,10 @@ void keepOrStop(VersionStore &store, const QString &path, const QByteArray &byte
     try {
         store.keep(path, bytes, written);
     } catch (const IoError &e) {
-        throw IoError(QStringLiteral("Nothing was merged: %1 could not be kept as a version.\n%2")
-                          .arg(what, e.message()));
+        throw IoError(
+            QCoreApplication::translate(
+                "ConflictMerge", "Nothing was merged: %1 could not be kept as a version.\n%2")
+                .arg(what, e.message()));
     }
 }
 
@@ -85,12 +89,16 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
     CheckRegularFile(path);
     CheckRegularFile(copyPath);
     if (QFileInfo(path).canonicalFilePath() == QFileInfo(copyPath).canonicalFilePath())
-        throw IoError(QStringLiteral("\"%1\" is the file itself, not a copy of it.").arg(copyPath));
+        throw IoError(QCoreApplication::translate("ConflictMerge",
+                                                  "\"%1\" is the file itself, not a copy of it.")
+                          .arg(copyPath));
     const DocumentKind kind = DocumentKindOf(path);
     if (DocumentKindOf(copyPath) != kind)
-        throw IoError(QStringLiteral("\"%1\" and \"%2\" are not files of one kind: nothing was "
-                                     "merged.")
-                          .arg(path, copyPath));
+        throw IoError(
+            QCoreApplication::translate("ConflictMerge",
+                                        "\"%1\" and \"%2\" are not files of one kind: nothing was "
+                                        "merged.")
+                .arg(path, copyPath));
     FileIdentity copyRead;
     const QByteArray copyBytes = AtomicFile::read(copyPath, &copyRead);
     const QByteArray theirs = copyText(copyPath, kind, copyBytes);
@@ -98,8 +106,10 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
         // A text the engine cannot read whole would lose lines in the merge: refused.
         const QString losses = DescribeLoadLosses(TBigIniFile(copyPath, theirs).LoadLosses());
         if (!losses.isEmpty())
-            throw IoError(QStringLiteral("Nothing was merged: the copy \"%1\" holds %2, which the "
-                                         "merge would drop. Open it in Quillet and save it first.")
+            throw IoError(QCoreApplication::translate(
+                              "ConflictMerge",
+                              "Nothing was merged: the copy \"%1\" holds %2, which the "
+                              "merge would drop. Open it in Quillet and save it first.")
                               .arg(copyPath, losses));
     }
 
@@ -115,7 +125,8 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
     // the whole merge.
     const QDateTime copyWritten = QFileInfo(copyPath).lastModified();
     auto keepCopy = [&] {
-        keepOrStop(*store, path, copyBytes, QStringLiteral("the copy \"%1\"").arg(copyPath),
+        keepOrStop(*store, path, copyBytes,
+                   QCoreApplication::translate("ConflictMerge", "the copy \"%1\"").arg(copyPath),
                    copyWritten);
     };
     auto keepBoth = [&](const QByteArray &oursBytes) {
@@ -129,9 +140,11 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
         report.written = UpdateDocument(path, [&](DocumentSession &session) {
             const QString losses = DescribeLoadLosses(session.ini().LoadLosses());
             if (!losses.isEmpty())
-                throw IoError(QStringLiteral("Nothing was merged: writing \"%1\" would drop %2. "
-                                             "Open it in Quillet to keep that text first.")
-                                  .arg(path, losses));
+                throw IoError(
+                    QCoreApplication::translate("ConflictMerge",
+                                                "Nothing was merged: writing \"%1\" would drop %2. "
+                                                "Open it in Quillet to keep that text first.")
+                        .arg(path, losses));
             const QByteArray oursText = session.ini().Text();
             report.outcome = MergeSectionedInto(session.ini(), base, theirs, label);
             if (session.ini().Text() == oursText)
@@ -165,15 +178,18 @@ ConflictMergeReport MergeConflictCopy(VersionStore *store, const QString &path,
     // The copy now lives in the version store: it leaves the folder, unless it changed
     // meanwhile (a newer copy from the engine is merged on its own).
     if (!store) {
-        report.copyLeftBecause = QStringLiteral("versions are switched off, so the copy is kept "
-                                                "where it is");
+        report.copyLeftBecause = QCoreApplication::translate(
+            "ConflictMerge", "versions are switched off, so the copy is kept "
+                             "where it is");
     } else {
         if (!report.written) // nothing written: the copy still goes into the history
             keepCopy();
         if (!copyRead.stillAt(copyPath))
-            report.copyLeftBecause = QStringLiteral("the copy changed while it was merged");
+            report.copyLeftBecause = QCoreApplication::translate(
+                "ConflictMerge", "the copy changed while it was merged");
         else if (!QFile::remove(copyPath))
-            report.copyLeftBecause = QStringLiteral("the copy could not be removed");
+            report.copyLeftBecause =
+                QCoreApplication::translate("ConflictMerge", "the copy could not be removed");
         else
             report.copyRemoved = true;
     }

@@ -6,6 +6,7 @@
 #include "storage/BigIniFile.h"
 #include "storage/IniText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -143,8 +144,10 @@ void mergeOtherParts(TBigIniFile &base, TBigIniFile &ours, TBigIniFile &theirs,
         }
         if (folded(section) != folded(kProperties)) {
             if (folded(section) == folded(kNotes))
-                notices << QStringLiteral("The notes were changed in both copies: this one's are "
-                                          "kept; those from %1 are in the version history.")
+                notices << QCoreApplication::translate(
+                               "DocumentMerge",
+                               "The notes were changed in both copies: this one's are "
+                               "kept; those from %1 are in the version history.")
                                .arg(QString::fromUtf8(label));
             continue;
         }
@@ -167,8 +170,10 @@ void mergeOtherParts(TBigIniFile &base, TBigIniFile &ours, TBigIniFile &theirs,
                 else
                     ours.DeleteKey(section, key);
             } else {
-                notices << QStringLiteral("The property \"%1\" was changed in both copies: this "
-                                          "one's is kept (from %2: \"%3\").")
+                notices << QCoreApplication::translate(
+                               "DocumentMerge",
+                               "The property \"%1\" was changed in both copies: this "
+                               "one's is kept (from %2: \"%3\").")
                                .arg(QString::fromUtf8(key), QString::fromUtf8(label),
                                     QString::fromUtf8(tv.value_or(QByteArray())));
             }
@@ -213,8 +218,10 @@ private:
         if (oj < 0) {
             if (T.texts[tj] == bText)
                 return; // deleted here, untouched there
-            m_out.notices << QStringLiteral("\"%1\" was deleted in this copy but changed in the "
-                                            "one from %2: it is kept with that text.")
+            m_out.notices << QCoreApplication::translate(
+                                 "DocumentMerge",
+                                 "\"%1\" was deleted in this copy but changed in the "
+                                 "one from %2: it is kept with that text.")
                                  .arg(name(T.names[tj]), name(m_label));
             m_theirsTaken[tj] = false; // placed as the copy's
             return;
@@ -222,8 +229,10 @@ private:
         if (tj < 0) {
             if (O.texts[oj] == bText)
                 return; // deleted there, untouched here
-            m_out.notices << QStringLiteral("\"%1\" was deleted in the copy from %2 but changed "
-                                            "in this one: it is kept.")
+            m_out.notices << QCoreApplication::translate(
+                                 "DocumentMerge",
+                                 "\"%1\" was deleted in the copy from %2 but changed "
+                                 "in this one: it is kept.")
                                  .arg(name(O.names[oj]), name(m_label));
             m_byOurs[oj] = Entry{O.names[oj], O.texts[oj], true, oj};
             return;
@@ -281,8 +290,10 @@ private:
     QByteArray copyName(const QByteArray &of) {
         const QByteArray name = freeName(of, true);
         m_out.keptBoth << name;
-        m_out.notices << QStringLiteral("\"%1\" was changed in both copies: the text from %2 is "
-                                        "kept as \"%3\".")
+        m_out.notices << QCoreApplication::translate(
+                             "DocumentMerge",
+                             "\"%1\" was changed in both copies: the text from %2 is "
+                             "kept as \"%3\".")
                              .arg(QString::fromUtf8(of), QString::fromUtf8(m_label),
                                   QString::fromUtf8(name));
         return name;
@@ -378,11 +389,13 @@ MergeOutcome MergePlainTexts(const QByteArray &base, const QByteArray &ours,
     out.text = merged.text;
     out.markedPlaces = int(merged.overlaps.size());
     if (out.markedPlaces > 0)
-        out.notices << QStringLiteral("%1 changed in both copies: marked in the text between "
-                                      "\"<<<<<<< this copy\" and \">>>>>>> from %2\".")
+        out.notices << QCoreApplication::translate(
+                           "DocumentMerge", "%1 changed in both copies: marked in the text between "
+                                            "\"<<<<<<< this copy\" and \">>>>>>> from %2\".")
                            .arg(out.markedPlaces == 1
-                                    ? QStringLiteral("One place was")
-                                    : QStringLiteral("%1 places were").arg(out.markedPlaces),
+                                    ? QCoreApplication::translate("DocumentMerge", "One place was")
+                                    : QCoreApplication::translate("DocumentMerge", "%1 places were")
+                                          .arg(out.markedPlaces),
                                 QString::fromUtf8(label));
     return out;
 }

@@ -1,5 +1,6 @@
 #include "history/LineChanges.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 namespace LineChanges {
@@ -80,8 +81,10 @@ QByteArray describe(const QByteArrayList &before, const QByteArrayList &after, i
             continue;
         }
         if (!inStretch)
-            out += "@@ line " +
-                   QByteArray::number(line.op == Op::Removed ? afterLine + 1 : afterLine) + '\n';
+            out += QCoreApplication::translate("LineChanges", "@@ line %1")
+                       .arg(line.op == Op::Removed ? afterLine + 1 : afterLine)
+                       .toUtf8() +
+                   '\n';
         inStretch = true;
         out += (line.op == Op::Same      ? "  "
                 : line.op == Op::Removed ? "- "

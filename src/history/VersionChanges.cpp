@@ -5,6 +5,8 @@
 #include "history/LineChanges.h"
 #include "storage/BigIniFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Sections {
@@ -26,7 +28,9 @@ Sections readSections(const QString &path, const QByteArray &text) {
 QByteArray DescribeChanges(const QString &path, const QByteArray &versionText,
                            const QByteArray &currentText) {
     if (versionText == currentText)
-        return "No differences: this version holds the current text.\n";
+        return QCoreApplication::translate("VersionChanges",
+                                           "No differences: this version holds the current text.\n")
+            .toUtf8();
     if (!IsSectionedDocument(path))
         return LineChanges::describe(SplitLines(versionText), SplitLines(currentText));
 
@@ -35,15 +39,18 @@ QByteArray DescribeChanges(const QString &path, const QByteArray &versionText,
     QByteArray out;
     for (const QByteArray &name : now.names)
         if (IndexOfSectionName(then.names, name) < 0)
-            out += "Section added since: " + name + '\n';
+            out += QCoreApplication::translate("VersionChanges", "Section added since: ").toUtf8() +
+                   name + '\n';
     for (const QByteArray &name : then.names)
         if (IndexOfSectionName(now.names, name) < 0)
-            out += "Section removed since: " + name + '\n';
+            out +=
+                QCoreApplication::translate("VersionChanges", "Section removed since: ").toUtf8() +
+                name + '\n';
     for (qsizetype i = 0; i < now.names.size(); ++i) {
         const int k = IndexOfSectionName(then.names, now.names[i]);
         if (k >= 0 && then.texts[k] != now.texts[i])
-            out += "\nSection changed: " + now.names[i] + '\n' +
-                   LineChanges::describe(then.texts[k], now.texts[i]);
+            out += QCoreApplication::translate("VersionChanges", "\nSection changed: ").toUtf8() +
+                   now.names[i] + '\n' + LineChanges::describe(then.texts[k], now.texts[i]);
     }
     QByteArrayList common, commonThen;
     for (const QByteArray &name : now.names)
@@ -53,9 +60,12 @@ QByteArray DescribeChanges(const QString &path, const QByteArray &versionText,
         if (IndexOfSectionName(now.names, name) >= 0)
             commonThen.append(name.toLower());
     if (common != commonThen)
-        out += "The order of the sections changed.\n";
+        out += QCoreApplication::translate("VersionChanges", "The order of the sections changed.\n")
+                   .toUtf8();
     if (out.isEmpty())
-        out = "The sections' texts are the same; only the document's properties or options "
-              "differ.\n";
+        out = QCoreApplication::translate("VersionChanges",
+                                          "The sections' texts are the same; only the document's "
+                                          "properties or options differ.\n")
+                  .toUtf8();
     return out;
 }

@@ -9,6 +9,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -38,23 +39,29 @@ QByteArrayList VersionSectionNames(const QString &path, const QByteArray &versio
 void RestoreSection(VersionStore &store, const QString &path, const VersionEntry &version,
                     const QByteArray &section) {
     if (!IsSectionedDocument(path))
-        throw IoError(QStringLiteral("\"%1\" is not a sectioned document: only the whole file "
-                                     "can be restored.")
-                          .arg(path));
+        throw IoError(
+            QCoreApplication::translate("VersionRestore",
+                                        "\"%1\" is not a sectioned document: only the whole file "
+                                        "can be restored.")
+                .arg(path));
     TBigIniFile old(path, store.text(version));
     const QByteArrayList oldNames = ReadSectionNames(old);
     int found = int(oldNames.indexOf(section));
     if (found < 0)
         found = IndexOfSectionName(oldNames, section);
     if (found < 0)
-        throw IoError(QStringLiteral("Version %1 of \"%2\" has no section \"%3\"; nothing was "
-                                     "changed.")
-                          .arg(version.shortId(), path, QString::fromUtf8(section)));
+        throw IoError(
+            QCoreApplication::translate("VersionRestore",
+                                        "Version %1 of \"%2\" has no section \"%3\"; nothing was "
+                                        "changed.")
+                .arg(version.shortId(), path, QString::fromUtf8(section)));
     const QByteArray name = oldNames[found];
     const QByteArrayList lines = ReadSectionText(old, name);
     if (!QFileInfo::exists(path))
         throw IoError(
-            QStringLiteral("\"%1\" does not exist: restore the whole file instead.").arg(path));
+            QCoreApplication::translate("VersionRestore",
+                                        "\"%1\" does not exist: restore the whole file instead.")
+                .arg(path));
 
     keepCurrent(store, path);
     DocumentSession session(path, DocumentSession::ReadWrite);

@@ -10,6 +10,7 @@
 #include "platform/core/PrivateFolder.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,9 @@ QByteArrayList splitGroups(const QByteArrayList &hashes) {
 
 QByteArrayList hashesIn(const QByteArray &node, const QString &what) {
     if (node.size() % kHashBytes != 0)
-        throw DamagedVersion(QStringLiteral("The list of pieces of %1 is damaged.").arg(what));
+        throw DamagedVersion(
+            QCoreApplication::translate("VersionStore", "The list of pieces of %1 is damaged.")
+                .arg(what));
     QByteArrayList hashes;
     hashes.reserve(node.size() / kHashBytes);
     for (qsizetype i = 0; i < node.size(); i += kHashBytes)
@@ -82,8 +85,9 @@ public:
     explicit StoreLock(const QString &folder) : m_lock(folder + QStringLiteral("/lock")) {
         m_lock.setStaleLockTime(30000);
         if (!m_lock.tryLock(kLockWaitMs))
-            throw IoError(QStringLiteral("The version store \"%1\" is busy (another Quillet "
-                                         "program is writing it).")
+            throw IoError(QCoreApplication::translate(
+                              "VersionStore", "The version store \"%1\" is busy (another Quillet "
+                                              "program is writing it).")
                               .arg(folder));
     }
 
@@ -121,7 +125,8 @@ void VersionStore::ensureFolder() const {
         throw IoError(error);
     for (const char *sub : {"blobs", "index"})
         if (!QDir().mkpath(m_folder + QLatin1Char('/') + QLatin1String(sub)))
-            throw IoError(QStringLiteral("Cannot create the version folder \"%1/%2\".")
+            throw IoError(QCoreApplication::translate("VersionStore",
+                                                      "Cannot create the version folder \"%1/%2\".")
                               .arg(m_folder, QLatin1String(sub)));
 }
 
@@ -269,8 +274,9 @@ QList<VersionEntry> VersionStore::history(const QString &path, QStringList *prob
     for (const QString &file : indexFilesFor(path, identifier)) {
         const VersionIndex index = VersionIndex::load(file);
         if (problems && !index.damagedLines.isEmpty())
-            problems->append(QStringLiteral("%1 damaged line(s) in the version index \"%2\" "
-                                            "were skipped.")
+            problems->append(QCoreApplication::translate(
+                                 "VersionStore", "%1 damaged line(s) in the version index \"%2\" "
+                                                 "were skipped.")
                                  .arg(index.damagedLines.size())
                                  .arg(file));
         for (const VersionEntry &e : index.entries)
@@ -294,24 +300,30 @@ VersionEntry VersionStore::find(const QString &path, const QString &id) const {
         hex = hex && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
                       (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
     if (!hex)
-        throw IoError(QStringLiteral("\"%1\" is not a version id (at least 4 hex digits, as "
-                                     "\"history\" lists them).")
+        throw IoError(QCoreApplication::translate(
+                          "VersionStore", "\"%1\" is not a version id (at least 4 hex digits, as "
+                                          "\"history\" lists them).")
                           .arg(id));
     QList<VersionEntry> matches;
     for (const VersionEntry &e : history(path))
         if (QString::fromLatin1(e.id).startsWith(wanted))
             matches.append(e);
     if (matches.isEmpty())
-        throw IoError(QStringLiteral("No version %1 of \"%2\" is kept.").arg(id, path));
+        throw IoError(
+            QCoreApplication::translate("VersionStore", "No version %1 of \"%2\" is kept.")
+                .arg(id, path));
     if (matches.size() > 1)
-        throw IoError(QStringLiteral("Several versions of \"%1\" begin with %2: give more of the "
-                                     "id.")
+        throw IoError(QCoreApplication::translate(
+                          "VersionStore",
+                          "Several versions of \"%1\" begin with %2: give more of the "
+                          "id.")
                           .arg(path, id));
     return matches.first();
 }
 
 QByteArray VersionStore::text(const VersionEntry &version) const {
-    const QString what = QStringLiteral("version %1").arg(version.shortId());
+    const QString what =
+        QCoreApplication::translate("VersionStore", "version %1").arg(version.shortId());
     try {
         QByteArray text;
         const QByteArray manifest = m_blobs.get(QByteArray::fromHex(version.manifest));
@@ -319,12 +331,15 @@ QByteArray VersionStore::text(const VersionEntry &version) const {
             for (const QByteArray &piece : hashesIn(m_blobs.get(group), what))
                 text += m_blobs.get(piece);
         if (version.manifest != version.id)
-            throw DamagedVersion(QStringLiteral("Its id does not match its pieces."));
+            throw DamagedVersion(
+                QCoreApplication::translate("VersionStore", "Its id does not match its pieces."));
         return text;
     } catch (const DamagedVersion &e) {
-        throw DamagedVersion(QStringLiteral("Version %1 of \"%2\" is damaged and cannot be used; "
-                                            "nothing was changed.\n%3")
-                                 .arg(version.shortId(), version.path, e.message()));
+        throw DamagedVersion(
+            QCoreApplication::translate("VersionStore",
+                                        "Version %1 of \"%2\" is damaged and cannot be used; "
+                                        "nothing was changed.\n%3")
+                .arg(version.shortId(), version.path, e.message()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "storage/BigIniFile.h"
 #include "storage/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace DocumentLayout;
@@ -19,7 +20,7 @@ using namespace DocumentLayout;
 namespace {
 
 QString failureText(const QString &file, const QString &why) {
-    return QStringLiteral("Cannot import \"%1\": %2").arg(file, why);
+    return QCoreApplication::translate("DocumentImport", "Cannot import \"%1\": %2").arg(file, why);
 }
 
 // Roughly what the lines add to the document: the text, a key and CR LF per line.
@@ -38,10 +39,11 @@ public:
     void add(const QByteArrayList &lines) {
         m_size += storedSize(lines);
         if (m_limited && m_size > CtdCodec::kDefaultMaxInflatedBytes)
-            throw ImportError(
-                QStringLiteral("the document would grow past %1 MB, more than it can be opened "
-                               "with")
-                    .arg(CtdCodec::kDefaultMaxInflatedBytes / (1024 * 1024)));
+            throw ImportError(QCoreApplication::translate(
+                                  "DocumentImport",
+                                  "the document would grow past %1 MB, more than it can be opened "
+                                  "with")
+                                  .arg(CtdCodec::kDefaultMaxInflatedBytes / (1024 * 1024)));
     }
 
 private:
@@ -54,8 +56,9 @@ ImportFormat formatFor(const std::optional<ImportFormat> &given, const QString &
         return *given;
     if (const auto format = ImportFormatOf(file))
         return *format;
-    throw ImportError(QStringLiteral("only .txt, .html, .htm, .xhtml, .epub and .rtf files can "
-                                     "be imported"));
+    throw ImportError(QCoreApplication::translate(
+        "DocumentImport", "only .txt, .html, .htm, .xhtml, .epub and .rtf files can "
+                          "be imported"));
 }
 
 bool cancelled(const ImportRequest &request) {
@@ -101,17 +104,19 @@ QByteArray UniqueImportName(const QByteArrayList &sections, const QByteArray &ba
 QByteArray ReadImportFile(const QString &path, const ImportLimits &limits) {
     const QFileInfo info(path);
     if (!info.exists())
-        throw ImportError(QStringLiteral("the file does not exist"));
+        throw ImportError(QCoreApplication::translate("DocumentImport", "the file does not exist"));
     if (!info.isFile())
-        throw ImportError(QStringLiteral("it is not a regular file"));
-    if (info.size() > limits.maxFileBytes)
         throw ImportError(
-            QStringLiteral("it is larger than %1 MB").arg(limits.maxFileBytes / (1024 * 1024)));
+            QCoreApplication::translate("DocumentImport", "it is not a regular file"));
+    if (info.size() > limits.maxFileBytes)
+        throw ImportError(QCoreApplication::translate("DocumentImport", "it is larger than %1 MB")
+                              .arg(limits.maxFileBytes / (1024 * 1024)));
     try {
         const QByteArray content = AtomicFile::read(path);
         if (content.size() > limits.maxFileBytes) // it grew meanwhile
             throw ImportError(
-                QStringLiteral("it is larger than %1 MB").arg(limits.maxFileBytes / (1024 * 1024)));
+                QCoreApplication::translate("DocumentImport", "it is larger than %1 MB")
+                    .arg(limits.maxFileBytes / (1024 * 1024)));
         return content;
     } catch (const ImportError &) {
         throw;
@@ -132,7 +137,8 @@ QByteArray ConvertForSection(ImportFormat format, const QByteArray &content,
     case ImportFormat::Epub:
         break;
     }
-    throw ImportError(QStringLiteral("an ePUB cannot be imported into one section"));
+    throw ImportError(QCoreApplication::translate("DocumentImport",
+                                                  "an ePUB cannot be imported into one section"));
 }
 
 namespace {
@@ -173,7 +179,8 @@ ConvertedSection convertOne(ImportFormat format, const QByteArray &content, cons
     case ImportFormat::Epub:
         break;
     }
-    throw ImportError(QStringLiteral("an ePUB cannot be imported into one section"));
+    throw ImportError(QCoreApplication::translate("DocumentImport",
+                                                  "an ePUB cannot be imported into one section"));
 }
 
 ConvertedBatch convertFiles(const ImportRequest &request) {
@@ -302,7 +309,8 @@ ImportResult ImportFiles(const ImportRequest &request) {
 
 QByteArrayList ImportIntoSection(const SectionImportRequest &request) {
     if (request.section.isEmpty())
-        throw ImportError(QStringLiteral("To import into a section, a section must be selected!"));
+        throw ImportError(QCoreApplication::translate(
+            "DocumentImport", "To import into a section, a section must be selected!"));
     ImportFormat format;
     QByteArray text;
     try {
@@ -315,7 +323,8 @@ QByteArrayList ImportIntoSection(const SectionImportRequest &request) {
     const QByteArrayList lines = SplitLines(text);
     UpdateDocument(request.document, [&](DocumentSession &session) {
         if (IndexOfSectionName(ReadSectionNames(session.ini()), request.section) < 0)
-            throw ImportError(QStringLiteral("There is no section \"%1\" in \"%2\"")
+            throw ImportError(QCoreApplication::translate("DocumentImport",
+                                                          "There is no section \"%1\" in \"%2\"")
                                   .arg(QString::fromUtf8(request.section), request.document));
         if (request.currentSection)
             WriteSectionText(session.ini(), request.currentSection->name,

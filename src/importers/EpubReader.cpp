@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,17 +49,19 @@ Archive openArchive(const QByteArray &bytes) {
     if (!source) {
         const QString why = zipMessage(&error);
         zip_error_fini(&error);
-        throw ImportError(QStringLiteral("the archive cannot be read: %1").arg(why));
+        throw ImportError(
+            QCoreApplication::translate("EpubReader", "the archive cannot be read: %1").arg(why));
     }
     zip_t *archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
         zip_source_free(source);
         const QString why = zipMessage(&error);
         zip_error_fini(&error);
-        throw ImportError(
-            QStringLiteral("it is not a readable ePUB (zip) archive, or it is damaged or "
-                           "truncated: %1")
-                .arg(why));
+        throw ImportError(QCoreApplication::translate(
+                              "EpubReader",
+                              "it is not a readable ePUB (zip) archive, or it is damaged or "
+                              "truncated: %1")
+                              .arg(why));
     }
     zip_error_fini(&error);
     return Archive(archive);
@@ -92,28 +95,30 @@ void listInto(const QString &base, const QString &relative, QStringList &out) {
 QString SafeMemberPath(const QString &memberName, QString *why) {
     auto refuse = [why](const char *reason) {
         if (why)
-            *why = QString::fromLatin1(reason);
+            *why = QCoreApplication::translate("EpubReader", reason);
         return QString();
     };
     if (memberName.isEmpty())
-        return refuse("it has no name");
+        return refuse(QT_TRANSLATE_NOOP("EpubReader", "it has no name"));
     if (memberName.startsWith(QLatin1Char('/')) || memberName.startsWith(QLatin1Char('\\')))
-        return refuse("its name is an absolute path");
+        return refuse(QT_TRANSLATE_NOOP("EpubReader", "its name is an absolute path"));
     // Archives made on Windows may separate folders with backslashes.
     QStringList parts;
     for (const QString &part : memberName.split(QRegularExpression(QStringLiteral("[/\\\\]")))) {
         if (part.isEmpty() || part == QLatin1String("."))
             continue;
         if (part == QLatin1String(".."))
-            return refuse("its name leads out of the folder (\"..\")");
+            return refuse(
+                QT_TRANSLATE_NOOP("EpubReader", "its name leads out of the folder (\"..\")"));
         if (part.contains(QLatin1Char(':')))
-            return refuse("its name holds a drive or stream (\":\")");
+            return refuse(
+                QT_TRANSLATE_NOOP("EpubReader", "its name holds a drive or stream (\":\")"));
         if (part.contains(QChar(0)))
-            return refuse("its name holds a NUL character");
+            return refuse(QT_TRANSLATE_NOOP("EpubReader", "its name holds a NUL character"));
         parts.append(part);
     }
     if (parts.isEmpty())
-        return refuse("it has no name");
+        return refuse(QT_TRANSLATE_NOOP("EpubReader", "it has no name"));
     return parts.join(QLatin1Char('/'));
 }
 
@@ -132,7 +137,8 @@ QList<EpubChapter> ReadEpubChapters(const QByteArray &bytes, const ImportLimits 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxArchiveMembers)
         throw ImportError(
-            QStringLiteral("the archive has more than %1 members").arg(limits.maxArchiveMembers));
+            QCoreApplication::translate("EpubReader", "the archive has more than %1 members")
+                .arg(limits.maxArchiveMembers));
 
     // Every member is checked before anything is unpacked.
     struct Entry {
@@ -146,41 +152,50 @@ QList<EpubChapter> ReadEpubChapters(const QByteArray &bytes, const ImportLimits 
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) != 0 || !st.name)
-            throw ImportError(QStringLiteral("member %1 of the archive cannot be read: %2")
+            throw ImportError(QCoreApplication::translate(
+                                  "EpubReader", "member %1 of the archive cannot be read: %2")
                                   .arg(i + 1)
                                   .arg(QString::fromLocal8Bit(zip_strerror(archive.get()))));
         const QString name = QString::fromUtf8(st.name);
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-            throw ImportError(QStringLiteral("the archive is encrypted (member \"%1\")").arg(name));
+            throw ImportError(QCoreApplication::translate(
+                                  "EpubReader", "the archive is encrypted (member \"%1\")")
+                                  .arg(name));
         QString why;
         const QString path = SafeMemberPath(name, &why);
         if (path.isEmpty())
-            throw ImportError(
-                QStringLiteral("the archive member \"%1\" was refused: %2").arg(name, why));
+            throw ImportError(QCoreApplication::translate(
+                                  "EpubReader", "the archive member \"%1\" was refused: %2")
+                                  .arg(name, why));
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive.get(), zip_uint64_t(i), 0, &system,
                                              &attributes) == 0 &&
             system == ZIP_OPSYS_UNIX && ((attributes >> 16) & kUnixFileTypeMask) == kUnixSymlink)
             throw ImportError(
-                QStringLiteral("the archive member \"%1\" was refused: it is a link").arg(name));
+                QCoreApplication::translate("EpubReader",
+                                            "the archive member \"%1\" was refused: it is a link")
+                    .arg(name));
         if (st.valid & ZIP_STAT_SIZE)
             declared += qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(limits.maxArchiveBytes)));
         if (declared > limits.maxArchiveBytes)
-            throw ImportError(QStringLiteral("the archive unpacks to more than %1 MB")
-                                  .arg(megabytes(limits.maxArchiveBytes)));
+            throw ImportError(
+                QCoreApplication::translate("EpubReader", "the archive unpacks to more than %1 MB")
+                    .arg(megabytes(limits.maxArchiveBytes)));
         entries.append({zip_uint64_t(i), path, name.endsWith(QLatin1Char('/'))});
     }
 
     const QString temp = Environment::TempFolder();
     if (temp.isEmpty())
-        throw ImportError(QStringLiteral("there is no private temporary folder to unpack it in"));
+        throw ImportError(QCoreApplication::translate(
+            "EpubReader", "there is no private temporary folder to unpack it in"));
     // Removed when this function ends, by return or by exception.
     QTemporaryDir folder(temp + QStringLiteral("epub") + QString::number(Clock::tickCount()) +
                          QStringLiteral("-XXXXXX"));
     if (!folder.isValid())
         throw ImportError(
-            QStringLiteral("cannot make a folder to unpack it in: %1").arg(folder.errorString()));
+            QCoreApplication::translate("EpubReader", "cannot make a folder to unpack it in: %1")
+                .arg(folder.errorString()));
     const QString base = folder.path() + QLatin1Char('/');
 
     qint64 written = 0;
@@ -191,39 +206,47 @@ QList<EpubChapter> ReadEpubChapters(const QByteArray &bytes, const ImportLimits 
         const QString target = base + entry.path;
         if (entry.folder) {
             if (!QDir().mkpath(target))
-                throw ImportError(QStringLiteral("cannot make the folder \"%1\"").arg(entry.path));
+                throw ImportError(
+                    QCoreApplication::translate("EpubReader", "cannot make the folder \"%1\"")
+                        .arg(entry.path));
             continue;
         }
         if (!QDir().mkpath(QFileInfo(target).path()))
-            throw ImportError(QStringLiteral("cannot make the folder for \"%1\"").arg(entry.path));
+            throw ImportError(
+                QCoreApplication::translate("EpubReader", "cannot make the folder for \"%1\"")
+                    .arg(entry.path));
         Member member(zip_fopen_index(archive.get(), entry.index, 0));
         if (!member)
             throw ImportError(
-                QStringLiteral("the archive member \"%1\" cannot be read: %2")
+                QCoreApplication::translate("EpubReader",
+                                            "the archive member \"%1\" cannot be read: %2")
                     .arg(entry.path, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw ImportError(
-                QStringLiteral("cannot unpack \"%1\": %2").arg(entry.path, out.errorString()));
+            throw ImportError(QCoreApplication::translate("EpubReader", "cannot unpack \"%1\": %2")
+                                  .arg(entry.path, out.errorString()));
         for (;;) {
             const zip_int64_t got = zip_fread(member.get(), buffer.data(), zip_uint64_t(kChunk));
             if (got < 0)
                 throw ImportError(
-                    QStringLiteral("the archive member \"%1\" is damaged: %2")
+                    QCoreApplication::translate("EpubReader",
+                                                "the archive member \"%1\" is damaged: %2")
                         .arg(entry.path, QString::fromLocal8Bit(zip_file_strerror(member.get()))));
             if (got == 0)
                 break;
             written += got;
             if (written > limits.maxArchiveBytes)
-                throw ImportError(QStringLiteral("the archive unpacks to more than %1 MB")
+                throw ImportError(QCoreApplication::translate(
+                                      "EpubReader", "the archive unpacks to more than %1 MB")
                                       .arg(megabytes(limits.maxArchiveBytes)));
             if (out.write(buffer.constData(), got) != got)
                 throw ImportError(
-                    QStringLiteral("cannot unpack \"%1\": %2").arg(entry.path, out.errorString()));
+                    QCoreApplication::translate("EpubReader", "cannot unpack \"%1\": %2")
+                        .arg(entry.path, out.errorString()));
         }
         if (!out.flush())
-            throw ImportError(
-                QStringLiteral("cannot unpack \"%1\": %2").arg(entry.path, out.errorString()));
+            throw ImportError(QCoreApplication::translate("EpubReader", "cannot unpack \"%1\": %2")
+                                  .arg(entry.path, out.errorString()));
     }
 
     auto readMember = [&base](const QString &path) -> std::optional<QByteArray> {
@@ -232,8 +255,9 @@ QList<EpubChapter> ReadEpubChapters(const QByteArray &bytes, const ImportLimits 
             return std::nullopt;
         QFile file(base + path);
         if (!file.open(QIODevice::ReadOnly))
-            throw ImportError(QStringLiteral("cannot read the unpacked \"%1\": %2")
-                                  .arg(path, file.errorString()));
+            throw ImportError(
+                QCoreApplication::translate("EpubReader", "cannot read the unpacked \"%1\": %2")
+                    .arg(path, file.errorString()));
         return file.readAll();
     };
     std::optional<QList<EpubSpineItem>> spine = ReadEpubSpine(readMember);

@@ -6,6 +6,8 @@
 #include "importers/TextImport.h"
 #include "storage/StrUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Where "{\rtf" begins after optional blanks and a byte-order mark; -1 when it does not.
@@ -54,8 +56,9 @@ QByteArray ReduceLeanHtml(const QByteArray &html) {
 QByteArray RtfToSectionBody(const QByteArray &fileContent) {
     const qsizetype start = rtfStart(fileContent);
     if (start < 0)
-        throw ImportError(QStringLiteral("it is not an RTF document (it does not begin with "
-                                         "\"{\\rtf\")"));
+        throw ImportError(QCoreApplication::translate(
+            "RtfImport", "it is not an RTF document (it does not begin with "
+                         "\"{\\rtf\")"));
     const QByteArray cleaned =
         WithCrLfLineEnds(CleanRtfText(WithCrLfLineEnds(fileContent.mid(start))));
     TLeanHTML converter;

@@ -5,6 +5,7 @@
 
 #include <hunspell/hunspell.hxx>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -56,15 +57,17 @@ QByteArray SpellChecker::iconvName(const QByteArray &dictionaryEncoding) {
 SpellChecker::SpellChecker(const SpellDictionaries::Dictionary &dictionary)
     : m_name(dictionary.name) {
     if (!QFileInfo(dictionary.aff).isFile() || !QFileInfo(dictionary.dic).isFile())
-        throw IoError(QStringLiteral("The dictionary \"%1\" cannot be read.")
-                          .arg(QString::fromUtf8(dictionary.name)));
+        throw IoError(
+            QCoreApplication::translate("SpellChecker", "The dictionary \"%1\" cannot be read.")
+                .arg(QString::fromUtf8(dictionary.name)));
     m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(dictionary.aff).constData(),
                                             QFile::encodeName(dictionary.dic).constData());
     m_encoding = iconvName(QByteArray(m_hunspell->get_dic_encoding()));
     if (m_encoding != TextEncoding::kUtf8 && !TextEncoding::isKnown(m_encoding))
         throw IoError(
-            QStringLiteral("The dictionary \"%1\" is in an encoding Quillet cannot "
-                           "read (%2).")
+            QCoreApplication::translate("SpellChecker",
+                                        "The dictionary \"%1\" is in an encoding Quillet cannot "
+                                        "read (%2).")
                 .arg(QString::fromUtf8(dictionary.name), QString::fromLatin1(m_encoding)));
 }
 

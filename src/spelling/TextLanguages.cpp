@@ -6,6 +6,7 @@
 #include "storage/DataFolder.h"
 #include "storage/LineTools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ QByteArray documentLanguage(const QString &documentPath) {
 
 void setDocumentLanguage(const QString &documentPath, const QByteArray &tag) {
     if (!isValidTag(tag))
-        throw IoError(QStringLiteral("\"%1\" is not a language.").arg(QString::fromUtf8(tag)));
+        throw IoError(QCoreApplication::translate("TextLanguages", "\"%1\" is not a language.")
+                          .arg(QString::fromUtf8(tag)));
     UpdateDocument(documentPath, [&](DocumentSession &session) {
         TBigIniFile &ini = session.ini();
         if (ini.ReadString(kProperties, kLanguage, QByteArray()) == tag)
@@ -68,7 +70,8 @@ QByteArray fileLanguage(const QString &listPath, const QString &filePath) {
 
 void setFileLanguage(const QString &listPath, const QString &filePath, const QByteArray &tag) {
     if (!tag.isEmpty() && !isValidTag(tag))
-        throw IoError(QStringLiteral("\"%1\" is not a language.").arg(QString::fromUtf8(tag)));
+        throw IoError(QCoreApplication::translate("TextLanguages", "\"%1\" is not a language.")
+                          .arg(QString::fromUtf8(tag)));
     const QByteArray key = keyOf(filePath);
     if (key.contains('\n') || key.contains('\r'))
         return; // a name the list cannot hold on one line is not remembered

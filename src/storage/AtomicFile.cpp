@@ -5,6 +5,7 @@
 #include "storage/FileUtils.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,11 +30,13 @@ QString systemText(int error) {
 }
 
 IoError cannotWrite(const QString &path, const QString &why) {
-    return IoError(QStringLiteral("Cannot write \"%1\": %2").arg(path, why));
+    return IoError(
+        QCoreApplication::translate("AtomicFile", "Cannot write \"%1\": %2").arg(path, why));
 }
 
 IoError cannotRead(const QString &path, const QString &why) {
-    return IoError(QStringLiteral("Cannot read \"%1\": %2").arg(path, why));
+    return IoError(
+        QCoreApplication::translate("AtomicFile", "Cannot read \"%1\": %2").arg(path, why));
 }
 
 // The file a write lands in: a link is followed, so the link stays a link.
@@ -73,7 +76,8 @@ public:
             if (errno != EEXIST)
                 throw cannotWrite(target, systemText(errno));
         }
-        throw cannotWrite(target, QStringLiteral("no free name for a temporary file"));
+        throw cannotWrite(
+            target, QCoreApplication::translate("AtomicFile", "no free name for a temporary file"));
     }
     ~NewFile() override {
         if (m_fd >= 0)
@@ -94,7 +98,8 @@ public:
                 throw cannotWrite(m_target, systemText(errno));
             }
             if (done == 0)
-                throw cannotWrite(m_target, QStringLiteral("the system accepted no more bytes"));
+                throw cannotWrite(m_target, QCoreApplication::translate(
+                                                "AtomicFile", "the system accepted no more bytes"));
             data += done;
             size -= done;
             m_written += done;
@@ -207,9 +212,11 @@ Replaced replace(const QString &givenPath, const std::function<void(Output &)> &
     const bool replacing = ::stat(target.constData(), &old) == 0;
     if (replacing) {
         if (!S_ISREG(old.st_mode))
-            throw cannotWrite(givenPath, QStringLiteral("it is not a regular file"));
+            throw cannotWrite(
+                givenPath, QCoreApplication::translate("AtomicFile", "it is not a regular file"));
         if (!(old.st_mode & S_IWUSR))
-            throw cannotWrite(givenPath, QStringLiteral("the file is read-only."));
+            throw cannotWrite(givenPath,
+                              QCoreApplication::translate("AtomicFile", "the file is read-only."));
     }
     NewFile file(path, injectFailure);
     if (replacing)

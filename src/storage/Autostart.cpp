@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +85,9 @@ QByteArray EntryText(const QString &program) {
 
 void Enable(const QString &program) {
     if (!QDir().mkpath(Folder()))
-        throw IoError(QStringLiteral("The folder \"%1\" could not be created.").arg(Folder()));
+        throw IoError(
+            QCoreApplication::translate("Autostart", "The folder \"%1\" could not be created.")
+                .arg(Folder()));
     AtomicFile::write(EntryPath(), EntryText(program));
 }
 
@@ -93,7 +96,9 @@ void Disable() {
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return;
     if (!QFile::remove(path))
-        throw IoError(QStringLiteral("The file \"%1\" could not be removed.").arg(path));
+        throw IoError(
+            QCoreApplication::translate("Autostart", "The file \"%1\" could not be removed.")
+                .arg(path));
 }
 
 } // namespace Autostart

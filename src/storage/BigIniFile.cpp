@@ -5,6 +5,7 @@
 #include "storage/IniText.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -503,7 +504,9 @@ void TBigIniFile::LoadSections(const QString &fileName) {
     if (!QFileInfo::exists(fileName))
         return;
     if (QFileInfo(fileName).isDir())
-        throw IoError(QStringLiteral("Cannot read \"%1\": it is a folder").arg(fileName));
+        throw IoError(
+            QCoreApplication::translate("BigIniFile", "Cannot read \"%1\": it is a folder")
+                .arg(fileName));
     d->parse(AtomicFile::read(fileName), &m_losses);
 }
 
@@ -532,9 +535,10 @@ void TBigIniFile::WriteString(const QByteArray &section, const QByteArray &key,
     // The file has no escapes: these would read back as other lines or other keys.
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) || key.contains('=') ||
         (key.startsWith('[') && value.endsWith(']')))
-        throw IoError(QStringLiteral("Cannot store the key \"%1\" in section \"%2\" of \"%3\": "
-                                     "keys hold no \"=\" and no line breaks, values no line "
-                                     "breaks, and a line must not look like a section header")
+        throw IoError(QCoreApplication::translate(
+                          "BigIniFile", "Cannot store the key \"%1\" in section \"%2\" of \"%3\": "
+                                        "keys hold no \"=\" and no line breaks, values no line "
+                                        "breaks, and a line must not look like a section header")
                           .arg(shown(key), shown(section), shownFileName()));
     Section *s = d->findSection(section, true);
     QByteArray line;
@@ -653,8 +657,9 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
         return;
     Section *s = d->findSection(section, false); // exists: it holds the count
     const auto damaged = [&] {
-        return IoError(QStringLiteral("The list \"%1\" in \"%2\" claims %3 lines but holds far "
-                                      "fewer; the file is damaged")
+        return IoError(QCoreApplication::translate(
+                           "BigIniFile", "The list \"%1\" in \"%2\" claims %3 lines but holds far "
+                                         "fewer; the file is damaged")
                            .arg(shown(section), shownFileName())
                            .arg(count));
     };
@@ -692,8 +697,9 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
 void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayList &list) {
     for (const QByteArray &line : list) {
         if (hasLineBreak(line))
-            throw IoError(QStringLiteral("Cannot store the list \"%1\" in \"%2\": a line holds "
-                                         "a line break")
+            throw IoError(QCoreApplication::translate(
+                              "BigIniFile", "Cannot store the list \"%1\" in \"%2\": a line holds "
+                                            "a line break")
                               .arg(shown(section), shownFileName()));
     }
     Section *s = d->findSection(section, false);

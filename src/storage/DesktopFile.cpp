@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace DesktopFile {
@@ -10,8 +11,9 @@ namespace DesktopFile {
 Listing Read(const QString &desktopPath) {
     const qint64 size = QFileInfo(desktopPath).size();
     if (size > kMaxBytes)
-        throw IoError(QStringLiteral("\"%1\" is %2 MB: too large to be a desktop, which lists "
-                                     "a few files. Nothing was opened.")
+        throw IoError(QCoreApplication::translate(
+                          "DesktopFile", "\"%1\" is %2 MB: too large to be a desktop, which lists "
+                                         "a few files. Nothing was opened.")
                           .arg(desktopPath)
                           .arg(size / (1024 * 1024)));
     const QByteArray data = AtomicFile::read(desktopPath);

@@ -2,6 +2,7 @@
 
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
@@ -83,11 +84,13 @@ DocumentLock::DocumentLock(const QString &path) {
         if (why != EWOULDBLOCK && why != EINTR)
             return; // a file system without locks: the compare before the replace remains
         if (deadline.hasExpired())
-            throw IoError(QStringLiteral("Cannot write \"%1\": another program has been writing "
-                                         "it for more than %2 seconds. Nothing was changed; "
-                                         "try again in a moment.")
-                              .arg(path)
-                              .arg(g_timeoutMs / 1000.0));
+            throw IoError(
+                QCoreApplication::translate("DocumentLock",
+                                            "Cannot write \"%1\": another program has been writing "
+                                            "it for more than %2 seconds. Nothing was changed; "
+                                            "try again in a moment.")
+                    .arg(path)
+                    .arg(g_timeoutMs / 1000.0));
         QThread::msleep(pause);
         pause = qMin(pause * 2, 25);
     }

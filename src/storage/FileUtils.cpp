@@ -2,6 +2,7 @@
 
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -98,15 +99,17 @@ void CheckRegularFile(const QString &path) {
     const QFileInfo info(path);
     QString why;
     if (!info.exists())
-        why = info.isSymLink() ? QStringLiteral("it is a link to nothing")
-                               : QStringLiteral("it does not exist");
+        why = info.isSymLink() ? QCoreApplication::translate("FileUtils", "it is a link to nothing")
+                               : QCoreApplication::translate("FileUtils", "it does not exist");
     else if (info.isDir())
-        why = QStringLiteral("it is a folder, not a file");
+        why = QCoreApplication::translate("FileUtils", "it is a folder, not a file");
     else if (!info.isFile())
-        why = QStringLiteral("it is not a regular file (a pipe, a device or a socket)");
+        why = QCoreApplication::translate(
+            "FileUtils", "it is not a regular file (a pipe, a device or a socket)");
     else
         return;
-    throw IoError(QStringLiteral("Cannot read \"%1\": %2.").arg(path, why));
+    throw IoError(
+        QCoreApplication::translate("FileUtils", "Cannot read \"%1\": %2.").arg(path, why));
 }
 
 void DeleteFolderTree(const QString &folder) {

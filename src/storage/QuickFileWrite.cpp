@@ -5,6 +5,8 @@
 #include "storage/FileIdentity.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
+
 QuickFileWrite WriteQuickFile(const QString &path, const QByteArray &note, bool replaceExisting,
                               const std::function<void(const QByteArray &)> &keepReplaced) {
     constexpr int kRounds = 8;
@@ -28,8 +30,10 @@ QuickFileWrite WriteQuickFile(const QString &path, const QByteArray &note, bool 
         if (done == AtomicFile::Replaced::Yes)
             return QuickFileWrite::Written;
         if (round >= kRounds)
-            throw IoError(QStringLiteral("Cannot write \"%1\": another program keeps changing "
-                                         "it. Nothing was changed; try again.")
-                              .arg(path));
+            throw IoError(
+                QCoreApplication::translate("QuickFileWrite",
+                                            "Cannot write \"%1\": another program keeps changing "
+                                            "it. Nothing was changed; try again.")
+                    .arg(path));
     }
 }

@@ -1,5 +1,6 @@
 #include "storage/RecoveryCopy.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <zlib.h>
 
@@ -59,10 +60,11 @@ QByteArray encode(const RecoveryCopy &copy) {
 
 bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
     if (!data.startsWith(kMagic))
-        return fail(error, QStringLiteral("it is not a recovery copy"));
+        return fail(error,
+                    QCoreApplication::translate("RecoveryCopy", "it is not a recovery copy"));
     const qsizetype headerEnd = data.indexOf("\n\n", kMagic.size() - 1);
     if (headerEnd < 0 || headerEnd > kMaxHeader)
-        return fail(error, QStringLiteral("its header is incomplete"));
+        return fail(error, QCoreApplication::translate("RecoveryCopy", "its header is incomplete"));
     RecoveryCopy c;
     qint64 size = -1;
     QByteArray crcText;
@@ -99,30 +101,35 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
         }
         // Other keys belong to a later version and are skipped.
         if (!ok)
-            return fail(error, QStringLiteral("its header line \"%1\" is damaged")
+            return fail(error, QCoreApplication::translate("RecoveryCopy",
+                                                           "its header line \"%1\" is damaged")
                                    .arg(QString::fromUtf8(key.left(40))));
     }
     if (!haveMode || !haveWritten || size < 0 || crcText.size() != 8)
-        return fail(error, QStringLiteral("its header is incomplete"));
+        return fail(error, QCoreApplication::translate("RecoveryCopy", "its header is incomplete"));
     const qsizetype bodyStart = headerEnd + 2;
     // Compared without adding to `size`, which a damaged header may make huge.
     if (data.size() - bodyStart - kTrailer.size() != size)
         return fail(error, data.size() - bodyStart - kTrailer.size() < size
-                               ? QStringLiteral("it was cut short")
-                               : QStringLiteral("it holds more than its header says"));
+                               ? QCoreApplication::translate("RecoveryCopy", "it was cut short")
+                               : QCoreApplication::translate("RecoveryCopy",
+                                                             "it holds more than its header says"));
     if (!data.endsWith(kTrailer))
-        return fail(error, QStringLiteral("its end is damaged"));
+        return fail(error, QCoreApplication::translate("RecoveryCopy", "its end is damaged"));
     bool ok = false;
     const quint32 expected = crcText.toUInt(&ok, 16);
     const qsizetype crcLine = data.lastIndexOf("\ncrc32 ", headerEnd) + 1;
     // Written in one exact form, so a changed letter case is damage too.
     if (!ok || crcLine <= 0 || QByteArray::number(expected, 16).rightJustified(8, '0') != crcText)
-        return fail(error, QStringLiteral("its checksum line is damaged"));
+        return fail(error,
+                    QCoreApplication::translate("RecoveryCopy", "its checksum line is damaged"));
     const quint32 headCrc = crcOf(data.constData(), crcLine);
     const quint32 crc =
         quint32(crc32_combine(headCrc, crcOf(data.constData() + bodyStart, size), z_off_t(size)));
     if (crc != expected)
-        return fail(error, QStringLiteral("its checksum does not match (the copy is damaged)"));
+        return fail(error,
+                    QCoreApplication::translate(
+                        "RecoveryCopy", "its checksum does not match (the copy is damaged)"));
     c.text = data.mid(bodyStart, size);
     if (copy)
         *copy = std::move(c);

@@ -57,7 +57,9 @@ bool RecoveryStore::open(QString *error) {
     auto lock = lockFor(folder);
     if (!lock->tryLock(0)) {
         if (error)
-            *error = QStringLiteral("The recovery folder \"%1\" cannot be locked.").arg(m_root);
+            *error = QCoreApplication::translate("RecoveryStore",
+                                                 "The recovery folder \"%1\" cannot be locked.")
+                         .arg(m_root);
         return false;
     }
     if (!PrivateFolder::Ensure(folder, error))
@@ -86,11 +88,12 @@ RecoveryStore::Found RecoveryStore::readCopy(const QString &file) {
     found.file = file;
     const QFileInfo info(file);
     if (!info.isFile() || !ours(info)) {
-        found.error = QStringLiteral("it is not a file of yours");
+        found.error = QCoreApplication::translate("RecoveryStore", "it is not a file of yours");
         return found;
     }
     if (info.size() > kMaxCopySize) {
-        found.error = QStringLiteral("it is too large to be a recovery copy");
+        found.error =
+            QCoreApplication::translate("RecoveryStore", "it is too large to be a recovery copy");
         return found;
     }
     try {
@@ -98,7 +101,8 @@ RecoveryStore::Found RecoveryStore::readCopy(const QString &file) {
     } catch (const IoError &e) {
         found.error = e.message();
     } catch (const std::bad_alloc &) {
-        found.error = QStringLiteral("there is not enough memory to read it");
+        found.error =
+            QCoreApplication::translate("RecoveryStore", "there is not enough memory to read it");
     }
     return found;
 }

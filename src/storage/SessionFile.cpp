@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace SessionFile {
@@ -76,8 +77,9 @@ QList<Window> Read(const QString &file) {
     if (!info.exists())
         return {};
     if (info.size() > kMaxBytes)
-        throw IoError(QStringLiteral("\"%1\" is too large to be a list of open windows; no "
-                                     "window was reopened.")
+        throw IoError(QCoreApplication::translate(
+                          "SessionFile", "\"%1\" is too large to be a list of open windows; no "
+                                         "window was reopened.")
                           .arg(file));
     return parse(AtomicFile::read(file));
 }

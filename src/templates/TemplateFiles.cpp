@@ -8,6 +8,7 @@
 #include "storage/BigIniFile.h"
 #include "storage/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -94,8 +95,10 @@ QByteArray documentText(const QByteArray &templateBytes, bool *compressed) {
     if (looksLikeDocumentText(templateBytes))
         return templateBytes;
     if (reason.isEmpty())
-        reason = QStringLiteral("neither a compressed document nor document text");
-    throw CorruptDocument(QStringLiteral("The template is damaged: %1.").arg(reason));
+        reason = QCoreApplication::translate("TemplateFiles",
+                                             "neither a compressed document nor document text");
+    throw CorruptDocument(
+        QCoreApplication::translate("TemplateFiles", "The template is damaged: %1.").arg(reason));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,15 +37,15 @@ bool IsPrivate(const QString &path) {
 
 bool Ensure(const QString &path, QString *error) {
     if (path.isEmpty()) {
-        setError(error, QStringLiteral("No folder was named."));
+        setError(error, QCoreApplication::translate("PrivateFolder", "No folder was named."));
         return false;
     }
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         if (!QDir().mkpath(info.absolutePath())) {
-            setError(
-                error,
-                QStringLiteral("The folder \"%1\" cannot be created.").arg(info.absolutePath()));
+            setError(error, QCoreApplication::translate("PrivateFolder",
+                                                        "The folder \"%1\" cannot be created.")
+                                .arg(info.absolutePath()));
             return false;
         }
         // Created owner-only in one step, so there is no moment in which others may enter.
@@ -56,33 +57,41 @@ bool Ensure(const QString &path, QString *error) {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
     if (::lstat(native.constData(), &st) != 0) {
-        setError(error, QStringLiteral("The folder \"%1\" cannot be created: %2.")
+        setError(error, QCoreApplication::translate("PrivateFolder",
+                                                    "The folder \"%1\" cannot be created: %2.")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     if (S_ISLNK(st.st_mode)) {
-        setError(error, QStringLiteral("\"%1\" is a link, not a private folder.").arg(path));
+        setError(error, QCoreApplication::translate("PrivateFolder",
+                                                    "\"%1\" is a link, not a private folder.")
+                            .arg(path));
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-        setError(error, QStringLiteral("\"%1\" is not a folder.").arg(path));
+        setError(error,
+                 QCoreApplication::translate("PrivateFolder", "\"%1\" is not a folder.").arg(path));
         return false;
     }
     if (st.st_uid != ::geteuid()) {
-        setError(error, QStringLiteral("The folder \"%1\" belongs to another user.").arg(path));
+        setError(error, QCoreApplication::translate("PrivateFolder",
+                                                    "The folder \"%1\" belongs to another user.")
+                            .arg(path));
         return false;
     }
     // Our own folder left open to others (an old version, a wide umask): narrow it.
     if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0) {
-        setError(error, QStringLiteral("The folder \"%1\" is open to other users and cannot "
-                                       "be made private: %2.")
+        setError(error, QCoreApplication::translate(
+                            "PrivateFolder", "The folder \"%1\" is open to other users and cannot "
+                                             "be made private: %2.")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     return IsPrivate(path);
 #else
     if (!IsPrivate(path)) {
-        setError(error, QStringLiteral("\"%1\" is not a folder.").arg(path));
+        setError(error,
+                 QCoreApplication::translate("PrivateFolder", "\"%1\" is not a folder.").arg(path));
         return false;
     }
     return true;
