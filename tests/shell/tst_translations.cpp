@@ -45,7 +45,7 @@ private slots:
                             << "Abbrechen";
         QTest::newRow("fr") << "fr_FR"
                             << "Paramètres"
-                            << "Voulez-vous vraiment fermer toutes les fenêtres ?"
+                            << "Voulez-vous vraiment fermer toutes les fenêtres\u00a0?"
                             << "Annuler";
         // A regional variant falls back to the language's translation.
         QTest::newRow("de_AT") << "de_AT"
@@ -54,7 +54,7 @@ private slots:
                                << "Abbrechen";
         QTest::newRow("fr_CA") << "fr_CA"
                                << "Paramètres"
-                               << "Voulez-vous vraiment fermer toutes les fenêtres ?"
+                               << "Voulez-vous vraiment fermer toutes les fenêtres\u00a0?"
                                << "Annuler";
     }
     void windowsSpeakTheLocalesLanguage() {
