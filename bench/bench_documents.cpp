@@ -11,6 +11,8 @@
 #include "documents/OpenDocumentCache.h"
 #include "documents/SectionOps.h"
 #include "documents/SectionedDocument.h"
+#include "history/VersionKeeping.h"
+#include "history/VersionStore.h"
 #include "storage/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -123,6 +125,8 @@ int main(int argc, char **argv) {
 
     // A writer at work: warm, then each run types one character and leaves the section.
     int target = 0;
+    double keeperDrainMs = 0;
+    int keptVersions = 0;
     auto switchAfterEdit = [&] {
         typeOneCharacter(view, ++counter);
         SwitchSection(path, view, target = (target + 997) % kSections);
@@ -133,6 +137,22 @@ int main(int argc, char **argv) {
     results.push_back(
         {"switch without an edit",
          medianMs([&] { SwitchSection(path, view, target = (target + 997) % kSections); }), 0.03});
+    // The same with versions kept: the switch reads the file it replaces and hands it to the
+    // background keeper, which stores it off the window's thread; the keeper's own work is
+    // timed by draining it after the runs.
+    {
+        QTemporaryDir data;
+        VersionStore store(VersionStore::folderIn(data.path()));
+        VersionKeeping::install(&store, data.path(), true);
+        results.push_back(
+            {"switch after typing one character, versions kept", medianMs(switchAfterEdit), 0.06});
+        QElapsedTimer drain;
+        drain.start();
+        VersionKeeping::finish();
+        keeperDrainMs = drain.nsecsElapsed() / 1e6;
+        keptVersions = int(store.history(path).size());
+        VersionKeeping::install(nullptr, QString());
+    }
     results.push_back({"save after typing one character", medianMs([&] {
                            typeOneCharacter(view, ++counter);
                            SaveDocument(path, view);
@@ -161,6 +181,8 @@ int main(int argc, char **argv) {
     }
     const double sizeRatio = double(pieced.size()) / double(onePass.size());
     std::printf("pieces compressed per switch after an edit: %.1f\n", piecesPerSwitch);
+    std::printf("versions kept by the %d switches: %d; the keeper drained %.1f ms after them\n",
+                kRuns, keptVersions, keeperDrainMs);
     std::printf("size: pieced %lld bytes, one pass %lld bytes, ratio %.4f (target <= 1.01: %s)\n",
                 static_cast<long long>(pieced.size()), static_cast<long long>(onePass.size()),
                 sizeRatio, sizeRatio <= 1.01 ? "met" : "NOT met");

@@ -1,6 +1,7 @@
 #include "app/DisplayCheck.h"
 #include "app/GuiEntry.h"
 #include "dialogs/DialogModalSeam.h"
+#include "history/VersionKeeping.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/Translations.h"
@@ -83,5 +84,8 @@ extern "C" Q_DECL_EXPORT int quillet_gui_main(int argc, char **argv) {
     // Text an earlier run left unsaved (a crash, a kill, a power cut) is offered once the
     // program is up.
     QTimer::singleShot(0, &shell, [&shell] { RecoveryAtStart::offer(shell); });
-    return app.exec();
+    const int code = app.exec();
+    // The versions saves handed over are stored before the process ends.
+    VersionKeeping::finish();
+    return code;
 }

@@ -117,6 +117,8 @@ void ConflictCopyCommand::merge(const QString &copyPath) {
     job->start([outcome, file, copyPath, label](const std::atomic<bool> &,
                                                 const BackgroundJob::Progress &) {
         try {
+            // The common version may be one the save above has just handed to the keeper.
+            VersionKeeping::drain();
             outcome->report =
                 MergeConflictCopy(VersionKeeping::store(), file, copyPath, label.toUtf8());
         } catch (const IoError &error) {

@@ -27,6 +27,9 @@ void HistoryCommand::actFileHistoryExecute() {
     }
     if (w->document().isModified() && !w->saveFile(w->document().fileName()))
         return; // not saved: the window stays as it was, and so does the file
+    // The list shows the versions saves have handed to the keeper too: usually none or one
+    // waits, stored within a moment.
+    VersionKeeping::drain();
     TfrmDLGHistory dialog(*store, w->document().fileName(), w->commandWindow());
     if (Modal().execDialog(&dialog) == QDialog::Accepted)
         w->loadFile(w->document().fileName());

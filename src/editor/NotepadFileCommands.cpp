@@ -8,7 +8,6 @@
 #include "editor/SectionController.h"
 #include "editor/WindowDocument.h"
 #include "encoding/TextEncoding.h"
-#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FileWatch.h"
 #include "platform/gui/FileIcons.h"
@@ -349,7 +348,6 @@ bool NotepadFileCommands::save(const QString &name) {
         return false;
     if (w.shell().shellBackupEnabled() && !m_keepBackup)
         MakeBlackboxCopy(name, w.shell().shellBackupFolder());
-    VersionKeeping::keepFile(name); // the version this save replaces; never stops the save
     const bool saved = mode == DocumentMode::Sectioned ? saveSectionedDocument(oldName, name)
                                                        : writePlainText(name, plain);
     if (!saved)

@@ -7,7 +7,6 @@
 #include "editor/SectionController.h"
 #include "editor/SectionHost.h"
 #include "editor/WindowDocument.h"
-#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/CommandIcons.h"
 #include "platform/gui/FileIcons.h"
@@ -213,7 +212,6 @@ void NotepadTemplateCommands::actFileNewCTDFromTemplateExecute() {
     }
     if (w->shell().shellBackupEnabled() && QFileInfo(name).isFile())
         MakeBlackboxCopy(name, w->shell().shellBackupFolder()); // the file being replaced
-    VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {

@@ -1,7 +1,9 @@
 #include "history/VersionKeeping.h"
 
+#include "history/VersionKeeper.h"
 #include "history/VersionStore.h"
 #include "storage/AtomicFile.h"
+#include "storage/IoError.h"
 #include "storage/QuilletConfig.h"
 
 #include <QDir>
@@ -12,33 +14,100 @@ namespace {
 
 VersionStore *g_store = nullptr;
 QString g_dataFolder;
+QString g_storeFolder; // canonical
 std::unique_ptr<VersionStore> g_owned;
-bool g_keeping = false; // the store's own writes, should they pass through a hooked writer
+std::unique_ptr<VersionKeeper> g_keeper;
+// The store's own writes pass through the hooked write protocol; they are not kept.
+thread_local bool g_keeping = false;
 
 class KeepingGuard {
 public:
-    KeepingGuard() { g_keeping = true; }
-    ~KeepingGuard() { g_keeping = false; }
+    KeepingGuard() : m_was(g_keeping) { g_keeping = true; }
+    ~KeepingGuard() { g_keeping = m_was; }
+
+private:
+    bool m_was;
 };
 
 bool isInside(const QString &path, const QString &folder) {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
 }
 
+bool keepAt(const QString &path, const QByteArray &bytes, const std::optional<QDateTime> &at,
+            QString *error) {
+    KeepingGuard guard;
+    try {
+        g_store->keep(path, bytes, std::nullopt, at);
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+// Called by every replace of an existing file, just before the rename: the old file is
+// still there. Reading it is the writer's only cost; the keeper does the rest.
+void beforeReplacing(const QString &path) {
+    if (!g_store || g_keeping || !VersionKeeping::isKeptPath(path))
+        return;
+    QByteArray old;
+    try {
+        old = AtomicFile::read(path);
+    } catch (const IoError &e) {
+        qWarning("The version of \"%s\" was not kept: %s", qPrintable(path),
+                 qPrintable(e.message()));
+        return;
+    }
+    const QDateTime at = g_store->now();
+    if (g_keeper)
+        g_keeper->handOver(path, old, at);
+    else {
+        QString error;
+        if (!keepAt(path, old, at, &error))
+            qWarning("The version of \"%s\" was not kept: %s", qPrintable(path), qPrintable(error));
+    }
+}
+
 } // namespace
 
 namespace VersionKeeping {
 
-void install(VersionStore *store, const QString &dataFolder) {
+void install(VersionStore *store, const QString &dataFolder, bool background) {
+    finish();
     g_store = store;
     g_dataFolder = dataFolder.isEmpty() ? QString() : VersionStore::canonicalPath(dataFolder);
+    // The store's folder may not be there yet: its parent names it as files will see it.
+    const QFileInfo storeFolder(store ? store->folder() : QString());
+    g_storeFolder = store ? VersionStore::canonicalPath(storeFolder.path()) + QLatin1Char('/') +
+                                storeFolder.fileName()
+                          : QString();
+    AtomicFile::setBeforeReplacingExisting(store ? &beforeReplacing
+                                                 : std::function<void(const QString &)>());
+    if (store)
+        g_keeper = std::make_unique<VersionKeeper>(
+            [](const QString &path, const QByteArray &bytes, const QDateTime &at) {
+                const KeepingGuard guard;
+                g_store->keep(path, bytes, std::nullopt, at);
+            },
+            background);
+}
+
+QStringList drain() {
+    return g_keeper ? g_keeper->drain() : QStringList();
+}
+
+QStringList finish() {
+    const QStringList failures = drain();
+    g_keeper.reset();
+    return failures;
 }
 
 VersionStore *store() {
     return g_store;
 }
 
-void installForDataFolder(const QString &dataFolder) {
+void installForDataFolder(const QString &dataFolder, bool background) {
     const QString settingsFile = QDir(dataFolder).filePath(QStringLiteral("Quillet.cfg"));
     const QuilletConfig settings(QFileInfo(settingsFile).isFile() ? settingsFile : QString());
     const qint32 budgetMB = settings.number(SettingKey::VersionBudgetMB);
@@ -49,7 +118,7 @@ void installForDataFolder(const QString &dataFolder) {
     }
     auto store = std::make_unique<VersionStore>(VersionStore::folderIn(dataFolder));
     store->setBudgetBytes(qint64(qMax(0, budgetMB)) * 1024 * 1024);
-    install(store.get(), dataFolder);
+    install(store.get(), dataFolder, background);
     g_owned = std::move(store);
 }
 
@@ -57,7 +126,7 @@ bool isKeptPath(const QString &path) {
     if (path.isEmpty() || path.endsWith(QLatin1String(".~ctd"), Qt::CaseInsensitive))
         return false;
     const QString canonical = VersionStore::canonicalPath(path);
-    if (g_store && isInside(canonical, VersionStore::canonicalPath(g_store->folder())))
+    if (isInside(canonical, g_storeFolder))
         return false;
     if (isInside(canonical, g_dataFolder))
         return isInside(canonical, g_dataFolder + QStringLiteral("/Templates"));
@@ -67,15 +136,7 @@ bool isKeptPath(const QString &path) {
 bool keep(const QString &path, const QByteArray &bytesAboutToBeReplaced, QString *error) {
     if (!g_store || g_keeping || !isKeptPath(path))
         return true;
-    KeepingGuard guard;
-    try {
-        g_store->keep(path, bytesAboutToBeReplaced);
-        return true;
-    } catch (const std::exception &e) {
-        if (error)
-            *error = QString::fromUtf8(e.what());
-        return false;
-    }
+    return keepAt(path, bytesAboutToBeReplaced, std::nullopt, error);
 }
 
 bool keepFile(const QString &path, QString *error) {

@@ -12,19 +12,31 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr qsizetype kHashBytes = 32;
 constexpr int kKeepsBetweenCollects = 64;
-constexpr int kLockWaitMs = 2000;
+// Writes of the store take milliseconds; a writer waits long for its turn rather than lose
+// the version it holds.
+constexpr int kLockWaitMs = 60000;
 
 // A manifest lists groups of piece hashes; a group ends after a hash chosen by its value,
 // so an edit rewrites one group and the short manifest, not a list of every piece.
@@ -74,25 +86,69 @@ struct StoreState {
         }
         return state;
     }
+    // Only a hint of when to collect (a damaged one reads as zeros): written in place,
+    // without the syncs that would keep other writers of the store waiting.
     void save(const QString &file) const {
-        AtomicFile::write(file, QByteArray::number(total) + ' ' + QByteArray::number(added) + ' ' +
-                                    QByteArray::number(keeps) + '\n');
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QByteArray::number(total) + ' ' + QByteArray::number(added) + ' ' +
+                    QByteArray::number(keeps) + '\n');
     }
 };
 
+// The store's lock, held by whoever writes the store: the program's keeper thread, a merge,
+// quillet-doc. A lock on an open file (not a lock file beside it) is let go by the system
+// when its holder ends, however it ends, and a waiter gets it within milliseconds of its
+// release, so writers queue closely instead of backing off for a tenth of a second and more.
 class StoreLock {
 public:
-    explicit StoreLock(const QString &folder) : m_lock(folder + QStringLiteral("/lock")) {
-        m_lock.setStaleLockTime(30000);
-        if (!m_lock.tryLock(kLockWaitMs))
-            throw IoError(QCoreApplication::translate(
-                              "VersionStore", "The version store \"%1\" is busy (another Quillet "
-                                              "program is writing it).")
-                              .arg(folder));
+    explicit StoreLock(const QString &folder) {
+        const QString file = folder + QStringLiteral("/lock");
+#ifdef Q_OS_UNIX
+        const QByteArray name = QFile::encodeName(file);
+        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0)
+            throw IoError(QCoreApplication::translate("VersionStore",
+                                                      "Cannot lock the version store \"%1\": %2")
+                              .arg(folder, qt_error_string(errno)));
+        const QDeadlineTimer deadline(kLockWaitMs);
+        int pause = 1;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+                ::close(m_fd);
+                throw busy(folder);
+            }
+            QThread::msleep(pause);
+            pause = qMin(pause * 2, 10);
+        }
+#else
+        m_lock = std::make_unique<QLockFile>(file);
+        m_lock->setStaleLockTime(kLockWaitMs);
+        if (!m_lock->tryLock(kLockWaitMs))
+            throw busy(folder);
+#endif
     }
+    ~StoreLock() {
+#ifdef Q_OS_UNIX
+        ::close(m_fd); // lets go of the lock
+#endif
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
 
 private:
-    QLockFile m_lock;
+    static IoError busy(const QString &folder) {
+        return IoError(QCoreApplication::translate(
+                           "VersionStore", "The version store \"%1\" is busy (another Quillet "
+                                           "program has been writing it for %2 seconds).")
+                           .arg(folder)
+                           .arg(kLockWaitMs / 1000));
+    }
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    std::unique_ptr<QLockFile> m_lock;
+#endif
 };
 
 } // namespace
@@ -192,11 +248,19 @@ void writeLayout(BlobStore &blobs, const QByteArray &text, const TextLayout &lay
 } // namespace
 
 VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &bytes,
-                                      const std::optional<QDateTime> &writtenAt) {
+                                      const std::optional<QDateTime> &writtenAt,
+                                      const std::optional<QDateTime> &replacedAt) {
     const StoredText stored = StoredText::of(path, bytes);
     const TextLayout layout = layOut(stored.text);
     const QByteArray &id = layout.id;
     ensureFolder();
+    // The pieces are written before the lock is taken: they are named by their content, so
+    // two writers of one piece write the same bytes, and the compression and the syncs of a
+    // new text keep no other writer waiting. Under the lock they are only looked for again,
+    // as a collection may have removed one meanwhile.
+    qint64 written = 0;
+    if (!m_blobs.has(QByteArray::fromHex(id)))
+        writeLayout(m_blobs, stored.text, layout, &written);
     StoreLock lock(m_folder);
 
     const QStringList files = indexFilesFor(path, stored.identifier);
@@ -213,7 +277,6 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
     if (alreadyNewest)
         return {false, id};
 
-    qint64 written = 0;
     // A text kept before has its pieces already (its manifest is there).
     if (!seenBefore || !m_blobs.has(QByteArray::fromHex(id)))
         writeLayout(m_blobs, stored.text, layout, &written);
@@ -222,8 +285,12 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
     entry.id = id;
     const QDateTime now = m_now().toUTC();
     // A version from elsewhere stays within the last day, where thinning keeps every version.
-    entry.time =
-        writtenAt ? qBound(now.addSecs(-23 * 3600), writtenAt->toUTC(), now.addMSecs(-1)) : now;
+    if (replacedAt)
+        entry.time = qMin(replacedAt->toUTC(), now);
+    else if (writtenAt)
+        entry.time = qBound(now.addSecs(-23 * 3600), writtenAt->toUTC(), now.addMSecs(-1));
+    else
+        entry.time = now;
     entry.size = bytes.size();
     entry.deflated = stored.deflated;
     entry.manifest = id;

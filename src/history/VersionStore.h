@@ -41,9 +41,14 @@ public:
     // Keeps `bytes` as the version of `path` that a write is about to replace. Throws
     // IoError when it cannot (the caller decides whether the write may go on). A version that
     // comes from elsewhere (a sync engine's conflict copy) is dated `writtenAt`, when it was
-    // written there, but never later than just before now nor earlier than the last day.
+    // written there, but never later than just before now nor earlier than the last day. A
+    // version handed over earlier and stored now (the background keeper) is dated
+    // `replacedAt`, when its file was replaced.
     Kept keep(const QString &path, const QByteArray &bytes,
-              const std::optional<QDateTime> &writtenAt = std::nullopt);
+              const std::optional<QDateTime> &writtenAt = std::nullopt,
+              const std::optional<QDateTime> &replacedAt = std::nullopt);
+    // Now, by the store's clock.
+    QDateTime now() const { return m_now(); }
 
     // The versions of the file at `path`, newest first: those kept under its path and, for a
     // sectioned document on disk, under its identifier. Lines of the index that cannot be

@@ -8,7 +8,6 @@
 #include "documents/DocumentLayout.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
-#include "history/VersionKeeping.h"
 #include "platform/core/Clock.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
@@ -192,13 +191,13 @@ bool TrayAddCommands::writeQuickFile(TfrmDLGQuick *dialog) {
     const QString path = folder + QString::fromUtf8(cleaned) + QStringLiteral(".txt");
     const QString name = ExtractFileName(path);
     // A file of that name, there now or made by another program while the user answers, is
-    // replaced only when the user said so; the text it held is kept as a version.
-    const auto keep = [&path](const QByteArray &old) { VersionKeeping::keep(path, old); };
+    // replaced only when the user said so; the text it held is kept as a version (as by every
+    // write).
     const QString question = tr("\"%1\" already exists in \"%2\".").arg(name, folder) +
                              QStringLiteral("\n\r") + tr("Replace it?");
     try {
         bool replace = false;
-        while (WriteQuickFile(path, dialog->noteBytes(), replace, keep) == QuickFileWrite::Exists) {
+        while (WriteQuickFile(path, dialog->noteBytes(), replace) == QuickFileWrite::Exists) {
             if (AskDefaultNo(question) != ModalSeam::Yes)
                 return false;
             replace = true;

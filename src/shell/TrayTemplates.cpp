@@ -5,7 +5,6 @@
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
-#include "history/VersionKeeping.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "shell/ShellContext.h"
@@ -73,7 +72,6 @@ TfrmNotepad *TrayTemplates::mnuNewCTDTemplateItemClick(const QString &path) {
     name = TemplateFiles::NewDocumentName(name);
     if (m_shell.state().BlackBox && QFileInfo(name).isFile())
         MakeBlackboxCopy(name, m_shell.state().BlackboxDir); // the file being replaced
-    VersionKeeping::keepFile(name);
     try {
         TemplateFiles::CopyCtdTemplate(path, name);
     } catch (const IoError &e) {

@@ -23,6 +23,7 @@ namespace {
 qint64 g_failAfterBytes = -1;
 int g_writesBeforeFailure = 0;
 std::function<void(const QString &)> g_beforeReplace;
+std::function<void(const QString &)> g_beforeReplacingExisting;
 constexpr qint64 kChunk = 1 << 20;
 
 QString systemText(int error) {
@@ -198,6 +199,10 @@ void setFailAfterBytesForTests(qint64 bytes, int skipWrites) {
     g_writesBeforeFailure = skipWrites;
 }
 
+void setBeforeReplacingExisting(std::function<void(const QString &path)> observer) {
+    g_beforeReplacingExisting = std::move(observer);
+}
+
 void setBeforeReplaceHookForTests(std::function<void(const QString &)> hook) {
     g_beforeReplace = std::move(hook);
 }
@@ -234,10 +239,14 @@ Replaced replace(const QString &givenPath, const std::function<void(Output &)> &
             return Replaced::ChangedMeanwhile;
         }
     }
+    if (g_beforeReplacingExisting && ::access(target.constData(), F_OK) == 0)
+        g_beforeReplacingExisting(path);
     file.renameOver(target);
 #else
     if (expected && !expected->stillAt(path))
         return Replaced::ChangedMeanwhile;
+    if (g_beforeReplacingExisting && QFileInfo::exists(path))
+        g_beforeReplacingExisting(path);
     NewFile file(path, injectFailure);
     fill(file);
     file.commit();

@@ -56,6 +56,12 @@ void readInPieces(const QString &path, const std::function<void(qint64 size)> &e
                   const std::function<void(const char *data, qsizetype size)> &take,
                   FileIdentity *identity = nullptr);
 
+// Called by every replace of an existing file just before its new file takes the name, with
+// the path (the old file is still there to be read): the version keeper takes the bytes a
+// write replaces here, so no writer of a user's file can forget them. It must not throw.
+// Set once at start (an empty function: nothing is called).
+void setBeforeReplacingExisting(std::function<void(const QString &path)> observer);
+
 // Tests only: the next writes fail after this many bytes (-1 switches the fault off); the
 // first `skipWrites` of them still succeed, so a test can fail each write of an operation.
 void setFailAfterBytesForTests(qint64 bytes, int skipWrites = 0);

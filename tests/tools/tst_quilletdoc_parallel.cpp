@@ -1,9 +1,11 @@
 // Two scripts appending to one file at the same time, 60 entries each, each entry its own
 // `quillet-doc add` process: every one of the 120 entries reaches the file, CTD, STXT and
 // plain text alike, and every add reports success (or a lock timeout, counted as a failure
-// of the command, never as a silent loss).
+// of the command, never as a silent loss). Both keep the texts they replace in one version
+// store at the same time, and none of the 120 versions is lost.
 
 #include "documents/CtdCodec.h"
+#include "history/VersionStore.h"
 #include "support/core/FileBytes.h"
 
 #include <QFile>
@@ -83,6 +85,9 @@ private slots:
                     ++missing;
         QCOMPARE(missing, 0);
         QVERIFY(text.contains("old\r\n"));
+
+        const VersionStore store(VersionStore::folderIn(exe.path()));
+        QCOMPARE(store.history(path).size(), 2 * kAddsPerWriter);
     }
 };
 

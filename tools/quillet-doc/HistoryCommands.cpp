@@ -123,7 +123,13 @@ int mergeCopy(const QString &path, const QString &copy) {
 } // namespace
 
 void InstallVersionStore() {
-    VersionKeeping::installForDataFolder(DataFolder::Location());
+    // The versions a command replaces are stored while it works and drained at its end.
+    VersionKeeping::installForDataFolder(DataFolder::Location(), false);
+}
+
+void FinishVersionKeeping() {
+    for (const QString &failure : VersionKeeping::finish())
+        warn(failure);
 }
 
 int RunHistoryCommand(const QString &command, const QStringList &rest, const QByteArrayList &raw) {

@@ -353,10 +353,14 @@ int main(int argc, char **argv) {
         QByteArrayList raw;
         for (int i = 1; i < argc; ++i)
             raw.append(QByteArray(argv[i]));
-        return run(raw);
+        const int code = run(raw);
+        FinishVersionKeeping(); // the versions handed over are stored before the end
+        return code;
     } catch (const IoError &e) {
+        FinishVersionKeeping();
         return fail(e.message());
     } catch (const std::exception &e) {
+        FinishVersionKeeping();
         return fail(QString::fromLocal8Bit(e.what()));
     }
 }

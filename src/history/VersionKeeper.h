@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+// Keeps versions off the writer's thread. A writer hands over the bytes its write replaces
+// and goes on; one worker thread (at a lowered priority in the background) hashes,
+// compresses and stores them in the order they came, so the versions of one file keep their
+// order. Every version handed over is kept: the thinning of the store keeps every version of
+// the last day anyway, and each save is a point the user may want back.
+//
+// Memory stays bounded: while more than maxPendingBytes wait, a writer handing over more
+// waits for the worker. drain() waits until every version handed over is stored; the
+// program drains at exit, so nothing handed over is lost.
+class VersionKeeper {
+public:
+    static constexpr qint64 kDefaultMaxPendingBytes = qint64(64) * 1024 * 1024;
+
+    // `keep` stores one version (path, bytes, when it was replaced); it runs on the worker
+    // thread and reports a failure by throwing.
+    using KeepFunction =
+        std::function<void(const QString &path, const QByteArray &bytes, const QDateTime &at)>;
+
+    // `background`: the worker yields to everything else (a window's process); otherwise it
+    // runs at the writer's priority (a short command that drains at once).
+    VersionKeeper(KeepFunction keep, bool background,
+                  qint64 maxPendingBytes = kDefaultMaxPendingBytes);
+    // Stops the worker after the version it is storing; call drain() first, nothing is
+    // stored from here.
+    ~VersionKeeper();
+    VersionKeeper(const VersionKeeper &) = delete;
+    VersionKeeper &operator=(const VersionKeeper &) = delete;
+
+    void handOver(const QString &path, const QByteArray &bytes, const QDateTime &at);
+
+    // Waits until every version handed over so far is stored (or failed). Returns the
+    // failures since the last drain, one message each (empty: all kept).
+    QStringList drain();
+
+    qint64 pendingBytes() const;
+
+private:
+    struct Item {
+        QString path;
+        QByteArray bytes;
+        QDateTime at;
+    };
+    void run();
+
+    KeepFunction m_keep;
+    const qint64 m_maxPending;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;   // the worker: work or stop
+    std::condition_variable m_stored; // writers and drain: an item was stored
+    std::deque<Item> m_queue;
+    qint64 m_pendingBytes = 0; // queued plus the one being stored
+    bool m_busy = false;
+    bool m_stop = false;
+    QStringList m_failures;
+    std::unique_ptr<QThread> m_thread;
+};
