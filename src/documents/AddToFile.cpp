@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 QByteArray trimmedBelow33(const QByteArray &text) {
@@ -154,6 +156,38 @@ private:
     bool m_lineOpen = false;
 };
 
+// Tells, piece by piece, whether a text already ends every line with CR LF, so that
+// CrLfCopier would copy it unchanged (a last line without its end only gains one).
+class CrLfCheck {
+public:
+    void take(const char *p, qsizetype n) {
+        if (n <= 0)
+            return;
+        for (const char *at = p, *end = p + n;
+             (at = static_cast<const char *>(memchr(at, '\n', size_t(end - at))));) {
+            const bool afterCr = at > p ? at[-1] == '\r' : m_last == '\r';
+            if (!afterCr)
+                m_clean = false;
+            ++m_lineFeeds;
+            ++at;
+        }
+        for (const char *at = p, *end = p + n;
+             (at = static_cast<const char *>(memchr(at, '\r', size_t(end - at))));) {
+            ++m_returns;
+            ++at;
+        }
+        m_last = p[n - 1];
+    }
+    // Every LF follows a CR, and there are as many CRs as LFs: every CR is a CR LF.
+    bool unchanged() const { return m_clean && m_returns == m_lineFeeds; }
+    bool lastLineOpen() const { return m_last != 0 && m_last != '\n' && m_last != '\r'; }
+
+private:
+    bool m_clean = true;
+    qint64 m_lineFeeds = 0, m_returns = 0;
+    char m_last = 0;
+};
+
 } // namespace
 
 void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
@@ -170,15 +204,28 @@ void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
         DocumentLock lock(path);
         if (!backedUp)
             backedUp = MakeBlackboxCopy(path, backupFolder) || true;
+        // A file whose lines end as the add writes them is copied by the system (its blocks
+        // shared where the file system can), the usual case: only the entry is new. Any
+        // change between this look and the copy is caught by the compare before the replace.
         FileIdentity read;
+        CrLfCheck check;
+        AtomicFile::readInPieces(
+            path, [](qint64) {}, [&](const char *data, qsizetype size) { check.take(data, size); },
+            &read);
         const AtomicFile::Replaced done = AtomicFile::replace(
             path,
             [&](AtomicFile::Output &out) {
-                CrLfCopier copier(out);
-                AtomicFile::readInPieces(
-                    path, [](qint64) {},
-                    [&](const char *data, qsizetype size) { copier.take(data, size); }, &read);
-                copier.finish();
+                if (check.unchanged()) {
+                    out.copyFile(path);
+                    if (check.lastLineOpen())
+                        out.write("\r\n", 2);
+                } else {
+                    CrLfCopier copier(out);
+                    AtomicFile::readInPieces(
+                        path, [](qint64) {},
+                        [&](const char *data, qsizetype size) { copier.take(data, size); });
+                    copier.finish();
+                }
                 out.write(entry);
             },
             &read);

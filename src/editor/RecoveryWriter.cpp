@@ -126,6 +126,16 @@ void RecoveryWriter::startWrite() {
     // A restored window writes its file in the same encoding as this one would have.
     copy.encoding = m_window->document().encoding();
     copy.bom = m_window->document().hasBom();
+    // The file as the text last matched it, so that a restore merges a change made to the
+    // file after the crash instead of writing over it.
+    const WindowDocument::DiskBase &base = m_window->document().base();
+    if (base.tracked && !m_window->document().isSectioned()) {
+        copy.hasBase = true;
+        copy.baseStamp = base.stamp;
+        copy.baseSize = base.size;
+        copy.hasBaseText = base.hasText;
+        copy.baseText = base.text; // shared, not copied: the worker only reads it
+    }
 
     auto dropped = std::make_shared<std::atomic<bool>>(false);
     auto error = std::make_shared<QString>();

@@ -245,6 +245,49 @@ private slots:
         // The other two were not ticked and stay; the plain one is adopted or kept or gone.
         QCOMPARE(left, 2 + (copyKept && shown.isEmpty() ? 1 : 0));
     }
+
+    // A copy that kept the file as the text diverged from it: a change made to the file
+    // after the crash is merged into the restored text at its save, not written over, and
+    // the restore asks nothing about it. (The copies above, made before copies kept a base,
+    // still ask.)
+    void anOutsideChangeAfterTheCopyIsMergedAtSave() {
+        const QString journal = path("docs/journal.txt");
+        const QByteArray base = "one\r\ntwo\r\n";
+        writeBytes(journal, base);
+        RecoveryCopy c;
+        c.path = journal;
+        c.mode = "plain";
+        c.fileStamp = WindowDocument::stampOf(journal);
+        c.written = QDateTime::currentDateTimeUtc();
+        c.text = "ONE, edited\r\ntwo\r\n";
+        c.encoding = "UTF-8";
+        c.hasBase = c.hasBaseText = true;
+        c.baseStamp = c.fileStamp;
+        c.baseSize = base.size();
+        c.baseText = base;
+        QVERIFY(RecoveryStore::writeCopy(deadFolder + "/4.qrc", c));
+        // Another program adds an entry before the restart.
+        writeBytes(journal, base + "three, added outside\r\n");
+        QFile(journal).setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                   QFileDevice::FileModificationTime);
+
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            for (int i = 0; i < 3; ++i)
+                d->setChecked(i, false); // the new copy is last
+            return int(TfrmDLGRecovery::Restore);
+        });
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QVERIFY(modal.questions().isEmpty());
+        QCOMPARE(shell.editorWindows().size(), 1);
+        TfrmNotepad *w = shell.editorWindows().first();
+        QCOMPARE(EditorText::bytes(w->editor()), c.text);
+
+        QVERIFY(w->SaveFile(journal));
+        QCOMPARE(readBytes(journal), QByteArray("ONE, edited\r\ntwo\r\nthree, added outside\r\n"));
+        QVERIFY(modal.questions().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestRecoveryStart)
