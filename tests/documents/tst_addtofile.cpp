@@ -88,6 +88,14 @@ void TestAddToFile::textTarget_data() {
     QTest::newRow("lone CR ending a piece")
         << QByteArray(filler + "\rb\n") << false << false << QByteArray() << QByteArray()
         << QByteArray(filler + "\r\nb\r\nhello\r\n");
+    // A file already ending every line with CR LF is copied whole by the system; one LF
+    // without its CR, even at the start of a piece, is converted like any other.
+    QTest::newRow("LF starting a piece")
+        << QByteArray(filler + "a\nb\r\n") << false << false << QByteArray() << QByteArray()
+        << QByteArray(filler + "a\r\nb\r\nhello\r\n");
+    QTest::newRow("CR LF file, a lone CR at its end")
+        << QByteArray("a\r\nb\r") << false << false << QByteArray() << QByteArray()
+        << QByteArray("a\r\nb\r\nhello\r\n");
     QTest::newRow("CR ending a piece, then LF LF")
         << QByteArray(filler + "\r\n\n") << false << false << QByteArray() << QByteArray()
         << QByteArray(filler + "\r\n\r\nhello\r\n");
