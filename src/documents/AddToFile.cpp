@@ -157,36 +157,43 @@ private:
 };
 
 // Tells, piece by piece, whether a text already ends every line with CR LF, so that
-// CrLfCopier would copy it unchanged (a last line without its end only gains one).
+// CrLfCopier would copy it unchanged (a last line without its end only gains one). One pass:
+// each line is searched for a CR while it is still in the cache from the search for its LF.
 class CrLfCheck {
 public:
     void take(const char *p, qsizetype n) {
-        if (n <= 0)
+        if (n <= 0 || !m_clean)
             return;
-        for (const char *at = p, *end = p + n;
-             (at = static_cast<const char *>(memchr(at, '\n', size_t(end - at))));) {
-            const bool afterCr = at > p ? at[-1] == '\r' : m_last == '\r';
-            if (!afterCr)
+        if (m_last == '\r' && p[0] != '\n')
+            m_clean = false; // the CR ending the last piece was a line end of its own
+        const char *end = p + n;
+        for (const char *at = p; m_clean && at < end;) {
+            const auto *lf = static_cast<const char *>(memchr(at, '\n', size_t(end - at)));
+            const char *stop = lf ? lf : end;
+            // The one CR a line may hold is the one before its LF (or, with the LF in the next
+            // piece, the last byte of this one).
+            const char *allowed = lf ? lf - 1 : end - 1;
+            const auto *cr = static_cast<const char *>(memchr(at, '\r', size_t(stop - at)));
+            if (cr && cr != allowed)
                 m_clean = false;
-            ++m_lineFeeds;
-            ++at;
-        }
-        for (const char *at = p, *end = p + n;
-             (at = static_cast<const char *>(memchr(at, '\r', size_t(end - at))));) {
-            ++m_returns;
-            ++at;
+            if (lf && !(lf > p ? lf[-1] == '\r' : m_last == '\r'))
+                m_clean = false;
+            at = stop + 1;
         }
         m_last = p[n - 1];
     }
-    // Every LF follows a CR, and there are as many CRs as LFs: every CR is a CR LF.
-    bool unchanged() const { return m_clean && m_returns == m_lineFeeds; }
+    // Known once a line end that needs changing is found: the rest need not be looked at.
+    bool changes() const { return !m_clean; }
+    bool unchanged() const { return m_clean && m_last != '\r'; }
     bool lastLineOpen() const { return m_last != 0 && m_last != '\n' && m_last != '\r'; }
 
 private:
     bool m_clean = true;
-    qint64 m_lineFeeds = 0, m_returns = 0;
     char m_last = 0;
 };
+
+// Thrown by the look at the file to end it early.
+struct EnoughSeen {};
 
 } // namespace
 
@@ -209,9 +216,17 @@ void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
         // change between this look and the copy is caught by the compare before the replace.
         FileIdentity read;
         CrLfCheck check;
-        AtomicFile::readInPieces(
-            path, [](qint64) {}, [&](const char *data, qsizetype size) { check.take(data, size); },
-            &read);
+        try {
+            AtomicFile::readInPieces(
+                path, [](qint64) {},
+                [&](const char *data, qsizetype size) {
+                    check.take(data, size);
+                    if (check.changes())
+                        throw EnoughSeen();
+                },
+                &read);
+        } catch (const EnoughSeen &) {
+        }
         const AtomicFile::Replaced done = AtomicFile::replace(
             path,
             [&](AtomicFile::Output &out) {
