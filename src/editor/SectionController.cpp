@@ -381,6 +381,20 @@ void SectionController::lbCTDClick() {
         selectRow(d->currentSection); // the editor still holds the section being left
 }
 
+bool SectionController::loadedSectionText(QByteArrayList *lines) const {
+    if (!d->loadedTextKnown || d->currentSection < 0)
+        return false;
+    *lines = d->loadedText;
+    return true;
+}
+
+void SectionController::takeRecoveredBase(const QByteArrayList &lines) {
+    if (d->currentSection < 0)
+        return;
+    d->loadedText = lines;
+    d->loadedTextKnown = true;
+}
+
 void SectionController::appendSection(const QByteArray &name) {
     fillList(d->sections + QByteArrayList{name});
     selectRow(d->currentSection);

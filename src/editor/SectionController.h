@@ -66,6 +66,11 @@ public:
     // Dialog) joins the end of the list; the current section and the editor's text, saved
     // or not, stay as they are.
     void appendSection(const QByteArray &name);
+    // The current section's text as last read from or written to the file; false when not
+    // known. A recovered text takes one back (the section's text as it diverged from it), so
+    // that a change another writer made to the section since is kept beside it.
+    bool loadedSectionText(QByteArrayList *lines) const;
+    void takeRecoveredBase(const QByteArrayList &lines);
     // The window's writes of its document wait here while another program holds its lock.
     DocumentLockWait *lockWait() const { return m_lockWait; }
     // Whether the editor takes text: not while a sectioned document shows no section. The

@@ -2,6 +2,7 @@
 #include "editor/ConflictCopyCommand.h"
 #include "editor/HistoryCommand.h"
 
+#include "documents/DocumentLayout.h"
 #include "editor/DocumentLockWait.h"
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
@@ -423,8 +424,16 @@ void TfrmNotepad::showRecoveredText(const QByteArray &text, const QByteArray &en
 void TfrmNotepad::takeRecoveredBase(const RecoveryCopy &copy) {
     // The recovered text diverged from the file as it was then, not as it is now: an outside
     // change made since is merged into it at the next save (or look at the disk).
-    if (!copy.hasBase || m_doc.isSectioned() || copy.path != m_doc.fileName())
+    if (!copy.hasBase || copy.path != m_doc.fileName())
         return;
+    if (m_doc.isSectioned()) {
+        // The section's text as it diverged from it: the next write keeps a text another
+        // writer gave the section since beside the recovered one.
+        if (copy.hasBaseText &&
+            m_sections->sections().value(m_sections->CurrentSection()) == copy.section)
+            m_sections->takeRecoveredBase(SplitLines(copy.baseText));
+        return;
+    }
     m_doc.rememberBase(copy.baseText, copy.baseStamp, copy.baseSize, copy.hasBaseText);
     m_doc.setStamp(copy.baseStamp);
 }

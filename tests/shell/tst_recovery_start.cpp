@@ -11,6 +11,7 @@
 #include "support/ThrowAwayHome.h"
 #include "support/WindowParts.h"
 #include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -287,6 +288,40 @@ private slots:
         QVERIFY(w->SaveFile(journal));
         QCOMPARE(readBytes(journal), QByteArray("ONE, edited\r\ntwo\r\nthree, added outside\r\n"));
         QVERIFY(modal.questions().isEmpty());
+    }
+
+    // The same for a section: a text another writer gave the section after the crash is kept
+    // beside the recovered one, as a new section, instead of being written over.
+    void anOutsideChangeOfTheSectionIsKeptBeside() {
+        RecoveryCopy c;
+        c.path = path("docs/book.stxt");
+        c.mode = "sectioned";
+        c.section = "Two";
+        c.fileStamp = WindowDocument::stampOf(c.path);
+        c.written = QDateTime::currentDateTimeUtc();
+        c.text = "second, recovered";
+        c.hasBase = c.hasBaseText = true;
+        c.baseStamp = c.fileStamp;
+        c.baseText = "second\r\n";
+        QVERIFY(RecoveryStore::writeCopy(deadFolder + "/4.qrc", c));
+        QByteArray changed = kDocument;
+        changed.replace("1=second", "1=second, changed outside");
+        writeBytes(c.path, changed);
+
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            for (int i = 0; i < 3; ++i)
+                d->setChecked(i, false);
+            return int(TfrmDLGRecovery::Restore);
+        });
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QCOMPARE(shell.editorWindows().size(), 1);
+        TfrmNotepad *w = shell.editorWindows().first();
+        QVERIFY(w->SaveFile(c.path));
+        QCOMPARE(sectionTextOf(c.path, "Two"), QByteArrayList{"second, recovered"});
+        QCOMPARE(sectionTextOf(c.path, "Two (other copy)"),
+                 QByteArrayList{"second, changed outside"});
     }
 };
 
