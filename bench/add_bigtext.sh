@@ -4,7 +4,9 @@
 # whatever the file's size, and the time stays near that of copying the same file, measured
 # in the same run: `cp` alone, and `cp` followed by an fdatasync of the copy, which is what
 # the add does too before its rename (the floor that counts for a durable write). Two files: one already ending its lines with CR LF, one with
-# LF (whose lines the add turns into CR LF, growing the copy).
+# LF (whose lines the add turns into CR LF, growing the copy). The first is copied by the system,
+# cloned where the file system shares blocks (btrfs, XFS): run with TMPDIR on such a file system
+# to see that case; there cp clones too, so a copy without sharing is measured beside it.
 #
 # Usage: bench/add_bigtext.sh [QUILLET_DOC] [MEGABYTES]
 #   QUILLET_DOC  the quillet-doc executable (default build/quillet-doc)
@@ -44,6 +46,11 @@ for ending in crlf lf; do
     synced=$(seconds sh -c "cp '$file' '$work/copy.txt' && sync -d '$work/copy.txt'")
     rm -f "$work/copy.txt"
     sync
+    # Where the file system shares blocks, cp clones the file (no data copied): the floor of
+    # a real copy, made durable, is then this one.
+    copied=$(seconds sh -c "cp --reflink=never '$file' '$work/copy.txt' && sync -d '$work/copy.txt'")
+    rm -f "$work/copy.txt"
+    sync
     # A copy through user space, as the add makes it, then made durable.
     dd=$(seconds dd if="$file" of="$work/copy.txt" bs=1M conv=fdatasync status=none)
     rm -f "$work/copy.txt"
@@ -53,7 +60,8 @@ for ending in crlf lf; do
     ratio=$(echo "scale=2; $wall / $floor" | bc)
     ratio_synced=$(echo "scale=2; $wall / $synced" | bc)
     ratio_dd=$(echo "scale=2; $wall / $dd" | bc)
-    printf '%s: %d MB file, add %.2f s; cp %.2f s (ratio %s); cp + fdatasync %.2f s (ratio %s); dd + fdatasync %.2f s (ratio %s); peak resident %d MB\n' \
-        "$ending" $((size / 1048576)) "$wall" "$floor" "$ratio" "$synced" "$ratio_synced" "$dd" "$ratio_dd" $((kb / 1024))
+    ratio_copied=$(echo "scale=2; $wall / $copied" | bc)
+    printf '%s (%s): %d MB file, add %.2f s; cp %.2f s (ratio %s); cp + fdatasync %.2f s (ratio %s); cp --reflink=never + fdatasync %.2f s (ratio %s); dd + fdatasync %.2f s (ratio %s); peak resident %d MB\n' \
+        "$ending" "$(stat -f -c %T "$work")" $((size / 1048576)) "$wall" "$floor" "$ratio" "$synced" "$ratio_synced" "$copied" "$ratio_copied" "$dd" "$ratio_dd" $((kb / 1024))
     rm -f "$file"
 done

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 QByteArray trimmedBelow33(const QByteArray &text) {
@@ -158,6 +160,45 @@ private:
     bool m_lineOpen = false;
 };
 
+// Tells, piece by piece, whether a text already ends every line with CR LF, so that
+// CrLfCopier would copy it unchanged (a last line without its end only gains one). One pass:
+// each line is searched for a CR while it is still in the cache from the search for its LF.
+class CrLfCheck {
+public:
+    void take(const char *p, qsizetype n) {
+        if (n <= 0 || !m_clean)
+            return;
+        if (m_last == '\r' && p[0] != '\n')
+            m_clean = false; // the CR ending the last piece was a line end of its own
+        const char *end = p + n;
+        for (const char *at = p; m_clean && at < end;) {
+            const auto *lf = static_cast<const char *>(memchr(at, '\n', size_t(end - at)));
+            const char *stop = lf ? lf : end;
+            // The one CR a line may hold is the one before its LF (or, with the LF in the next
+            // piece, the last byte of this one).
+            const char *allowed = lf ? lf - 1 : end - 1;
+            const auto *cr = static_cast<const char *>(memchr(at, '\r', size_t(stop - at)));
+            if (cr && cr != allowed)
+                m_clean = false;
+            if (lf && !(lf > p ? lf[-1] == '\r' : m_last == '\r'))
+                m_clean = false;
+            at = stop + 1;
+        }
+        m_last = p[n - 1];
+    }
+    // Known once a line end that needs changing is found: the rest need not be looked at.
+    bool changes() const { return !m_clean; }
+    bool unchanged() const { return m_clean && m_last != '\r'; }
+    bool lastLineOpen() const { return m_last != 0 && m_last != '\n' && m_last != '\r'; }
+
+private:
+    bool m_clean = true;
+    char m_last = 0;
+};
+
+// Thrown by the look at the file to end it early.
+struct EnoughSeen {};
+
 } // namespace
 
 void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
@@ -174,15 +215,36 @@ void AppendLinesToTextFile(const QString &path, const QByteArrayList &lines,
         DocumentLock lock(path);
         if (!backedUp)
             backedUp = MakeBlackboxCopy(path, backupFolder) || true;
+        // A file whose lines end as the add writes them is copied by the system (its blocks
+        // shared where the file system can), the usual case: only the entry is new. Any
+        // change between this look and the copy is caught by the compare before the replace.
         FileIdentity read;
+        CrLfCheck check;
+        try {
+            AtomicFile::readInPieces(
+                path, [](qint64) {},
+                [&](const char *data, qsizetype size) {
+                    check.take(data, size);
+                    if (check.changes())
+                        throw EnoughSeen();
+                },
+                &read);
+        } catch (const EnoughSeen &) {
+        }
         const AtomicFile::Replaced done = AtomicFile::replace(
             path,
             [&](AtomicFile::Output &out) {
-                CrLfCopier copier(out);
-                AtomicFile::readInPieces(
-                    path, [](qint64) {},
-                    [&](const char *data, qsizetype size) { copier.take(data, size); }, &read);
-                copier.finish();
+                if (check.unchanged()) {
+                    out.copyFile(path);
+                    if (check.lastLineOpen())
+                        out.write("\r\n", 2);
+                } else {
+                    CrLfCopier copier(out);
+                    AtomicFile::readInPieces(
+                        path, [](qint64) {},
+                        [&](const char *data, qsizetype size) { copier.take(data, size); });
+                    copier.finish();
+                }
                 out.write(entry);
             },
             &read);

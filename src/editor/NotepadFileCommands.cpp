@@ -1,6 +1,7 @@
 #include "editor/NotepadFileCommands.h"
 
 #include "dialogs/VersionInfo.h"
+#include "editor/DocumentLockWait.h"
 #include "editor/EditorShell.h"
 #include "editor/FileFilters.h"
 #include "editor/NotepadDiskMerge.h"
@@ -322,10 +323,23 @@ bool NotepadFileCommands::save(const QString &name) {
         w.showStatus(tr("Please wait for the import to end."));
         return false;
     }
-    m_watch->suspend();
-    const auto resumeWatch = qScopeGuard([this] { m_watch->resume(); });
     if (name.isEmpty())
         return runSaveAs();
+    // The save holds the file's lock from its compare with the disk to its replace. While
+    // another program holds it, the text stays in the window (and its recovery copy) and the
+    // save runs when the lock comes, with the window's text and the disk as they are then;
+    // a window that has left the document by then saves nothing.
+    const QString shown = w.document().fileName();
+    const auto saveNow = [this, name, shown] {
+        return w.document().fileName() == shown && saveLocked(name);
+    };
+    return w.sections()->lockWait()->run(name, QStringLiteral("save"), saveNow) ==
+           DocumentLockWait::Outcome::Done;
+}
+
+bool NotepadFileCommands::saveLocked(const QString &name) {
+    m_watch->suspend();
+    const auto resumeWatch = qScopeGuard([this] { m_watch->resume(); });
 
     WindowDocument &doc = w.documentState();
     const QString oldName = doc.fileName();
@@ -397,7 +411,11 @@ bool NotepadFileCommands::leaveContent(const QString &question) {
             // cancelled) keeps the text and the window.
             return save(doc.fileName());
         case ModalSeam::No:
-            break; // the text is discarded; a section moved just now keeps its place
+            // The text is discarded, and with it a save or switch still waiting to write it;
+            // a section moved just now keeps its place.
+            w.sections()->lockWait()->cancel(QStringLiteral("save"));
+            w.sections()->lockWait()->cancel(QStringLiteral("switch"));
+            break;
         default:
             return false;
         }

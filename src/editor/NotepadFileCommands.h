@@ -90,6 +90,8 @@ private:
     // The sectioned branches of load and save.
     bool openSectionedDocument(const QString &name);
     bool saveSectionedDocument(const QString &oldName, const QString &newName);
+    // The save itself, with the file's lock held (or the file missing).
+    bool saveLocked(const QString &name);
     // A plain file read in another encoding than UTF-8: its text converted to UTF-8.
     struct ReadText {
         bool converted = false; // false: read the file's bytes as they are

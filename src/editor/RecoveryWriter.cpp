@@ -126,6 +126,24 @@ void RecoveryWriter::startWrite() {
     // A restored window writes its file in the same encoding as this one would have.
     copy.encoding = m_window->document().encoding();
     copy.bom = m_window->document().hasBom();
+    // The file as the text last matched it, so that a restore merges a change made to the
+    // file after the crash instead of writing over it.
+    const WindowDocument::DiskBase &base = m_window->document().base();
+    QByteArrayList sectionBase;
+    if (base.tracked && !m_window->document().isSectioned()) {
+        copy.hasBase = true;
+        copy.baseStamp = base.stamp;
+        copy.baseSize = base.size;
+        copy.hasBaseText = base.hasText;
+        copy.baseText = base.text; // shared, not copied: the worker only reads it
+    } else if (m_window->document().isSectioned() && !copy.section.isEmpty() &&
+               m_window->sections()->loadedSectionText(&sectionBase)) {
+        // The section's lines, each ended by CR LF (so no lines and one empty line differ).
+        copy.hasBase = copy.hasBaseText = true;
+        copy.baseStamp = m_window->document().stamp();
+        for (const QByteArray &line : sectionBase)
+            copy.baseText += line + "\r\n";
+    }
 
     auto dropped = std::make_shared<std::atomic<bool>>(false);
     auto error = std::make_shared<QString>();

@@ -4,6 +4,7 @@
 #include "documents/SectionOps.h"
 #include "documents/SectionedDocument.h"
 #include "editor/BackgroundJob.h"
+#include "editor/DocumentLockWait.h"
 #include "editor/SectionControllerImpl.h"
 #include "editor/SectionControllerText.h"
 #include "editor/SectionHost.h"
@@ -42,8 +43,13 @@ QString otherCopyNotice(const QByteArray &section, const QByteArray &copy) {
 } // namespace SectionUi
 
 SectionController::SectionController(SectionHost *host, QObject *parent)
-    : QObject(parent), d(new Impl), host(host) {
+    : QObject(parent), d(new Impl), host(host), m_lockWait(new DocumentLockWait(this)) {
     d->panel = new SectionPanel(host->hostWidget());
+    connect(m_lockWait, &DocumentLockWait::waitingFor, this, [this](const QString &path) {
+        this->host->hostShowStatus(
+            QStringLiteral("Waiting for another program to finish writing %1...")
+                .arg(QFileInfo(path).fileName()));
+    });
     tmrDelayedWrite = new QTimer(this);
     tmrDelayedWrite->setObjectName(QStringLiteral("tmrDelayedWrite"));
     tmrDelayedWrite->setInterval(2000);
@@ -247,6 +253,7 @@ void SectionController::showOpened(const OpenedDocument &opened, const QString &
 void SectionController::openDocument(const QString &path) {
     // A pending delayed write belongs to the document being replaced; its callers have
     // left that document first (which writes it).
+    m_lockWait->cancel();
     tmrDelayedWrite->stop();
     tmrReload->stop();
     const OpenedDocument opened = OpenDocument(path); // throws, nothing shown
@@ -317,6 +324,7 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
 }
 
 void SectionController::clear() {
+    m_lockWait->cancel();
     tmrDelayedWrite->stop();
     tmrReload->stop();
     fillList({});
@@ -354,7 +362,40 @@ void SectionController::lbCTDClick() {
     if (entering < 0 || !isSectioned())
         return;
     host->hostCloseSearchDialogs();
-    switchTo(entering);
+    // The section being left is written before the entering one is shown. While another
+    // program holds the document's lock, the editor keeps showing (and taking text for) the
+    // section being left, and the switch follows when the lock comes, writing that section's
+    // text as it is by then; a later click replaces the waiting switch.
+    const QString path = host->hostFileName();
+    const QByteArray name = d->sections.value(entering);
+    const auto switchNow = [this, path, name, entering] {
+        if (host->hostFileName() != path)
+            return false; // the window has left the document meanwhile
+        const int index =
+            d->sections.value(entering) == name ? entering : int(d->sections.indexOf(name));
+        if (index < 0) {
+            selectRow(d->currentSection);
+            return false;
+        }
+        return switchTo(index);
+    };
+    if (m_lockWait->run(path, QStringLiteral("switch"), switchNow) ==
+        DocumentLockWait::Outcome::Waiting)
+        selectRow(d->currentSection); // the editor still holds the section being left
+}
+
+bool SectionController::loadedSectionText(QByteArrayList *lines) const {
+    if (!d->loadedTextKnown || d->currentSection < 0)
+        return false;
+    *lines = d->loadedText;
+    return true;
+}
+
+void SectionController::takeRecoveredBase(const QByteArrayList &lines) {
+    if (d->currentSection < 0)
+        return;
+    d->loadedText = lines;
+    d->loadedTextKnown = true;
 }
 
 void SectionController::appendSection(const QByteArray &name) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class DocumentLockWait;
 class QAction;
 class QMenu;
 class QTimer;
@@ -65,6 +66,13 @@ public:
     // Dialog) joins the end of the list; the current section and the editor's text, saved
     // or not, stay as they are.
     void appendSection(const QByteArray &name);
+    // The current section's text as last read from or written to the file; false when not
+    // known. A recovered text takes one back (the section's text as it diverged from it), so
+    // that a change another writer made to the section since is kept beside it.
+    bool loadedSectionText(QByteArrayList *lines) const;
+    void takeRecoveredBase(const QByteArrayList &lines);
+    // The window's writes of its document wait here while another program holds its lock.
+    DocumentLockWait *lockWait() const { return m_lockWait; }
     // Whether the editor takes text: not while a sectioned document shows no section. The
     // one place editability is derived from the window's state; updateEditable applies it.
     bool editorAcceptsText() const;
@@ -108,6 +116,7 @@ private:
     // Shows a view the core returned: list, current section, editor text (when asked).
     void showView(const SectionedView &view, bool loadText);
     bool writeSectionOrder();
+    bool writeSectionOrderNow();
     void showOpened(const OpenedDocument &opened, const QString &path);
     static void preparePiecesInBackground(const QString &path);
     void fillList(const QByteArrayList &names);
@@ -131,4 +140,5 @@ private:
     Impl *d;
     SectionHost *host;
     QString m_reloadPath; // the document the pending reload is for
+    DocumentLockWait *m_lockWait;
 };

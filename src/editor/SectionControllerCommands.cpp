@@ -4,6 +4,7 @@
 
 #include "documents/SectionOps.h"
 #include "documents/SectionedView.h"
+#include "editor/DocumentLockWait.h"
 #include "editor/SectionControllerImpl.h"
 #include "editor/SectionControllerText.h"
 #include "editor/SectionHost.h"
@@ -170,11 +171,28 @@ void SectionController::tmrDelayedWriteTimer() {
 }
 
 bool SectionController::flushDelayedWrite() {
+    if (m_lockWait->isWaiting()) {
+        // A write of the window's waits for another program: the document is not left yet.
+        host->hostShowStatus(QStringLiteral("Waiting for another program to finish writing "
+                                            "the document..."));
+        return false;
+    }
     return !tmrDelayedWrite->isActive() || writeSectionOrder();
 }
 
 bool SectionController::writeSectionOrder() {
     tmrDelayedWrite->stop();
+    if (!isSectioned())
+        return true;
+    // While another program holds the lock the order waits (and whoever asked to leave the
+    // document does not go on); it is written from the list as it is when the lock comes.
+    const QString path = host->hostFileName();
+    return m_lockWait->run(path, QStringLiteral("order"), [this, path] {
+        return host->hostFileName() != path || writeSectionOrderNow();
+    }) == DocumentLockWait::Outcome::Done;
+}
+
+bool SectionController::writeSectionOrderNow() {
     if (!isSectioned())
         return true;
     // The order and the view options only: the editor's text stays as unsaved as it was.

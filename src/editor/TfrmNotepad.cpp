@@ -2,6 +2,8 @@
 #include "editor/ConflictCopyCommand.h"
 #include "editor/HistoryCommand.h"
 
+#include "documents/DocumentLayout.h"
+#include "editor/DocumentLockWait.h"
 #include "editor/DocumentSearchCommands.h"
 #include "editor/EditorShell.h"
 #include "editor/ExportCommand.h"
@@ -24,6 +26,7 @@
 #include "platform/gui/Ribbon.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
+#include "storage/RecoveryCopy.h"
 #include "widgets/ChangeMarks.h"
 #include "widgets/EditorDocument.h"
 #include "widgets/EditorSetup.h"
@@ -416,6 +419,23 @@ void TfrmNotepad::showRecoveredText(const QByteArray &text, const QByteArray &en
     updateModified();
 }
 
+void TfrmNotepad::takeRecoveredBase(const RecoveryCopy &copy) {
+    // The recovered text diverged from the file as it was then, not as it is now: an outside
+    // change made since is merged into it at the next save (or look at the disk).
+    if (!copy.hasBase || copy.path != m_doc.fileName())
+        return;
+    if (m_doc.isSectioned()) {
+        // The section's text as it diverged from it: the next write keeps a text another
+        // writer gave the section since beside the recovered one.
+        if (copy.hasBaseText &&
+            m_sections->sections().value(m_sections->CurrentSection()) == copy.section)
+            m_sections->takeRecoveredBase(SplitLines(copy.baseText));
+        return;
+    }
+    m_doc.rememberBase(copy.baseText, copy.baseStamp, copy.baseSize, copy.hasBaseText);
+    m_doc.setStamp(copy.baseStamp);
+}
+
 bool TfrmNotepad::adoptRecoveryCopy(const QString &file) {
     return recovery && recovery->adopt(file);
 }
@@ -623,6 +643,8 @@ void TfrmNotepad::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closeAsked = false;
+    // A closed window writes nothing more: a write still waiting for the lock is dropped.
+    m_sections->lockWait()->cancel();
     // Closed by the user: the text was saved or given up, so no copy is kept.
     if (recovery)
         recovery->discardCopy();

@@ -32,6 +32,7 @@ class QToolButton;
 class QsciLexer;
 class QsciScintilla;
 class RecoveryWriter;
+struct RecoveryCopy;
 class Ribbon;
 class RibbonPane;
 class RibbonTab;
@@ -93,6 +94,9 @@ public:
     // Takes over an existing recovery copy as this window's own; false where the window keeps
     // no copies or the copy could not be taken over.
     bool adoptRecoveryCopy(const QString &file);
+    // After showRecoveredText: the file as the recovered text last matched it becomes the
+    // base an outside change is merged against (copies that recorded one, plain files).
+    void takeRecoveredBase(const RecoveryCopy &copy);
     // Puts text that is in no file into this (new, untitled) window: it counts as unsaved,
     // and its recovery copy is written at once. `status` says where it came from.
     void showUnsavedText(const QByteArray &text, const QString &status);

@@ -36,7 +36,9 @@ TfrmNotepad *windowFor(TfrmMain &shell, RecoveryStore &store, const RecoveryStor
                                                 "opens as a new, untitled text."));
         return shell.createEditorWindow();
     }
-    if (WindowDocument::stampOf(copy.path) != copy.fileStamp) {
+    // A copy that kept the file's text as it diverged from it merges a change made since
+    // into the restored text at the next save, as a window does with any outside change.
+    if (WindowDocument::stampOf(copy.path) != copy.fileStamp && !copy.hasBaseText) {
         // As with any outside change, the user chooses which text to keep.
         switch (AskYesNoCancel(
             nameOf(copy) + QStringLiteral("\n\r") +
@@ -91,6 +93,7 @@ Restored restore(TfrmMain &shell, RecoveryStore &store, const RecoveryStore::Fou
     if (!window)
         return outcome;
     window->showRecoveredText(found.copy.text, found.copy.encoding, found.copy.bom);
+    window->takeRecoveredBase(found.copy);
     // The window keeps the copy as its own until the text is saved, so a second crash before
     // its next pause in typing still finds it.
     if (!window->adoptRecoveryCopy(found.file))

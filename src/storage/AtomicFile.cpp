@@ -10,12 +10,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace {
@@ -107,6 +112,51 @@ public:
         }
     }
 
+    void copyFile(const QString &path) override {
+#ifdef Q_OS_LINUX
+        if (!m_injectFailure && copyBySystem(path))
+            return;
+#endif
+        Output::copyFile(path);
+    }
+
+#ifdef Q_OS_LINUX
+    // False, nothing written, where the system cannot copy between these files.
+    bool copyBySystem(const QString &path) {
+        CheckRegularFile(path); // before opening: opening a FIFO would wait for a writer
+        const int source = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (source < 0)
+            throw cannotRead(path, systemText(errno));
+        const auto closeSource = qScopeGuard([source] { ::close(source); });
+#ifdef FICLONE
+        // Shared blocks: nothing is copied, and the sync has only the new tail to write.
+        if (m_written == 0 && ::ioctl(m_fd, FICLONE, source) == 0) {
+            const off_t end = ::lseek(m_fd, 0, SEEK_END);
+            if (end < 0)
+                throw cannotWrite(m_target, systemText(errno));
+            m_written = end;
+            return true;
+        }
+#endif
+        loff_t from = 0;
+        for (;;) {
+            const ssize_t done =
+                ::copy_file_range(source, &from, m_fd, nullptr, size_t(1) << 30, 0);
+            if (done < 0) {
+                if (errno == EINTR)
+                    continue;
+                if (from == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                                  errno == EOPNOTSUPP || errno == EBADF || errno == EPERM))
+                    return false; // not between these files: copied in pieces instead
+                throw cannotWrite(m_target, systemText(errno));
+            }
+            if (done == 0)
+                return true;
+            m_written += done;
+        }
+    }
+#endif
+
     // The old file's mode, owner and group. The owner can only be given by root; a user may
     // still give the group when they belong to it.
     void takeOwnershipOf(const struct stat &old) {
@@ -193,6 +243,11 @@ private:
 } // namespace
 
 namespace AtomicFile {
+
+void Output::copyFile(const QString &path) {
+    readInPieces(
+        path, [](qint64) {}, [this](const char *data, qsizetype size) { write(data, size); });
+}
 
 void setFailAfterBytesForTests(qint64 bytes, int skipWrites) {
     g_failAfterBytes = bytes;

@@ -29,6 +29,10 @@ public:
     virtual ~Output() = default;
     virtual void write(const char *data, qint64 size) = 0;
     void write(const QByteArray &bytes) { write(bytes.constData(), bytes.size()); }
+    // Adds the whole file at `path`, as it is now: given the same blocks where the file
+    // system can share them (so the sync flushes only what follows), else copied by the
+    // system without passing through this process, else read and written in pieces.
+    virtual void copyFile(const QString &path);
 };
 
 enum class Replaced {

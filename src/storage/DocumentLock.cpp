@@ -26,7 +26,22 @@ int g_timeoutMs = kDefaultTimeoutMs;
 QMutex g_heldMutex;
 QHash<QPair<quint64, quint64>, int> g_held;
 
+// The thread of a GUI application's windows, where no wait may sleep.
+bool onWindowThread() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && app->inherits("QGuiApplication") && QThread::currentThread() == app->thread();
+}
+
 } // namespace
+
+QString DocumentLock::timeoutMessage(const QString &path) {
+    return QCoreApplication::translate("DocumentLock",
+                                       "Cannot write \"%1\": another program has been writing "
+                                       "it for more than %2 seconds. Nothing was changed; "
+                                       "try again in a moment.")
+        .arg(path)
+        .arg(g_timeoutMs / 1000.0);
+}
 
 int DocumentLock::timeoutMs() {
     return g_timeoutMs;
@@ -36,7 +51,7 @@ void DocumentLock::setTimeoutForTests(int ms) {
     g_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
 }
 
-DocumentLock::DocumentLock(const QString &path) {
+DocumentLock::DocumentLock(const QString &path, Wait wait) {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     const QDeadlineTimer deadline(g_timeoutMs);
@@ -83,14 +98,18 @@ DocumentLock::DocumentLock(const QString &path) {
         ::close(fd);
         if (why != EWOULDBLOCK && why != EINTR)
             return; // a file system without locks: the compare before the replace remains
-        if (deadline.hasExpired())
+        if (why == EWOULDBLOCK && wait == Wait::No) {
+            m_busy = true;
+            return;
+        }
+        if (why == EWOULDBLOCK && onWindowThread())
             throw IoError(
                 QCoreApplication::translate("DocumentLock",
-                                            "Cannot write \"%1\": another program has been writing "
-                                            "it for more than %2 seconds. Nothing was changed; "
-                                            "try again in a moment.")
-                    .arg(path)
-                    .arg(g_timeoutMs / 1000.0));
+                                            "Cannot write \"%1\": another program is writing it "
+                                            "just now. Nothing was changed; try again in a moment.")
+                    .arg(path));
+        if (deadline.hasExpired())
+            throw IoError(timeoutMessage(path));
         QThread::msleep(pause);
         pause = qMin(pause * 2, 25);
     }

@@ -14,17 +14,29 @@
 // editors of other programs) are caught by the compare before the replace (FileIdentity).
 //
 // Within one process a second lock of the same file (a nested operation) is granted at once.
+//
+// The thread of a GUI application never sleeps here: a window would freeze. There a lock
+// another writer holds fails at once (IoError, nothing changed), unless the caller asked
+// not to wait (Wait::No) and retries on a timer of its own (DocumentLockWait), holding the
+// lock while it writes so that the operations inside get it again at once.
 class DocumentLock {
 public:
+    enum class Wait { UpToTimeout, No };
+
     // Waits up to timeoutMs() for the lock; throws IoError naming the file when another
     // writer holds it longer. A missing file, or one that is not a regular file or cannot be
     // opened for reading, is not locked (held() is false): the operation reports that itself.
-    explicit DocumentLock(const QString &path);
+    // With Wait::No nothing is thrown for a busy lock: busy() tells.
+    explicit DocumentLock(const QString &path, Wait wait = Wait::UpToTimeout);
     ~DocumentLock();
     DocumentLock(const DocumentLock &) = delete;
     DocumentLock &operator=(const DocumentLock &) = delete;
 
     bool held() const { return m_fd >= 0; }
+    // Another writer holds the lock (Wait::No only).
+    bool busy() const { return m_busy; }
+    // The message for a lock another writer kept longer than the wait.
+    static QString timeoutMessage(const QString &path);
 
     static int timeoutMs();
     // Tests only: a shorter wait (milliseconds); 0 or less restores the default.
@@ -37,4 +49,5 @@ private:
     quint64 m_device = 0;
     quint64 m_inode = 0;
     bool m_nested = false;
+    bool m_busy = false;
 };

@@ -44,16 +44,26 @@ QByteArray encode(const RecoveryCopy &copy) {
         header += "encoding " + copy.encoding.toPercentEncoding() + '\n';
         header += QByteArray("bom ") + (copy.bom ? '1' : '0') + '\n';
     }
+    const QByteArray baseText = copy.hasBase && copy.hasBaseText ? copy.baseText : QByteArray();
+    if (copy.hasBase) {
+        header += "base-stamp " + QByteArray::number(copy.baseStamp) + '\n';
+        header += "base-size " + QByteArray::number(copy.baseSize) + '\n';
+        if (copy.hasBaseText)
+            header += "base-text " + QByteArray::number(baseText.size()) + '\n';
+    }
     header += "size " + QByteArray::number(copy.text.size()) + '\n';
     QByteArray out;
-    out.reserve(header.size() + copy.text.size() + 32);
+    out.reserve(header.size() + copy.text.size() + baseText.size() + 32);
     out += header;
-    // The checksum line covers the header above it and the text below it.
+    // The checksum line covers the header above it and the text (and base) below it.
     const quint32 headCrc = crcOf(header.constData(), header.size());
-    const quint32 crc = quint32(crc32_combine(
-        headCrc, crcOf(copy.text.constData(), copy.text.size()), z_off_t(copy.text.size())));
+    quint32 crc = quint32(crc32_combine(headCrc, crcOf(copy.text.constData(), copy.text.size()),
+                                        z_off_t(copy.text.size())));
+    crc = quint32(
+        crc32_combine(crc, crcOf(baseText.constData(), baseText.size()), z_off_t(baseText.size())));
     out += "crc32 " + QByteArray::number(crc, 16).rightJustified(8, '0') + "\n\n";
     out += copy.text;
+    out += baseText;
     out += kTrailer;
     return out;
 }
@@ -67,6 +77,7 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
         return fail(error, QCoreApplication::translate("RecoveryCopy", "its header is incomplete"));
     RecoveryCopy c;
     qint64 size = -1;
+    qint64 baseSize = 0; // the base's text after the text's
     QByteArray crcText;
     bool haveMode = false, haveWritten = false;
     const QList<QByteArray> lines = data.mid(kMagic.size(), headerEnd - kMagic.size()).split('\n');
@@ -93,6 +104,15 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
         } else if (key == "bom") {
             ok = value == "0" || value == "1";
             c.bom = value == "1";
+        } else if (key == "base-stamp") {
+            c.baseStamp = value.toLongLong(&ok);
+            c.hasBase = ok;
+        } else if (key == "base-size") {
+            c.baseSize = value.toLongLong(&ok);
+        } else if (key == "base-text") {
+            baseSize = value.toLongLong(&ok);
+            ok = ok && baseSize >= 0;
+            c.hasBaseText = ok;
         } else if (key == "size") {
             size = value.toLongLong(&ok);
             ok = ok && size >= 0;
@@ -108,9 +128,10 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
     if (!haveMode || !haveWritten || size < 0 || crcText.size() != 8)
         return fail(error, QCoreApplication::translate("RecoveryCopy", "its header is incomplete"));
     const qsizetype bodyStart = headerEnd + 2;
-    // Compared without adding to `size`, which a damaged header may make huge.
-    if (data.size() - bodyStart - kTrailer.size() != size)
-        return fail(error, data.size() - bodyStart - kTrailer.size() < size
+    // Compared without adding the sizes, which a damaged header may make huge.
+    const qint64 body = data.size() - bodyStart - kTrailer.size();
+    if (body < size || body - size != baseSize)
+        return fail(error, body < size || body - size < baseSize
                                ? QCoreApplication::translate("RecoveryCopy", "it was cut short")
                                : QCoreApplication::translate("RecoveryCopy",
                                                              "it holds more than its header says"));
@@ -124,13 +145,15 @@ bool decode(const QByteArray &data, RecoveryCopy *copy, QString *error) {
         return fail(error,
                     QCoreApplication::translate("RecoveryCopy", "its checksum line is damaged"));
     const quint32 headCrc = crcOf(data.constData(), crcLine);
-    const quint32 crc =
-        quint32(crc32_combine(headCrc, crcOf(data.constData() + bodyStart, size), z_off_t(size)));
+    const quint32 crc = quint32(crc32_combine(
+        headCrc, crcOf(data.constData() + bodyStart, size + baseSize), z_off_t(size + baseSize)));
     if (crc != expected)
         return fail(error,
                     QCoreApplication::translate(
                         "RecoveryCopy", "its checksum does not match (the copy is damaged)"));
     c.text = data.mid(bodyStart, size);
+    if (c.hasBase && c.hasBaseText)
+        c.baseText = data.mid(bodyStart + size, baseSize);
     if (copy)
         *copy = std::move(c);
     return true;

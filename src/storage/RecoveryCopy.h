@@ -17,12 +17,21 @@ struct RecoveryCopy {
     // file's bytes as they are.
     QByteArray encoding;
     bool bom = false;
+    // A plain file as the window's text last matched it (loaded or saved): its time and size,
+    // and its text (the editor's, up to the window's merge size). After a restore, a change
+    // made to the file since then is merged into the restored text against this, not taken
+    // as part of it. Copies made before files had a base have none (hasBase false).
+    bool hasBase = false;
+    qint64 baseStamp = -1, baseSize = -1;
+    bool hasBaseText = false;
+    QByteArray baseText;
 };
 
 // The file form of a copy: a short header of "key value" lines (values percent-encoded, so
 // any name fits on one line), an empty line, the text's bytes and a closing "end" line. The
 // header names the text's size and a CRC-32 of everything before the trailer, so a copy cut
-// short, grown or damaged anywhere is recognised and never taken for good text.
+// short, grown or damaged anywhere is recognised and never taken for good text. A copy with a
+// base names the base's size too ("base-text"), and the base's bytes follow the text's.
 namespace RecoveryFormat {
 
 QByteArray encode(const RecoveryCopy &copy);

@@ -4,12 +4,14 @@
 #include "helpers/DocFixture.h"
 
 #include "documents/AddToFile.h"
+#include "documents/DocumentLayout.h"
 #include "documents/DocumentSession.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,7 @@ class TestAddToFile : public QObject {
 private slots:
     void textTarget_data();
     void textTarget();
+    void anyLineEndsComeOutAsCrLf();
     void sectionedTarget_data();
     void sectionedTarget();
     void repeatedSectionName_data();
@@ -88,6 +91,14 @@ void TestAddToFile::textTarget_data() {
     QTest::newRow("lone CR ending a piece")
         << QByteArray(filler + "\rb\n") << false << false << QByteArray() << QByteArray()
         << QByteArray(filler + "\r\nb\r\nhello\r\n");
+    // A file already ending every line with CR LF is copied whole by the system; one LF
+    // without its CR, even at the start of a piece, is converted like any other.
+    QTest::newRow("LF starting a piece")
+        << QByteArray(filler + "a\nb\r\n") << false << false << QByteArray() << QByteArray()
+        << QByteArray(filler + "a\r\nb\r\nhello\r\n");
+    QTest::newRow("CR LF file, a lone CR at its end")
+        << QByteArray("a\r\nb\r") << false << false << QByteArray() << QByteArray()
+        << QByteArray("a\r\nb\r\nhello\r\n");
     QTest::newRow("CR ending a piece, then LF LF")
         << QByteArray(filler + "\r\n\n") << false << false << QByteArray() << QByteArray()
         << QByteArray(filler + "\r\n\r\nhello\r\n");
@@ -107,6 +118,28 @@ void TestAddToFile::textTarget() {
     e.separator = separator;
     AppendLinesToTextFile(path, AddToEntryLines(e), QString());
     QCOMPARE(readBytes(path), after);
+}
+
+// Whether a file's line ends are copied by the system or converted, the result is the same:
+// every mix of CR, LF and text, against the one conversion the documents use.
+void TestAddToFile::anyLineEndsComeOutAsCrLf() {
+    DocFixture fx;
+    const QString path = fx.path("journal.txt");
+    QRandomGenerator rng(20261216);
+    for (int round = 0; round < 150; ++round) {
+        QByteArray before;
+        const int size = int(rng.bounded(12));
+        for (int i = 0; i < size; ++i)
+            before += "a\r\n"[rng.bounded(3)];
+        if (round % 4 == 0)
+            before = before.replace("\r", "").replace("\n", "\r\n"); // CR LF only
+        writeBytes(path, before);
+        AppendLinesToTextFile(path, {"hello"}, QString());
+        QByteArray expected = WithCrLfLineEnds(before);
+        if (!expected.isEmpty() && !expected.endsWith("\r\n"))
+            expected += "\r\n";
+        QCOMPARE(readBytes(path), expected + "hello\r\n");
+    }
 }
 
 void TestAddToFile::sectionedTarget_data() {

@@ -94,6 +94,11 @@ private slots:
         QCOMPARE(found.copy.path, file("notes.txt"));
         QCOMPARE(found.copy.mode, QByteArray("plain"));
         QCOMPARE(found.copy.fileStamp, w->document().stamp());
+        // The file as the text diverged from it, for a merge after a restore.
+        QVERIFY(found.copy.hasBase && found.copy.hasBaseText);
+        QCOMPARE(found.copy.baseText, w->document().base().text);
+        QCOMPARE(found.copy.baseStamp, w->document().base().stamp);
+        QCOMPARE(found.copy.baseSize, original.size());
         QCOMPARE(QFile(file("notes.txt")).size(), original.size()); // the file untouched
 
         // Destroyed without a close (the process ends, the desktop goes): the copy stays.

@@ -11,6 +11,7 @@
 #include "support/ThrowAwayHome.h"
 #include "support/WindowParts.h"
 #include "support/core/FileBytes.h"
+#include "support/core/TestDocuments.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -244,6 +245,83 @@ private slots:
         const int left = QDir(deadFolder).entryList({"*.qrc"}, QDir::Files).size();
         // The other two were not ticked and stay; the plain one is adopted or kept or gone.
         QCOMPARE(left, 2 + (copyKept && shown.isEmpty() ? 1 : 0));
+    }
+
+    // A copy that kept the file as the text diverged from it: a change made to the file
+    // after the crash is merged into the restored text at its save, not written over, and
+    // the restore asks nothing about it. (The copies above, made before copies kept a base,
+    // still ask.)
+    void anOutsideChangeAfterTheCopyIsMergedAtSave() {
+        const QString journal = path("docs/journal.txt");
+        const QByteArray base = "one\r\ntwo\r\n";
+        writeBytes(journal, base);
+        RecoveryCopy c;
+        c.path = journal;
+        c.mode = "plain";
+        c.fileStamp = WindowDocument::stampOf(journal);
+        c.written = QDateTime::currentDateTimeUtc();
+        c.text = "ONE, edited\r\ntwo\r\n";
+        c.encoding = "UTF-8";
+        c.hasBase = c.hasBaseText = true;
+        c.baseStamp = c.fileStamp;
+        c.baseSize = base.size();
+        c.baseText = base;
+        QVERIFY(RecoveryStore::writeCopy(deadFolder + "/4.qrc", c));
+        // Another program adds an entry before the restart.
+        writeBytes(journal, base + "three, added outside\r\n");
+        QFile(journal).setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                   QFileDevice::FileModificationTime);
+
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            for (int i = 0; i < 3; ++i)
+                d->setChecked(i, false); // the new copy is last
+            return int(TfrmDLGRecovery::Restore);
+        });
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QVERIFY(modal.questions().isEmpty());
+        QCOMPARE(shell.editorWindows().size(), 1);
+        TfrmNotepad *w = shell.editorWindows().first();
+        QCOMPARE(EditorText::bytes(w->editor()), c.text);
+
+        QVERIFY(w->SaveFile(journal));
+        QCOMPARE(readBytes(journal), QByteArray("ONE, edited\r\ntwo\r\nthree, added outside\r\n"));
+        QVERIFY(modal.questions().isEmpty());
+    }
+
+    // The same for a section: a text another writer gave the section after the crash is kept
+    // beside the recovered one, as a new section, instead of being written over.
+    void anOutsideChangeOfTheSectionIsKeptBeside() {
+        RecoveryCopy c;
+        c.path = path("docs/book.stxt");
+        c.mode = "sectioned";
+        c.section = "Two";
+        c.fileStamp = WindowDocument::stampOf(c.path);
+        c.written = QDateTime::currentDateTimeUtc();
+        c.text = "second, recovered";
+        c.hasBase = c.hasBaseText = true;
+        c.baseStamp = c.fileStamp;
+        c.baseText = "second\r\n";
+        QVERIFY(RecoveryStore::writeCopy(deadFolder + "/4.qrc", c));
+        QByteArray changed = kDocument;
+        changed.replace("1=second", "1=second, changed outside");
+        writeBytes(c.path, changed);
+
+        TfrmMain shell;
+        modal.queueDialog<TfrmDLGRecovery>([](TfrmDLGRecovery *d) {
+            for (int i = 0; i < 3; ++i)
+                d->setChecked(i, false);
+            return int(TfrmDLGRecovery::Restore);
+        });
+        RecoveryAtStart::offer(shell);
+        QVERIFY(modal.allAnswered());
+        QCOMPARE(shell.editorWindows().size(), 1);
+        TfrmNotepad *w = shell.editorWindows().first();
+        QVERIFY(w->SaveFile(c.path));
+        QCOMPARE(sectionTextOf(c.path, "Two"), QByteArrayList{"second, recovered"});
+        QCOMPARE(sectionTextOf(c.path, "Two (other copy)"),
+                 QByteArrayList{"second, changed outside"});
     }
 };
 

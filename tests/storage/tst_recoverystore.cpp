@@ -37,26 +37,35 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("encoding"); // empty: a copy from before encodings
         QTest::addColumn<bool>("bom");
-        QTest::newRow("empty") << QByteArray() << QString() << QByteArray() << false;
+        QTest::addColumn<QByteArray>("base"); // null: a copy without a base's text
+        QTest::newRow("empty") << QByteArray() << QString() << QByteArray() << false
+                               << QByteArray();
         QTest::newRow("invalid utf-8 and NUL")
             << QByteArray("caf\xe9 \xff\xfe\0tail\r\nnext\rlast", 26) << QStringLiteral("/t/a.txt")
-            << QByteArray("UTF-8") << false;
+            << QByteArray("UTF-8") << false << QByteArray("caf\xe9\0\r\nend\n", 10);
         QTest::newRow("looks like a trailer")
-            << QByteArray("\n\nend\n\nend\n") << QString() << QByteArray() << false;
+            << QByteArray("\n\nend\n\nend\n") << QString() << QByteArray() << false << QByteArray();
         QTest::newRow("non-ascii path") << QByteArray("x") << QStringLiteral("/t/Ünïcode €.ctd")
-                                        << QByteArray("WINDOWS-1252") << false;
-        QTest::newRow("byte-order mark") << QByteArray("caf\xc3\xa9") << QStringLiteral("/t/u.txt")
-                                         << QByteArray("UTF-16LE") << true;
+                                        << QByteArray("WINDOWS-1252") << false << QByteArray("");
+        QTest::newRow("byte-order mark")
+            << QByteArray("caf\xc3\xa9") << QStringLiteral("/t/u.txt") << QByteArray("UTF-16LE")
+            << true << QByteArray("caf\xc3\xa9 base\r\n");
     }
     void copiesKeepEveryByte() {
         QFETCH(QByteArray, text);
         QFETCH(QString, path);
         QFETCH(QByteArray, encoding);
         QFETCH(bool, bom);
+        QFETCH(QByteArray, base);
         RecoveryCopy c = sample(text);
         c.path = path;
         c.encoding = encoding;
         c.bom = bom;
+        c.hasBase = !base.isNull();
+        c.baseStamp = 1765800000999;
+        c.baseSize = 4711;
+        c.hasBaseText = !base.isNull();
+        c.baseText = base;
         RecoveryCopy back;
         QString error;
         QVERIFY2(RecoveryFormat::decode(RecoveryFormat::encode(c), &back, &error),
@@ -69,12 +78,23 @@ private slots:
         QCOMPARE(back.written, c.written);
         QCOMPARE(back.encoding, encoding);
         QCOMPARE(back.bom, bom);
+        QCOMPARE(back.hasBase, !base.isNull());
+        QCOMPARE(back.hasBaseText, !base.isNull());
+        QCOMPARE(back.baseText, base.isNull() ? QByteArray() : base);
+        if (back.hasBase) {
+            QCOMPARE(back.baseStamp, c.baseStamp);
+            QCOMPARE(back.baseSize, c.baseSize);
+        }
     }
 
     // Every cut, every changed byte, bytes added and random junk: each is refused with a
     // reason, nothing crashes, and no damaged copy is taken for good text.
     void damagedCopiesAreRefused() {
-        const QByteArray good = RecoveryFormat::encode(sample(QByteArray("abc\xff\ndef\n", 9)));
+        RecoveryCopy withBase = sample(QByteArray("abc\xff\ndef\n", 9));
+        withBase.hasBase = withBase.hasBaseText = true;
+        withBase.baseStamp = withBase.baseSize = 7;
+        withBase.baseText = "abc\n";
+        const QByteArray good = RecoveryFormat::encode(withBase);
         QString error;
         for (qsizetype cut = 0; cut < good.size(); ++cut) {
             QVERIFY(!RecoveryFormat::decode(good.left(cut), nullptr, &error));
@@ -96,6 +116,9 @@ private slots:
         QByteArray hugeSize = good;
         hugeSize.replace("size 9", "size 9223372036854775807");
         QVERIFY(!RecoveryFormat::decode(hugeSize, nullptr, &error));
+        QByteArray hugeBase = good;
+        hugeBase.replace("base-text 4", "base-text 9223372036854775807");
+        QVERIFY(!RecoveryFormat::decode(hugeBase, nullptr, &error));
         QRandomGenerator rng(20261215);
         for (int round = 0; round < 2000; ++round) {
             QByteArray junk(int(rng.bounded(300)), Qt::Uninitialized);
