@@ -170,6 +170,11 @@ qint64 compressedPiecesForTests() {
 
 } // namespace CtdPieces
 
+void CtdPieceCache::shareText(const QByteArray &text) {
+    if (!m_text.isEmpty() && m_text.constData() != text.constData() && m_text == text)
+        m_text = text;
+}
+
 void CtdPieceCache::clear() {
     m_text.clear();
     m_spare.clear();
@@ -343,7 +348,8 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
     if (cache) {
         QByteArray spare = std::move(cache->m_text);
         cache->clear();
-        cache->m_spare = std::move(spare);
+        if (spare.size() <= CtdPieceCache::kMaxSpareBytes)
+            cache->m_spare = std::move(spare);
         cache->m_text = text;
         cache->m_entries.reserve(jobs.size());
         for (size_t i = 0; i < jobs.size(); ++i) {
