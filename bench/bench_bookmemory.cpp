@@ -8,9 +8,11 @@
 #include "BenchHome.h"
 #include "BookFixture.h"
 #include "documents/CtdCodec.h"
+#include "documents/OpenDocumentCache.h"
 #include "editor/BackgroundJob.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "platform/core/FreeMemory.h"
 #include "shell/TfrmMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -109,6 +111,8 @@ int main(int argc, char **argv) {
     }
     std::printf("  %d switches in %.1f s\n", switches, clock.elapsed() / 1000.0);
     report("after switching through sections", textMb, baseMb);
+    ReturnFreeMemory(); // what of that is live, and what the allocator only keeps
+    report("the same, free memory handed back", textMb, baseMb);
     const double peakMb = statusMb("VmHWM");
     std::printf("  %-40s VmHWM %7.1f MB  (%.2fx the text)\n", "peak so far", peakMb,
                 peakMb / textMb);
@@ -116,6 +120,7 @@ int main(int argc, char **argv) {
     window->setHostIsModified(false); // the switches wrote every change already
     window->close();
     delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     report("window closed", textMb, baseMb);
     const double rss = statusMb("VmRSS");
@@ -123,6 +128,9 @@ int main(int argc, char **argv) {
                 "0.5x the text of the empty window: %s\n",
                 statusMb("VmHWM") <= 2.5 * textMb ? "met (peak)" : "see the steps above",
                 rss - baseMb <= 0.5 * textMb ? "met" : "NOT met");
+    OpenDocumentCache::clear();
+    ReturnFreeMemory();
+    report("nothing kept (for comparison)", textMb, baseMb);
     shell.reset();
     return 0;
 }
