@@ -1,7 +1,8 @@
 #pragma once
 
 // The book of the document benchmarks: 2,000 chapters of 50 prose-like lines, about 8 MB of
-// STXT text, the same bytes for every benchmark that includes it (fixed seed).
+// STXT text, the same bytes for every benchmark that includes it (fixed seed); or as many
+// chapters as asked (20,000 make about 80 MB).
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -17,7 +18,7 @@ namespace BookFixture {
 constexpr int kSections = 2000;
 
 // Prose-like text: words from a small vocabulary, lines of about 80 characters.
-inline QByteArray makeBook() {
+inline QByteArray makeBook(int sectionCount = kSections) {
     static const char *words[] = {
         "the",    "night", "was",     "dark",  "and",     "she",         "walked",
         "along",  "river", "towards", "old",   "mill",    "where",       "nobody",
@@ -25,10 +26,10 @@ inline QByteArray makeBook() {
         "from",   "her",   "brother", "who",   "sailed",  "north",       "in",
         "spring", "never", "came",    "back",  "again",   "said",        "Captain"};
     QRandomGenerator gen(2026);
-    QByteArray names = "[Sections]\r\nCount=" + QByteArray::number(kSections) + "\r\n";
+    QByteArray names = "[Sections]\r\nCount=" + QByteArray::number(sectionCount) + "\r\n";
     QByteArray body;
-    body.reserve(9 * 1024 * 1024);
-    for (int s = 0; s < kSections; ++s) {
+    body.reserve(qsizetype(sectionCount) * 4200);
+    for (int s = 0; s < sectionCount; ++s) {
         const QByteArray name = "Chapter " + QByteArray::number(s + 1);
         names += QByteArray::number(s + 1) + '=' + name + "\r\n";
         QByteArrayList lines;

@@ -171,6 +171,11 @@ qint64 compressedPiecesForTests() {
 
 } // namespace CtdPieces
 
+void CtdPieceCache::shareText(const QByteArray &text) {
+    if (!m_text.isEmpty() && m_text.constData() != text.constData() && m_text == text)
+        m_text = text;
+}
+
 void CtdPieceCache::clear() {
     m_text.clear();
     m_spare.clear();
@@ -248,6 +253,17 @@ bool inflateRuns(const QByteArray &stream, qint64 maxPlainBytes, QByteArray &tex
     return ok;
 }
 
+// `n` bytes of `owner` from `from` as an array sharing its buffer, so a piece and the stream
+// it lies in are held once.
+QByteArray sharedSlice(const QByteArray &owner, qsizetype from, qsizetype n) {
+    auto *data = const_cast<QByteArray &>(owner).data_ptr().d_ptr();
+    if (!data)
+        return owner.mid(from, n);
+    data->ref();
+    return QByteArray(
+        QByteArray::DataPointer(data, const_cast<char *>(owner.constData()) + from, n));
+}
+
 } // namespace
 
 void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
@@ -276,7 +292,7 @@ void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
         m_entries.push_back(
             {r.outStart, length, qMin(kDictionary, r.outStart), r.final,
              quint32(adler32(1, reinterpret_cast<const Bytef *>(piece), uInt(length))),
-             stream.mid(r.inStart, r.inEnd - r.inStart)});
+             sharedSlice(stream, r.inStart, r.inEnd - r.inStart)});
         m_packedSize += r.inEnd - r.inStart;
     }
 }
@@ -334,7 +350,10 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
     *w++ = char(0x78); // deflate, 32 KB window
     *w++ = char(0xDA); // level 9, no dictionary, header check bits
     uLong adler = 1;
+    std::vector<qsizetype> packedAt; // where each piece lies in `out`
+    packedAt.reserve(jobs.size());
     for (const Job &job : jobs) {
+        packedAt.push_back(w - out.constData());
         std::memcpy(w, job.packed.constData(), size_t(job.packed.size()));
         w += job.packed.size();
         adler = adler32_combine(adler, job.adler, z_off_t(job.piece.length));
@@ -345,15 +364,18 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
     if (cache) {
         QByteArray spare = std::move(cache->m_text);
         cache->clear();
-        cache->m_spare = std::move(spare);
+        if (spare.size() <= CtdPieceCache::kMaxSpareBytes)
+            cache->m_spare = std::move(spare);
         cache->m_text = text;
         cache->m_entries.reserve(jobs.size());
         for (size_t i = 0; i < jobs.size(); ++i) {
             Job &job = jobs[i];
             cache->m_packedSize += job.packed.size();
             cache->m_byHash.insert(hashes[i], int(i));
+            // The pieces share the stream's buffer: it is the file's content, kept anyway.
             cache->m_entries.push_back({job.piece.start, job.piece.length, job.dictionary,
-                                        job.final, job.adler, std::move(job.packed)});
+                                        job.final, job.adler,
+                                        sharedSlice(out, packedAt[i], job.packed.size())});
         }
     }
     return out;

@@ -48,6 +48,12 @@ public:
     // The buffer of the text written before the last one, for the next text to be built in
     // (fresh memory is costly to touch); empty when there is none.
     QByteArray takeSpareBuffer() { return std::exchange(m_spare, QByteArray()); }
+    // Texts above this size keep no spare buffer: touching fresh memory costs less than
+    // holding the text once more.
+    static constexpr qsizetype kMaxSpareBytes = 16 * 1024 * 1024;
+    // When `text` holds the same bytes as the text the pieces were cut from, the pieces keep
+    // `text` (shared) instead, so the two are held once.
+    void shareText(const QByteArray &text);
     // Fills an empty cache from a document as it lies on disk, so that the first write after
     // opening a book compresses only what changed: the stream is read block by block and
     // every run between two sync flushes (which the pieces above end with) becomes an

@@ -256,7 +256,7 @@ bool DocumentSession::commit() {
                 .arg(e.message(), m_recoveryCopy));
     }
     discardWorkingCopy();
-    m_ini->AcceptAsWritten();
+    m_ini->AcceptAsWritten(text); // the engine's lines now lie in the text written
     m_ini->wroteChanges = false;
     m_committed = true;
     return true;

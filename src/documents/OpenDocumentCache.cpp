@@ -164,6 +164,7 @@ bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel)
     };
     auto cancelled = [cancel] { return cancel && cancel->load(); };
     QByteArray fileBytes;
+    QByteArray text; // the engine's, when the entry has one: the file's text, held once
     {
         QMutexLocker lock(&g_mutex);
         const auto it = slotOf();
@@ -172,12 +173,18 @@ bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel)
             !it->doc.fileBytes.startsWith('\x78'))
             return false;
         fileBytes = it->doc.fileBytes; // shared, not copied
+        if (it->doc.engine && it->doc.engine->IsAsLoaded())
+            text = it->doc.engine->LoadedText();
     }
     CtdPieceCache pieces;
     pieces.seedFrom(fileBytes); // a book Quillet wrote: its pieces lie in the file
+    pieces.shareText(text);
     if (pieces.isEmpty()) {
         try {
-            const QByteArray text = CtdCodec::inflateDocument(fileBytes);
+            // Pieces are found by their exact bytes, so a text that is not quite the file's
+            // costs a compression later, never a byte.
+            if (text.isEmpty())
+                text = CtdCodec::inflateDocument(fileBytes);
             if (cancelled())
                 return false;
             DeflatePieced(text, &pieces, nullptr, qint64(256) * 1024 * 1024, true);

@@ -4,10 +4,13 @@
 #include "editor/NotepadContext.h"
 #include "platform/gui/CommandIcons.h"
 #include "platform/gui/Ribbon.h"
+#include "widgets/LongLineWrap.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QWidget>
 
 using CommandIcons::Command;
@@ -17,6 +20,8 @@ NotepadViewCommands::NotepadViewCommands(NotepadContext &window)
     QWidget *w = window.commandWindow();
     actViewWordWrap = makeToggle("actViewWordWrap", tr("Word Wrap"), SettingKey::EditorWordWrap);
     actViewWordWrap->setIcon(CommandIcons::icon(Command::WordWrap));
+    if (LongLineWrap *wrap = LongLineWrap::of(window.editor()))
+        connect(wrap, &LongLineWrap::forcedChanged, this, &NotepadViewCommands::showForcedWrap);
     actViewWhitespace =
         makeToggle("actViewWhitespace", tr("Whitespace"), SettingKey::EditorShowWhitespace);
     actViewWhitespace->setIcon(CommandIcons::icon(Command::Whitespace));
@@ -80,9 +85,13 @@ void NotepadViewCommands::applyToggle(SettingKey key, bool on) {
     QsciScintilla *editor = m_window.editor();
     switch (key) {
     case SettingKey::EditorWordWrap:
-        editor->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-        editor->setWrapVisualFlags(on ? QsciScintilla::WrapFlagByBorder
-                                      : QsciScintilla::WrapFlagNone);
+        // The wrap forced by long lines leaves the user's choice alone; unticking it while
+        // forced turns it off for this text.
+        if (LongLineWrap *wrap = LongLineWrap::of(editor)) {
+            if (!on && wrap->isForced())
+                wrap->release();
+            wrap->setUserWrap(on);
+        }
         break;
     case SettingKey::EditorShowWhitespace:
         editor->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
@@ -93,6 +102,21 @@ void NotepadViewCommands::applyToggle(SettingKey key, bool on) {
     default:
         break;
     }
+}
+
+void NotepadViewCommands::showForcedWrap(bool forced) {
+    // Ticked while forced, without storing: the next window opens as the user chose.
+    const QSignalBlocker quiet(actViewWordWrap);
+    const LongLineWrap *wrap = LongLineWrap::of(m_window.editor());
+    actViewWordWrap->setChecked(forced || (wrap && wrap->userWrap()));
+    actViewWordWrap->setToolTip(
+        forced ? tr("Wrapped because a line is longer than %1 KB; untick to unwrap this text")
+                     .arg(LongLineWrap::kLongLine / 1024)
+               : QString());
+    if (forced) // after the opening's own message
+        QTimer::singleShot(0, this, [this] {
+            m_window.showStatus(tr("Lines wrapped: a line is too long to show unwrapped"));
+        });
 }
 
 void NotepadViewCommands::store(SettingKey key, const QVariant &value) {

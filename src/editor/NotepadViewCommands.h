@@ -28,6 +28,7 @@ private:
     void applyToggle(SettingKey key, bool on);
     void store(SettingKey key, const QVariant &value);
     void zoomChanged();
+    void showForcedWrap(bool forced);
 
     NotepadContext &m_window;
 };

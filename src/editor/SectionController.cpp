@@ -9,6 +9,7 @@
 #include "editor/SectionControllerText.h"
 #include "editor/SectionHost.h"
 #include "editor/SectionPanel.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/gui/CommandIcons.h"
 #include "platform/gui/ModalSeam.h"
 #include "storage/IoError.h"
@@ -69,6 +70,12 @@ SectionController::SectionController(SectionHost *host, QObject *parent)
 }
 
 SectionController::~SectionController() {
+    // What the process kept of the document for this window goes with it (another window on
+    // the same document reads it afresh at its next step).
+    if (!d->openedPath.isEmpty()) {
+        OpenDocumentCache::forget(d->openedPath);
+        ReturnFreeMemory();
+    }
     delete d;
 }
 
@@ -257,6 +264,7 @@ void SectionController::openDocument(const QString &path) {
     tmrDelayedWrite->stop();
     tmrReload->stop();
     const OpenedDocument opened = OpenDocument(path); // throws, nothing shown
+    d->openedPath = path;
     showOpened(opened, path);
     preparePiecesInBackground(path);
     if (!opened.dropsOnSave.isEmpty()) {

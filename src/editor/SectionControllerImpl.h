@@ -13,6 +13,7 @@ struct SectionController::Impl {
     SectionPanel *panel = nullptr;
     QByteArrayList sections;
     int currentSection = -1;
+    QString openedPath;       // the document last opened, whose cache entry goes with the window
     bool hasDocument = false; // a sectioned document is shown (cleared when the window leaves it)
     int panelWidth = DocumentLayout::kDefaultPanelWidth;
     // The current section's text as last read from or written to the file, so that a write

@@ -302,7 +302,9 @@ void TfrmNotepad::setDocumentMode(DocumentMode mode) {
         if (m_highlighter)
             m_lexerMode = DocumentMode::PlainText; // the lexer below is set on the new document
     }
-    if (!m_highlighter || m_lexerMode != mode) {
+    // Plain text stays without a highlighter: setting none again would clear every style and
+    // so lay out the shown lines anew, seconds for a line of a few megabytes.
+    if (m_lexerMode != mode || (!m_highlighter && mode != DocumentMode::PlainText)) {
         QsciLexer *next = nullptr;
         switch (mode) {
         case DocumentMode::Configuration: {

@@ -343,6 +343,7 @@ struct TBigIniFile::Impl {
 
     void parse(const QByteArray &data, IniLoadLosses *losses);
     void serialize(QByteArray &out) const;
+    void rebase(const QByteArray &written);
     bool eraseDuplicateSections(IniLoadLosses *losses);
 };
 
@@ -451,6 +452,54 @@ void TBigIniFile::Impl::serialize(QByteArray &out) const {
     Q_ASSERT(w == out.constData() + total);
 }
 
+// Points every live line at its place in `written`, laid out as serialize() lays it out, and
+// keeps `written` as the loaded text. Nothing changes unless `written` is that layout byte for
+// byte.
+void TBigIniFile::Impl::rebase(const QByteArray &written) {
+    const char *base = written.constData();
+    const qsizetype size = written.size();
+    auto fits = [&](qsizetype at, QByteArrayView expected) {
+        return at + expected.size() <= size &&
+               std::memcmp(base + at, expected.data(), size_t(expected.size())) == 0;
+    };
+    qsizetype at = 0;
+    for (const auto &section : sections) {
+        if (!section->hasLines())
+            continue;
+        if (!fits(at, "[") || !fits(at + 1, section->name) ||
+            !fits(at + 1 + section->name.size(), "]\r\n"))
+            return;
+        at += section->name.size() + 4;
+        for (const QByteArray &line : section->lines) {
+            if (line.isEmpty())
+                continue;
+            if (!fits(at, line) || !fits(at + line.size(), "\r\n"))
+                return;
+            at += line.size() + 2;
+        }
+        if (!fits(at, "\r\n"))
+            return;
+        at += 2;
+    }
+    if (at != size)
+        return;
+    at = 0;
+    for (const auto &section : sections) {
+        if (!section->hasLines())
+            continue;
+        at += section->name.size() + 4;
+        for (QByteArray &line : section->lines) {
+            if (line.isEmpty())
+                continue;
+            const qsizetype n = line.size();
+            line = QByteArray::fromRawData(base + at, n);
+            at += n + 2;
+        }
+        at += 2;
+    }
+    loaded = written; // the text loaded before goes, unless a caller still shares it
+}
+
 TBigIniFile::TBigIniFile(const QString &fileName) : d(std::make_unique<Impl>()) {
     m_fileName = fileName;
     if (!fileName.isEmpty())
@@ -488,10 +537,19 @@ void TBigIniFile::AcceptAsWritten() {
     m_hasChanged = false;
 }
 
+void TBigIniFile::AcceptAsWritten(const QByteArray &written) {
+    AcceptAsWritten();
+    d->rebase(written);
+}
+
 QByteArray TBigIniFile::Text() const {
     QByteArray text;
     d->serialize(text);
     return text;
+}
+
+QByteArray TBigIniFile::LoadedText() const {
+    return d->loaded;
 }
 
 void TBigIniFile::TextInto(QByteArray &out) const {

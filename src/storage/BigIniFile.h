@@ -70,6 +70,9 @@ public:
     QByteArray Text() const;
     // The same text into `out`, reusing its buffer when it is unshared and large enough.
     void TextInto(QByteArray &out) const;
+    // The buffer the engine was loaded from (shared, not copied): lines not changed since
+    // lie in it. Once a change is written it is no longer the file's text.
+    QByteArray LoadedText() const;
     // What loading dropped (see IniLoadLosses); empty for a file the engine keeps whole.
     const IniLoadLosses &LoadLosses() const { return m_losses; }
 
@@ -79,6 +82,10 @@ public:
     // The caller has written Text() to the file: the engine becomes what loading that text
     // gives (unchanged, sections without lines gone, nothing lost on loading).
     void AcceptAsWritten();
+    // The same, given the text written (what TextInto gave, unchanged since): the lines then
+    // lie in that text, which the engine keeps (shared) instead of the text it was loaded
+    // from, so a document is held once however often it is written.
+    void AcceptAsWritten(const QByteArray &written);
 
 protected:
     virtual void LoadSections(const QString &fileName); // throws IoError if unreadable

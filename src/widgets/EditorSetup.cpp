@@ -2,6 +2,7 @@
 
 #include "widgets/ChangeMarks.h"
 #include "widgets/EditorText.h"
+#include "widgets/LongLineWrap.h"
 #include "widgets/QuietEdits.h"
 
 #include <Qsci/qscicommand.h>
@@ -191,9 +192,22 @@ void configure(QsciScintilla *editor) {
     editor->setContextMenuPolicy(Qt::CustomContextMenu); // the window shows popEditor
     // The lines on screen keep their layout between paints: a paint that changes nothing
     // (a save, the caret blinking) does not measure them again, which for a line of a few
-    // megabytes takes seconds.
-    editor->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE,
-                          static_cast<unsigned long>(QsciScintillaBase::SC_CACHE_PAGE));
+    // megabytes takes seconds. Such a line is wrapped, so a paint costs what it shows.
+    new LongLineWrap(editor);
+    // Without a highlighter nobody styles the text, so the component would ask again on every
+    // paint and then compare each shown line whole with its kept layout. It is marked styled
+    // as far as asked (one style for all).
+    QObject::connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, editor, [editor](int position) {
+        if (editor->lexer())
+            return; // the highlighter styles
+        const long from = editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+        if (position <= from)
+            return;
+        editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(from),
+                              0L);
+        editor->SendScintilla(QsciScintillaBase::SCI_SETSTYLING,
+                              static_cast<unsigned long>(position - from), 0L);
+    });
     refreshLook(editor);
     followPalette(editor);
     // Typing costs the same in a big file as in a small one while no screen reader listens.

@@ -5,6 +5,7 @@
 #include "storage/TextSearch.h"
 #include "widgets/ChangeMarks.h"
 #include "widgets/EditorDocument.h"
+#include "widgets/LongLineWrap.h"
 #include "widgets/QuietEdits.h"
 
 #include <QCoreApplication>
@@ -164,6 +165,8 @@ void finishLoad(QsciScintilla *editor, bool readOnly) {
                                                           : QsciScintillaBase::SC_EOL_CRLF));
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    // Before the caret moves: that lays out its line, which a change of wrap would undo.
+    LongLineWrap::textLoaded(editor);
     editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, readOnly ? 1UL : 0UL);
     emit editor->textChanged();

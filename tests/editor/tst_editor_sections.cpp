@@ -5,6 +5,7 @@
 #include "documents/AddToFile.h"
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
+#include "documents/OpenDocumentCache.h"
 #include "editor/NotepadFileCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
@@ -519,6 +520,27 @@ private slots:
         QVERIFY(w->close());
         QCOMPARE(sectionNamesOf(file), (QByteArrayList{"B", "A", "C"}));
         QVERIFY(fx.modal.interactions().isEmpty());
+    }
+
+    // What the process keeps of a document between steps goes when its window closes: the
+    // next reader reads the file the full way.
+    void closedWindowLeavesNothingKept() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        const QString file = fx.workPath("kept.ctd");
+        fx.writeDocument(file, {{"A", {"a"}}, {"B", {"b"}}});
+        auto *w = new TfrmNotepad(fx.shell);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->LoadFile(file));
+        auto fullLoadsOfARead = [&file] {
+            const qint64 before = OpenDocumentCache::fullLoadsForTests();
+            DocumentSession(file, DocumentSession::ReadOnly);
+            return OpenDocumentCache::fullLoadsForTests() - before;
+        };
+        QCOMPARE(fullLoadsOfARead(), 0); // kept while the window is open
+        QVERIFY(w->close());
+        delete w;
+        QCOMPARE(fullLoadsOfARead(), 1);
     }
 
     // The panel takes the document's width.

@@ -3,6 +3,7 @@
 #include "editor/TfrmNotepad.h"
 #include "support/WindowParts.h"
 #include "widgets/EditorText.h"
+#include "widgets/LongLineWrap.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -24,6 +25,20 @@ void activate(QWidget *window) {
     window->activateWindow();
     QApplication::setActiveWindow(window);
     settle();
+}
+
+long wrapOf(QsciScintilla *editor) {
+    return editor->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int zoomOf(QsciScintilla *editor) {
@@ -93,6 +108,80 @@ private slots:
         TfrmNotepad *third = fx.newWindow();
         QCOMPARE(zoomOf(third->editor()), 0);
         QCOMPARE(third->editor()->wrapMode(), QsciScintilla::WrapNone);
+    }
+
+    // Where a line of more than 64 KB is, however its lines end.
+    void longLineFound_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("found");
+        const qsizetype limit = LongLineWrap::kLongLine;
+        const QByteArray at(limit, 'a'), over(limit + 1, 'a');
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("a line of exactly the limit, LF") << at + "\n" + at << false;
+        QTest::newRow("one byte over, last line without end") << "x\n" + over << true;
+        QTest::newRow("one byte over, CR LF") << "x\r\n" + over + "\r\ny" << true;
+        QTest::newRow("many short lines") << QByteArray(20000, 'x').replace('x', "abc\n") << false;
+        QTest::newRow("short lines ended by a lone CR") << at + "\r" + at + "\r" + at << false;
+        QTest::newRow("a long line among lone CRs") << at + "\r" + over + "\r" + at << true;
+        QTest::newRow("LF and lone CR mixed") << at + "\r" + at + "\n" + at << false;
+    }
+    void longLineFound() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, found);
+        QCOMPARE(LongLineWrap::hasLongLine(text), found);
+    }
+
+    // A text with a line too long to show unwrapped is wrapped at characters, with the
+    // Word Wrap choice ticked and saying why, but the stored choice stays off, so the next
+    // window opens unwrapped; the text is saved byte for byte. Unticking unwraps this text;
+    // whatever the wrap, the shown lines keep their layout between paints.
+    void longLinesAreWrappedWithoutChangingTheChoice() {
+        EditorFixture fx;
+        QVERIFY(fx.isValid());
+        TfrmNotepad *w = fx.window;
+        QsciScintilla *editor = w->editor();
+        QAction *wrapAction = actionOf(w, "actViewWordWrap");
+        const QByteArray longText = "first\n" + QByteArray(200 * 1024, 'w') + "\nlast \xff\n";
+        const QString longPath = fx.workPath(QStringLiteral("long.txt"));
+        const QString shortPath = fx.workPath(QStringLiteral("short.txt"));
+        QVERIFY(writeFile(longPath, longText));
+        QVERIFY(writeFile(shortPath, "one\ntwo\n"));
+        auto pageCache = [editor] {
+            return editor->SendScintilla(QsciScintillaBase::SCI_GETLAYOUTCACHE) ==
+                   QsciScintillaBase::SC_CACHE_PAGE;
+        };
+
+        QVERIFY(w->LoadFile(longPath));
+        QCOMPARE(wrapOf(editor), long(QsciScintillaBase::SC_WRAP_CHAR));
+        QVERIFY(wrapAction->isChecked());
+        QVERIFY(!wrapAction->toolTip().isEmpty());
+        QVERIFY(pageCache());
+        QVERIFY(!fx.shell.shellSetting(SettingKey::EditorWordWrap).toBool());
+        QVERIFY(w->SaveFile(longPath));
+        QCOMPARE(readFile(longPath), longText);
+        QCOMPARE(wrapOf(fx.newWindow()->editor()), long(QsciScintillaBase::SC_WRAP_NONE));
+
+        wrapAction->trigger(); // unticked: this text unwraps, the choice stays off
+        QCOMPARE(wrapOf(editor), long(QsciScintillaBase::SC_WRAP_NONE));
+        QVERIFY(!wrapAction->isChecked());
+        QVERIFY(pageCache());
+        QVERIFY(!fx.shell.shellSetting(SettingKey::EditorWordWrap).toBool());
+
+        QVERIFY(w->LoadFile(shortPath));
+        QCOMPARE(wrapOf(editor), long(QsciScintillaBase::SC_WRAP_NONE));
+        // A long line pasted in wraps the text as well.
+        EditorText::replaceSelection(editor, QByteArray(100 * 1024, 'p'));
+        QCOMPARE(wrapOf(editor), long(QsciScintillaBase::SC_WRAP_CHAR));
+        QVERIFY(wrapAction->isChecked());
+
+        QVERIFY(w->LoadFile(shortPath));
+        QVERIFY(!wrapAction->isChecked());
+        wrapAction->trigger(); // the user's own word wrap is stored and outranks the forced one
+        QVERIFY(fx.shell.shellSetting(SettingKey::EditorWordWrap).toBool());
+        QVERIFY(w->LoadFile(longPath));
+        QCOMPARE(wrapOf(editor), long(QsciScintillaBase::SC_WRAP_WORD));
+        QVERIFY(wrapAction->isChecked());
+        QVERIFY(pageCache());
     }
 
     // Ctrl+plus, Ctrl+minus and Ctrl+0 on the keypad zoom; Ctrl+0 itself still goes to

@@ -749,6 +749,50 @@ private slots:
         if (readable)
             QSKIP("file permissions do not apply to this user");
     }
+
+    // Told what it wrote, the engine keeps that text and lets go of the one it was loaded
+    // from; a text that is not exactly what it would write changes nothing. Either way it
+    // goes on writing what a fresh engine would.
+    void acceptWrittenText_data() {
+        QTest::addColumn<QByteArray>("damage"); // how the written text differs; empty: none
+        QTest::newRow("exact") << QByteArray();
+        QTest::newRow("a byte of a line") << QByteArray("line");
+        QTest::newRow("one byte longer") << QByteArray("longer");
+        QTest::newRow("a header") << QByteArray("header");
+    }
+    void acceptWrittenText() {
+        QFETCH(QByteArray, damage);
+        QByteArray loaded = "junk before\r\n[A]\r\nk=v\r\nCount=2\r\n1=one\r\n2=two\r\n\r\n"
+                            "[Empty]\r\n\r\n[B]\r\nx=y\r\n";
+        loaded.detach();
+        TBigIniFile ini(QString(), loaded);
+        ini.WriteString("B", "x", "changed");
+        ini.WriteStringList("A", {"uno"});
+        const QByteArray expected = ini.Text();
+        QByteArray written = expected;
+        written.detach();
+        if (damage == "line")
+            written[written.indexOf("uno")] = 'U';
+        else if (damage == "longer")
+            written += 'x';
+        else if (damage == "header")
+            written[written.indexOf("[B]") + 1] = 'b';
+        ini.AcceptAsWritten(written);
+        QCOMPARE(ini.Text(), expected);
+        if (damage.isEmpty()) {
+            QCOMPARE(ini.LoadedText().constData(), written.constData());
+            QVERIFY(loaded.isDetached()); // the loaded text is held by nobody else now
+        } else {
+            QCOMPARE(ini.LoadedText().constData(), loaded.constData());
+        }
+        written.fill('#'); // the caller's copy changes: the engine's text does not
+        ini.WriteString("A", "more", "1");
+        ini.EraseSection("Empty");
+        TBigIniFile fresh(QString(), expected);
+        fresh.WriteString("A", "more", "1");
+        QCOMPARE(ini.Text(), fresh.Text());
+        QCOMPARE(ini.ReadString("A", "1", "-"), QByteArray("uno"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBigIni)
