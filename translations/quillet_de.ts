@@ -443,6 +443,17 @@ Das Dokument „%2“ existiert nicht.</translation>
         <source>Cannot write "%1": another program has been writing it for more than %2 seconds. Nothing was changed; try again in a moment.</source>
         <translation>„%1“ kann nicht geschrieben werden: Ein anderes Programm schreibt seit mehr als %2 Sekunden in die Datei. Es wurde nichts geändert; versuchen Sie es gleich noch einmal.</translation>
     </message>
+    <message>
+        <source>Cannot write "%1": another program is writing it just now. Nothing was changed; try again in a moment.</source>
+        <translation>„%1“ kann nicht geschrieben werden: Ein anderes Programm schreibt gerade in diese Datei. Es wurde nichts geändert; bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLockWait</name>
+    <message>
+        <source>Your text is still in the window.</source>
+        <translation>Ihr Text ist weiterhin im Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentMerge</name>
@@ -1658,6 +1669,14 @@ Das Dokument wurde nicht geändert; der ungespeicherte Inhalt wurde in „%2“ 
     <message>
         <source>Ribbon</source>
         <translation>Menüband</translation>
+    </message>
+    <message>
+        <source>Wrapped because a line is longer than %1 KB; untick to unwrap this text</source>
+        <translation>Umgebrochen, weil eine Zeile länger als %1 KB ist; abwählen, um diesen Text nicht umzubrechen</translation>
+    </message>
+    <message>
+        <source>Lines wrapped: a line is too long to show unwrapped</source>
+        <translation>Zeilen umgebrochen: Eine Zeile ist zu lang, um sie ohne Umbruch anzuzeigen</translation>
     </message>
 </context>
 <context>
@@ -3872,10 +3891,6 @@ Geänderter Abschnitt: </translation>
         <translation>Die Liste der Teile von %1 ist beschädigt.</translation>
     </message>
     <message>
-        <source>The version store "%1" is busy (another Quillet program is writing it).</source>
-        <translation>Der Versionsspeicher „%1“ ist belegt (ein anderes Quillet-Programm schreibt gerade hinein).</translation>
-    </message>
-    <message>
         <source>Cannot create the version folder "%1/%2".</source>
         <translation>Der Versionsordner „%1/%2“ kann nicht angelegt werden.</translation>
     </message>
@@ -3908,6 +3923,14 @@ Geänderter Abschnitt: </translation>
 %3</source>
         <translation>Version %1 von „%2“ ist beschädigt und kann nicht verwendet werden; es wurde nichts geändert.
 %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the version store "%1": %2</source>
+        <translation>Der Versionsspeicher „%1“ kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>The version store "%1" is busy (another Quillet program has been writing it for %2 seconds).</source>
+        <translation>Der Versionsspeicher „%1“ ist belegt (ein anderes Quillet-Programm schreibt seit %2 Sekunden hinein).</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,17 @@ Le document « %2 » n’existe pas.</translation>
         <source>Cannot write "%1": another program has been writing it for more than %2 seconds. Nothing was changed; try again in a moment.</source>
         <translation>Impossible d’écrire « %1 » : un autre programme l’écrit depuis plus de %2 secondes. Rien n’a été modifié ; réessayez dans un instant.</translation>
     </message>
+    <message>
+        <source>Cannot write "%1": another program is writing it just now. Nothing was changed; try again in a moment.</source>
+        <translation>Impossible d’écrire « %1 » : un autre programme est en train de l’écrire. Rien n’a été modifié ; réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentLockWait</name>
+    <message>
+        <source>Your text is still in the window.</source>
+        <translation>Votre texte est toujours dans la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentMerge</name>
@@ -1658,6 +1669,14 @@ Le document n’a pas été modifié ; le contenu non enregistré est conservé
     <message>
         <source>Ribbon</source>
         <translation>Ruban</translation>
+    </message>
+    <message>
+        <source>Wrapped because a line is longer than %1 KB; untick to unwrap this text</source>
+        <translation>Lignes coupées car une ligne dépasse %1 Ko ; décochez pour ne plus couper ce texte</translation>
+    </message>
+    <message>
+        <source>Lines wrapped: a line is too long to show unwrapped</source>
+        <translation>Lignes coupées : une ligne est trop longue pour être affichée sans retour à la ligne</translation>
     </message>
 </context>
 <context>
@@ -3872,10 +3891,6 @@ Section modifiée : </translation>
         <translation>La liste des fragments de %1 est endommagée.</translation>
     </message>
     <message>
-        <source>The version store "%1" is busy (another Quillet program is writing it).</source>
-        <translation>Le stock des versions « %1 » est occupé (un autre programme Quillet y écrit).</translation>
-    </message>
-    <message>
         <source>Cannot create the version folder "%1/%2".</source>
         <translation>Impossible de créer le dossier des versions « %1/%2 ».</translation>
     </message>
@@ -3908,6 +3923,14 @@ Section modifiée : </translation>
 %3</source>
         <translation>La version %1 de « %2 » est endommagée et ne peut pas être utilisée ; rien n’a été modifié.
 %3</translation>
+    </message>
+    <message>
+        <source>Cannot lock the version store "%1": %2</source>
+        <translation>Impossible de verrouiller le stock des versions « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The version store "%1" is busy (another Quillet program has been writing it for %2 seconds).</source>
+        <translation>Le stock des versions « %1 » est occupé (un autre programme Quillet y écrit depuis %2 secondes).</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@ void DocumentLockWait::retry() {
         m_waiting.clear();
         Warning(QStringLiteral("Quillet"),
                 DocumentLock::timeoutMessage(path) +
-                    QStringLiteral("\n\rYour text is still in the window."));
+                    QStringLiteral("\n\r") + tr("Your text is still in the window."));
         emit gaveUp(path);
         return;
     }
