@@ -68,9 +68,9 @@ void DocumentLockWait::retry() {
             return;
         }
         m_waiting.clear();
-        Warning(QStringLiteral("Quillet"),
-                DocumentLock::timeoutMessage(path) +
-                    QStringLiteral("\n\r") + tr("Your text is still in the window."));
+        Warning(QStringLiteral("Quillet"), DocumentLock::timeoutMessage(path) +
+                                               QStringLiteral("\n\r") +
+                                               tr("Your text is still in the window."));
         emit gaveUp(path);
         return;
     }

@@ -39,8 +39,9 @@ RecoveryStore::~RecoveryStore() {
     releaseOrphans();
     // Copies of windows still open when the process ends without closing them (a logout)
     // stay, to be offered at the next start; an empty folder goes with its lock.
-    if (isOpen() && QDir(m_instanceFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                   QDir::Hidden | QDir::System))
+    if (isOpen() &&
+        QDir(m_instanceFolder)
+            .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         QDir(m_root).rmdir(QFileInfo(m_instanceFolder).fileName());
 }
 
