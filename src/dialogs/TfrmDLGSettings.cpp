@@ -61,7 +61,6 @@ TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *
     tvSettings->setRootIsDecorated(false);
     tvSettings->setIconSize(QSize(16, 16));
     tvSettings->setUniformRowHeights(true);
-    tvSettings->setFixedWidth(150);
     nbSettings = new QStackedWidget(this);
     nbSettings->setObjectName(QStringLiteral("nbSettings"));
 
@@ -78,11 +77,15 @@ TfrmDLGSettings::TfrmDLGSettings(const SettingsDialogContext &context, QWidget *
         {tr("Templates"), CommandIcons::Command::Templates},
     };
     int index = 0;
+    int widest = 0;
     for (const Entry &entry : entries) {
         auto *item = new QTreeWidgetItem(tvSettings, {entry.caption});
         item->setIcon(0, CommandIcons::icon(entry.icon));
         item->setData(0, Qt::UserRole, index++); // the page the entry shows
+        widest = qMax(widest, tvSettings->fontMetrics().horizontalAdvance(entry.caption));
     }
+    // Wide enough for the longest caption in any language: icon, spacing and frame beside it.
+    tvSettings->setFixedWidth(qMax(150, widest + 16 + 40));
     nbSettings->addWidget(buildGeneralPage());
     nbSettings->addWidget(buildURLPage());
     nbSettings->addWidget(buildBlackboxPage());

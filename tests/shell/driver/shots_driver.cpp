@@ -162,7 +162,9 @@ int main(int argc, char **argv) {
         partOf<Ribbon>(book, "tbNotepad")->setCurrentIndex(0);
     };
     steps << [book] {
-        for (RibbonPane *p : partOf<Ribbon>(book, "tbNotepad")->ribbonTab("General")->panes())
+        // The first tab by its place, so the pictures can be taken in any language.
+        Ribbon *ribbon = partOf<Ribbon>(book, "tbNotepad");
+        for (RibbonPane *p : qobject_cast<RibbonTab *>(ribbon->widget(0))->panes())
             if (p->mode() == RibbonPane::Mode::DropDown && !p->isHidden()) {
                 QToolButton *button = p->dropDownButton();
                 button->menu()->popup(button->mapToGlobal(button->rect().bottomLeft()));
