@@ -121,6 +121,8 @@ private:
     static void clearList(QListWidget *list);
     void trimList(QListWidget *list, const QString &caption);
     static void checkList(QListWidget *list);
+    // "Are you sure? N items will be deleted!", asked before a list page removes anything.
+    static QString itemsWillBeDeleted(int count);
 
     SettingsDialogContext m_context;
 };

@@ -33,15 +33,6 @@ QListWidget *newList(QWidget *page, const char *name) {
     return list;
 }
 
-QString itemsWillBeDeleted(int count) {
-    return QCoreApplication::translate("TfrmDLGSettings", "Are you sure?") +
-           QStringLiteral("\n\r") +
-           (count == 1 ? QCoreApplication::translate("TfrmDLGSettings", "%n item will be deleted!",
-                                                     nullptr, count)
-                       : QCoreApplication::translate("TfrmDLGSettings", "%n items will be deleted!",
-                                                     nullptr, count));
-}
-
 QStringList namesIn(const QString &folder, const QString &extensions) {
     QStringList paths, names;
     if (folder.isEmpty())

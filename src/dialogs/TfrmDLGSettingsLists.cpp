@@ -20,15 +20,6 @@
 
 namespace {
 
-QString itemsWillBeDeleted(int count) {
-    return QCoreApplication::translate("TfrmDLGSettings", "Are you sure?") +
-           QStringLiteral("\n\r") +
-           (count == 1 ? QCoreApplication::translate("TfrmDLGSettings", "%n item will be deleted!",
-                                                     nullptr, count)
-                       : QCoreApplication::translate("TfrmDLGSettings", "%n items will be deleted!",
-                                                     nullptr, count));
-}
-
 QListWidget *newList(QWidget *page, const char *name) {
     auto *list = new QListWidget(page);
     list->setObjectName(QLatin1String(name));
@@ -49,6 +40,15 @@ void addDivider(QToolBar *bar) {
 }
 
 } // namespace
+
+QString TfrmDLGSettings::itemsWillBeDeleted(int count) {
+    return QCoreApplication::translate("TfrmDLGSettings", "Are you sure?") +
+           QStringLiteral("\n\r") +
+           (count == 1 ? QCoreApplication::translate("TfrmDLGSettings", "%n item will be deleted!",
+                                                     nullptr, count)
+                       : QCoreApplication::translate("TfrmDLGSettings", "%n items will be deleted!",
+                                                     nullptr, count));
+}
 
 QWidget *TfrmDLGSettings::buildRecentFilesPage() {
     QVBoxLayout *body;
