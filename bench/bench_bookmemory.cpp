@@ -14,6 +14,7 @@
 #include "editor/TfrmNotepad.h"
 #include "platform/core/FreeMemory.h"
 #include "shell/TfrmMain.h"
+#include "storage/BigIniFile.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -123,11 +124,25 @@ int main(int argc, char **argv) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     report("window closed", textMb, baseMb);
+    ReturnFreeMemory();
+    report("the same, free memory handed back", textMb, baseMb);
     const double rss = statusMb("VmRSS");
     std::printf("target: resident while switching <= 2.5x the text: %s; after closing within "
                 "0.5x the text of the empty window: %s\n",
                 statusMb("VmHWM") <= 2.5 * textMb ? "met (peak)" : "see the steps above",
                 rss - baseMb <= 0.5 * textMb ? "met" : "NOT met");
+    {
+        // What the process still keeps of the book for no window (taken out, so dropped; the
+        // file is unchanged since, so an entry kept is found).
+        const CachedDocument left = OpenDocumentCache::take(path);
+        std::printf("  cache entry left after closing: %s\n",
+                    left.engine || !left.pieces.isEmpty() || !left.fileBytes.isEmpty()
+                        ? qPrintable(QStringLiteral("engine %1, pieces of %2 MB text, file %3 MB")
+                                         .arg(left.engine ? "yes" : "no")
+                                         .arg(left.pieces.textSize() / 1048576.0, 0, 'f', 1)
+                                         .arg(left.fileBytes.size() / 1048576.0, 0, 'f', 1))
+                        : "none");
+    }
     OpenDocumentCache::clear();
     ReturnFreeMemory();
     report("nothing kept (for comparison)", textMb, baseMb);

@@ -72,11 +72,16 @@ SectionController::SectionController(SectionHost *host, QObject *parent)
 SectionController::~SectionController() {
     // What the process kept of the document for this window goes with it (another window on
     // the same document reads it afresh at its next step).
-    if (!d->openedPath.isEmpty()) {
-        OpenDocumentCache::forget(d->openedPath);
-        ReturnFreeMemory();
+    if (d->piecesJob) // its pieces would find no entry to go into
+        d->piecesJob->requestCancel();
+    const QString openedPath = d->openedPath;
+    delete d; // the section shown and the names go first
+    if (!openedPath.isEmpty()) {
+        OpenDocumentCache::forget(openedPath);
+        // Freed memory is handed back once the rest of the window (editor, list) is gone too,
+        // not just what went so far; a trim now would leave most of it with the allocator.
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ReturnFreeMemory(); });
     }
-    delete d;
 }
 
 void SectionController::createActions() {
@@ -266,7 +271,7 @@ void SectionController::openDocument(const QString &path) {
     const OpenedDocument opened = OpenDocument(path); // throws, nothing shown
     d->openedPath = path;
     showOpened(opened, path);
-    preparePiecesInBackground(path);
+    d->piecesJob = preparePiecesInBackground(path);
     if (!opened.dropsOnSave.isEmpty()) {
         // The file was left as it is; say now, before anything is written, what the first
         // write will leave out, so the user can keep a copy first.
@@ -278,18 +283,19 @@ void SectionController::openDocument(const QString &path) {
     }
 }
 
-void SectionController::preparePiecesInBackground(const QString &path) {
+BackgroundJob *SectionController::preparePiecesInBackground(const QString &path) {
     // A book another program wrote in one pass has no compressed pieces to reuse: they are
     // made now, at idle priority, so the first write after opening compresses only what
     // changed. A write before they are ready simply does the whole work itself.
     if (!path.endsWith(QLatin1String(".ctd"), Qt::CaseInsensitive))
-        return;
+        return nullptr;
     auto *job = new BackgroundJob(QCoreApplication::instance());
     job->start([path](const std::atomic<bool> &cancel, const BackgroundJob::Progress &) {
         QThread::currentThread()->setPriority(QThread::IdlePriority);
         OpenDocumentCache::preparePieces(path, &cancel);
     });
     connect(job, &BackgroundJob::finished, job, &QObject::deleteLater);
+    return job;
 }
 
 bool SectionController::saveDocument(const QString &oldName, const QString &newName) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class BackgroundJob;
 class DocumentLockWait;
 class QAction;
 class QMenu;
@@ -118,7 +119,7 @@ private:
     bool writeSectionOrder();
     bool writeSectionOrderNow();
     void showOpened(const OpenedDocument &opened, const QString &path);
-    static void preparePiecesInBackground(const QString &path);
+    static BackgroundJob *preparePiecesInBackground(const QString &path); // null: none
     void fillList(const QByteArrayList &names);
     // After a write of the window's text: the list as written, and a section that now keeps
     // another writer's text of the current section (empty when none).

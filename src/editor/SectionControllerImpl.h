@@ -3,8 +3,10 @@
 #include "documents/DocumentLayout.h"
 
 #include <QByteArrayList>
+#include <QPointer>
 #include <QString>
 
+class BackgroundJob;
 class SectionPanel;
 
 // The state of the sectioned mode. The names are the authority (bytes as stored, so a name
@@ -13,7 +15,8 @@ struct SectionController::Impl {
     SectionPanel *panel = nullptr;
     QByteArrayList sections;
     int currentSection = -1;
-    QString openedPath;       // the document last opened, whose cache entry goes with the window
+    QString openedPath; // the document last opened, whose cache entry goes with the window
+    QPointer<BackgroundJob> piecesJob; // preparing that document's pieces; stopped with the window
     bool hasDocument = false; // a sectioned document is shown (cleared when the window leaves it)
     int panelWidth = DocumentLayout::kDefaultPanelWidth;
     // The current section's text as last read from or written to the file, so that a write

@@ -120,6 +120,34 @@ QByteArray sharedSlice(const QByteArray &owner, const char *p, qsizetype n) {
     return QByteArray(QByteArray::DataPointer(data, const_cast<char *>(p), n));
 }
 
+// The values of `list` from `from` on that lie in `owner` are copied into one block of their
+// own, which they then share: a caller keeping a section's lines would otherwise keep the
+// whole text alive after the engine moved on to a newer one. A list holding most of the text
+// keeps sharing it, as a copy would cost more than it spares.
+void moveOutOf(const QByteArray &owner, QByteArrayList &list, qsizetype from) {
+    const char *begin = owner.constData();
+    const char *end = begin + owner.size();
+    auto inside = [&](const QByteArray &value) {
+        return !value.isEmpty() && value.constData() >= begin && value.constData() < end;
+    };
+    qsizetype total = 0;
+    for (qsizetype i = from; i < list.size(); ++i)
+        total += inside(list.at(i)) ? list.at(i).size() : 0;
+    if (total == 0 || total > owner.size() / 2)
+        return;
+    QByteArray block(total, Qt::Uninitialized);
+    char *w = block.data();
+    for (qsizetype i = from; i < list.size(); ++i) {
+        const QByteArray &value = list.at(i);
+        if (!inside(value))
+            continue;
+        const qsizetype n = value.size();
+        std::memcpy(w, value.constData(), size_t(n));
+        list[i] = sharedSlice(block, w, n);
+        w += n;
+    }
+}
+
 QByteArrayView decimalKey(qint64 number, char (&buffer)[24]) {
     char *end = buffer + sizeof buffer;
     char *p = end;
@@ -651,10 +679,12 @@ void TBigIniFile::ReadSectionValues(const QByteArray &section, QByteArrayList &l
     Section *s = d->indexOf(section);
     if (!s)
         return;
+    const qsizetype sizeBefore = lines.size();
     for (const QByteArray &line : s->lines) {
         if (!line.isEmpty())
             lines.append(d->exported(line));
     }
+    moveOutOf(d->loaded, lines, sizeBefore);
 }
 
 void TBigIniFile::EraseSection(const QByteArray &section) {
@@ -727,7 +757,8 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
     list.reserve(list.size() + count);
     char buffer[24];
     // Lists mostly stand as the lines "1=" to "n=" in a row: those are read in one pass
-    // (each value shares the engine's buffer), the rest through the key index.
+    // (each value shares the engine's buffer until moved out below), the rest through the key
+    // index.
     qint32 i = 1;
     qsizetype at = listRunStart(*s, count);
     for (; at >= 0 && i <= count && at < s->lines.size(); ++i, ++at) {
@@ -750,6 +781,7 @@ void TBigIniFile::ReadStringList(const QByteArray &section, QByteArrayList &list
         }
         list.append(d->exported(s->lines.at(index), key.size() + 1));
     }
+    moveOutOf(d->loaded, list, sizeBefore);
 }
 
 void TBigIniFile::WriteStringList(const QByteArray &section, const QByteArrayList &list) {

@@ -6,6 +6,7 @@
 #include "documents/DocumentIni.h"
 #include "documents/DocumentSession.h"
 #include "documents/OpenDocumentCache.h"
+#include "editor/BackgroundJob.h"
 #include "editor/NotepadFileCommands.h"
 #include "editor/NotepadTemplateCommands.h"
 #include "editor/SectionController.h"
@@ -523,8 +524,16 @@ private slots:
     }
 
     // What the process keeps of a document between steps goes when its window closes: the
-    // next reader reads the file the full way.
+    // next reader reads the file the full way, also when the pieces being prepared in the
+    // background after opening are ready only after the close.
+    void closedWindowLeavesNothingKept_data() {
+        QTest::addColumn<bool>("preparedFirst");
+        QTest::newRow("pieces prepared before closing") << true;
+        QTest::newRow("closed while preparing") << false;
+    }
     void closedWindowLeavesNothingKept() {
+        QFETCH(bool, preparedFirst);
+        auto preparing = [] { return !qApp->findChildren<BackgroundJob *>().isEmpty(); };
         EditorFixture fx;
         QVERIFY(fx.isValid());
         const QString file = fx.workPath("kept.ctd");
@@ -537,9 +546,12 @@ private slots:
             DocumentSession(file, DocumentSession::ReadOnly);
             return OpenDocumentCache::fullLoadsForTests() - before;
         };
+        if (preparedFirst)
+            QTRY_VERIFY(!preparing());
         QCOMPARE(fullLoadsOfARead(), 0); // kept while the window is open
         QVERIFY(w->close());
         delete w;
+        QTRY_VERIFY(!preparing());
         QCOMPARE(fullLoadsOfARead(), 1);
     }
 

@@ -472,6 +472,33 @@ private slots:
         QCOMPARE(again.ReadString("S", "2", ""), QByteArray("beta"));
     }
 
+    // A caller keeping a section's values (a window keeps the section it shows) does not
+    // keep the whole text it was read from alive: after the engine moves on to a newer text,
+    // the old one is freed.
+    void keptValuesDoNotHoldTheText_data() {
+        QTest::addColumn<bool>("asList"); // ReadStringList, else ReadSectionValues
+        QTest::newRow("list") << true;
+        QTest::newRow("section values") << false;
+    }
+    void keptValuesDoNotHoldTheText() {
+        QFETCH(bool, asList);
+        QByteArray text =
+            "[S]\r\nCount=2\r\n1=alpha\r\n2=beta\r\n\r\n[Big]\r\n" + QByteArray(4096, 'x') + "\r\n";
+        text.detach();
+        QByteArrayList kept;
+        {
+            TBigIniFile ini(QString(), text);
+            if (asList)
+                ini.ReadStringList("S", kept, "");
+            else
+                ini.ReadSectionValues("S", kept);
+        }
+        QVERIFY(text.isDetached()); // held by nobody else
+        const QByteArrayList expected = asList ? QByteArrayList{"alpha", "beta"}
+                                               : QByteArrayList{"Count=2", "1=alpha", "2=beta"};
+        QCOMPARE(kept, expected);
+    }
+
     void readStringListRefusesDamagedCount() {
         writeBytes(path(), "[S]\nCount=2000000000\n1=a\n");
         TBigIniFile ini(path());
