@@ -68,6 +68,22 @@ QByteArray makeBook(int sections, quint32 seed = 11) {
     return text;
 }
 
+// Appends '#' to the first chapter, switches away, and checks that only the one or two pieces
+// holding the edit were compressed and that the file holds the book with just that edit, which
+// goes into `expected`.
+void editFirstChapterCompressingOnlyItsPieces(const QString &path, SectionedView &view,
+                                              const QByteArray &book, QByteArray *expected) {
+    const qint64 before = CtdPieces::compressedPiecesForTests();
+    view.text[0].append('#');
+    SwitchSection(path, view, 200);
+    const qint64 compressed = CtdPieces::compressedPiecesForTests() - before;
+    QVERIFY2(compressed >= 1 && compressed <= 2, qPrintable(QString::number(compressed)));
+    *expected = book;
+    expected->insert(expected->indexOf("\r\n2=", expected->indexOf("[Section_Chapter 1]\r\n")),
+                     '#');
+    QCOMPARE(zlibInflate(readBytes(path)), *expected);
+}
+
 } // namespace
 
 class TestCtdPieces : public QObject {
@@ -179,14 +195,10 @@ void TestCtdPieces::piecesPreparedAfterOpeningLeaveTheFirstWriteOnlyTheEdit() {
     QVERIFY(!OpenDocumentCache::preparePieces(path));
     QVERIFY(!OpenDocumentCache::preparePieces(env.path("Other.ctd"))); // not open
 
-    const qint64 before = CtdPieces::compressedPiecesForTests();
-    view.text[0].append('#');
-    SwitchSection(path, view, 200);
-    const qint64 compressed = CtdPieces::compressedPiecesForTests() - before;
-    QVERIFY2(compressed >= 1 && compressed <= 2, qPrintable(QString::number(compressed)));
-    QByteArray expected = book;
-    expected.insert(expected.indexOf("\r\n2=", expected.indexOf("[Section_Chapter 1]\r\n")), '#');
-    QCOMPARE(zlibInflate(readBytes(path)), expected);
+    QByteArray expected;
+    editFirstChapterCompressingOnlyItsPieces(path, view, book, &expected);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(readBytes(path), DeflatePieced(expected)); // as a write without them
 }
 
@@ -330,14 +342,10 @@ void TestCtdPieces::reopenedBookReusesItsPiecesFromDisk() {
     OpenDocumentCache::clear();
 
     SectionedView view = OpenDocument(path).view;
-    const qint64 before = CtdPieces::compressedPiecesForTests();
-    view.text[0].append('#');
-    SwitchSection(path, view, 200);
-    const qint64 compressed = CtdPieces::compressedPiecesForTests() - before;
-    QVERIFY2(compressed >= 1 && compressed <= 2, qPrintable(QString::number(compressed)));
-    QByteArray expected = book;
-    expected.insert(expected.indexOf("\r\n2=", expected.indexOf("[Section_Chapter 1]\r\n")), '#');
-    QCOMPARE(zlibInflate(readBytes(path)), expected);
+    QByteArray expected;
+    editFirstChapterCompressingOnlyItsPieces(path, view, book, &expected);
+    if (QTest::currentTestFailed())
+        return;
 
     // Pieces read from one text and used for a quite different one change nothing either.
     CtdPieceCache cache;
