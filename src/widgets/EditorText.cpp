@@ -49,42 +49,73 @@ LineEnd platformLineEnd() {
 #endif
 }
 
+namespace {
+
+// The next CR or LF at or after a place, found with memchr; the two finds are kept, so the
+// whole text is scanned once for each byte however few of either it holds.
+class LineEndFinder {
+public:
+    LineEndFinder(const char *data, const char *end) : m_end(end), m_cr(data), m_lf(data) {
+        m_cr = find(data, '\r');
+        m_lf = find(data, '\n');
+    }
+    const char *next(const char *from) {
+        if (m_cr < from)
+            m_cr = find(from, '\r');
+        if (m_lf < from)
+            m_lf = find(from, '\n');
+        return m_cr < m_lf ? m_cr : m_lf;
+    }
+
+private:
+    const char *find(const char *from, char c) const {
+        const void *hit = std::memchr(from, c, size_t(m_end - from));
+        return hit ? static_cast<const char *>(hit) : m_end;
+    }
+    const char *m_end;
+    const char *m_cr;
+    const char *m_lf;
+};
+
+// Where the line end at `at` finishes: a CR LF pair is one line end.
+const char *pastLineEnd(const char *at, const char *end) {
+    return (*at == '\r' && at + 1 < end && at[1] == '\n') ? at + 2 : at + 1;
+}
+
+} // namespace
+
 QByteArray withLineEnds(const char *data, qsizetype size, LineEnd style) {
     const char *eol = style == LineEnd::CrLf ? "\r\n" : style == LineEnd::Lf ? "\n" : "\r";
     const qsizetype eolSize = style == LineEnd::CrLf ? 2 : 1;
+    const char *end = data + size;
     // Line ends found (a CR LF pair is one) and the bytes they take.
     qsizetype ends = 0, endBytes = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\n') {
-            ++endBytes;
-            if (i == 0 || data[i - 1] != '\r')
-                ++ends;
-        } else if (c == '\r') {
-            ++endBytes;
+    {
+        LineEndFinder finder(data, end);
+        for (const char *at = finder.next(data); at < end;) {
+            const char *past = pastLineEnd(at, end);
             ++ends;
+            endBytes += past - at;
+            at = finder.next(past);
         }
     }
     const bool needsFinal = size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r';
     QByteArray out(size - endBytes + (ends + (needsFinal ? 1 : 0)) * eolSize, Qt::Uninitialized);
     char *o = out.data();
-    const char *p = data;
-    const char *end = data + size;
-    while (p < end) {
+    LineEndFinder finder(data, end);
+    for (const char *p = data; p < end;) {
         // Copy the run up to the next line end in one go.
-        const char *q = p;
-        while (q < end && *q != '\r' && *q != '\n')
-            ++q;
-        std::memcpy(o, p, q - p);
+        const char *q = finder.next(p);
+        std::memcpy(o, p, size_t(q - p));
         o += q - p;
         if (q == end)
             break;
-        std::memcpy(o, eol, eolSize);
+        std::memcpy(o, eol, size_t(eolSize));
         o += eolSize;
-        p = (*q == '\r' && q + 1 < end && q[1] == '\n') ? q + 2 : q + 1;
+        p = pastLineEnd(q, end);
     }
     if (needsFinal) {
-        std::memcpy(o, eol, eolSize);
+        std::memcpy(o, eol, size_t(eolSize));
         o += eolSize;
     }
     Q_ASSERT(o == out.constData() + out.size());
