@@ -25,6 +25,10 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A line of /proc/self/status in megabytes ("VmRSS", "VmHWM"); -1 where there is none.
@@ -50,10 +54,29 @@ void waitForBackgroundWork() {
     QApplication::processEvents();
 }
 
+// What the allocator holds, in megabytes: in use by the program, and free but kept (in the
+// heap and every thread's arena). Both -1 where the allocator does not say.
+struct HeapMb {
+    double used = -1;
+    double kept = -1;
+};
+
+HeapMb heapMb() {
+    HeapMb heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    heap.used = double(info.uordblks + info.hblkhd) / 1048576.0;
+    heap.kept = double(info.fordblks) / 1048576.0;
+#endif
+    return heap;
+}
+
 void report(const char *step, double textMb, double baseMb) {
     const double rss = statusMb("VmRSS");
-    std::printf("  %-40s VmRSS %7.1f MB  (%.2fx the text, %.2fx above the empty window)\n", step,
-                rss, rss / textMb, (rss - baseMb) / textMb);
+    const HeapMb heap = heapMb();
+    std::printf("  %-40s VmRSS %7.1f MB  (%.2fx the text, %.2fx above the empty window)"
+                "  heap in use %.1f MB, free kept %.1f MB\n",
+                step, rss, rss / textMb, (rss - baseMb) / textMb, heap.used, heap.kept);
     std::fflush(stdout);
 }
 
@@ -87,7 +110,8 @@ int main(int argc, char **argv) {
     window->show();
     QApplication::processEvents();
     const double baseMb = statusMb("VmRSS");
-    std::printf("  %-40s VmRSS %7.1f MB\n", "empty window", baseMb);
+    std::printf("  %-40s VmRSS %7.1f MB  heap in use %.1f MB\n", "empty window", baseMb,
+                heapMb().used);
 
     QElapsedTimer clock;
     clock.start();
