@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #if defined(__GLIBC__)
@@ -85,6 +86,7 @@ void report(const char *step, double textMb, double baseMb) {
 int main(int argc, char **argv) {
     QTemporaryDir root;
     useBenchHome(root);
+    ReturnBigBuffersWhenFreed(); // as the program does at start
     QApplication app(argc, argv);
     const int chapters = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     const int switches = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
@@ -136,6 +138,12 @@ int main(int argc, char **argv) {
     }
     std::printf("  %d switches in %.1f s\n", switches, clock.elapsed() / 1000.0);
     report("after switching through sections", textMb, baseMb);
+    if (qEnvironmentVariableIsSet("BENCH_END_AFTER_SWITCHING")) {
+        // Ends here, freeing nothing, so a heap profiler lists what is held at this point
+        // as never freed.
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     ReturnFreeMemory(); // what of that is live, and what the allocator only keeps
     report("the same, free memory handed back", textMb, baseMb);
     const double peakMb = statusMb("VmHWM");

@@ -83,9 +83,20 @@ Slot takeSlot(const QString &documentPath) {
 
 } // namespace
 
+QByteArray knownBytes(const QString &documentPath) {
+    const QString key = keyOf(documentPath);
+    QMutexLocker lock(&g_mutex);
+    for (const Slot &slot : g_slots)
+        if (slot.key == key)
+            return slot.doc.fileBytes;
+    return {};
+}
+
 CachedDocument take(const QString &documentPath, const QByteArray &current) {
     Slot slot = takeSlot(documentPath);
-    if (slot.key.isEmpty() || current != slot.doc.fileBytes)
+    const bool shared = current.constData() == slot.doc.fileBytes.constData() &&
+                        current.size() == slot.doc.fileBytes.size();
+    if (slot.key.isEmpty() || (!shared && current != slot.doc.fileBytes))
         return {};
     return std::move(slot.doc);
 }
