@@ -93,7 +93,11 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
                     QCoreApplication::translate(
                         "CtdCodec", "it inflates to more than %1 MB, larger than any document")
                         .arg(maxInflatedBytes / (1024 * 1024)));
-            out.resize(qsizetype(qMin(limit, qint64(out.size()) * 2)));
+            // Reserved first: resize alone would let the array grow its capacity by half
+            // again, address space a big text never uses but keeps.
+            const qsizetype grown = qsizetype(qMin(limit, qint64(out.size()) * 2));
+            out.reserve(grown);
+            out.resize(grown);
         }
         zs.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
         zs.avail_out = uInt(out.size() - produced);

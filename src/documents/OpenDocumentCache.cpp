@@ -1,6 +1,7 @@
 #include "documents/OpenDocumentCache.h"
 
 #include "documents/CtdCodec.h"
+#include "platform/core/FreeMemory.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
@@ -202,6 +203,9 @@ bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel)
         } catch (const std::exception &) {
             return false; // damaged: the next operation says so
         }
+        // Compressing a whole book leaves this thread's arena tens of megabytes of freed
+        // pieces and compressor states, which no other step of the window reuses.
+        ReturnFreeMemory();
     }
     if (cancelled())
         return false;
