@@ -1,7 +1,6 @@
 #include "history/VersionKeeper.h"
 
 #include "platform/core/ThreadPriority.h"
-
 #include "storage/AtomicFile.h"
 
 #include <QFile>
