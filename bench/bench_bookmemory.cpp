@@ -23,7 +23,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -50,10 +55,29 @@ void waitForBackgroundWork() {
     QApplication::processEvents();
 }
 
+// What the allocator holds, in megabytes: in use by the program, and free but kept (in the
+// heap and every thread's arena). Both -1 where the allocator does not say.
+struct HeapMb {
+    double used = -1;
+    double kept = -1;
+};
+
+HeapMb heapMb() {
+    HeapMb heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    heap.used = double(info.uordblks + info.hblkhd) / 1048576.0;
+    heap.kept = double(info.fordblks) / 1048576.0;
+#endif
+    return heap;
+}
+
 void report(const char *step, double textMb, double baseMb) {
     const double rss = statusMb("VmRSS");
-    std::printf("  %-40s VmRSS %7.1f MB  (%.2fx the text, %.2fx above the empty window)\n", step,
-                rss, rss / textMb, (rss - baseMb) / textMb);
+    const HeapMb heap = heapMb();
+    std::printf("  %-40s VmRSS %7.1f MB  (%.2fx the text, %.2fx above the empty window)"
+                "  heap in use %.1f MB, free kept %.1f MB\n",
+                step, rss, rss / textMb, (rss - baseMb) / textMb, heap.used, heap.kept);
     std::fflush(stdout);
 }
 
@@ -62,6 +86,7 @@ void report(const char *step, double textMb, double baseMb) {
 int main(int argc, char **argv) {
     QTemporaryDir root;
     useBenchHome(root);
+    ReturnBigBuffersWhenFreed(); // as the program does at start
     QApplication app(argc, argv);
     const int chapters = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     const int switches = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
@@ -87,7 +112,8 @@ int main(int argc, char **argv) {
     window->show();
     QApplication::processEvents();
     const double baseMb = statusMb("VmRSS");
-    std::printf("  %-40s VmRSS %7.1f MB\n", "empty window", baseMb);
+    std::printf("  %-40s VmRSS %7.1f MB  heap in use %.1f MB\n", "empty window", baseMb,
+                heapMb().used);
 
     QElapsedTimer clock;
     clock.start();
@@ -112,6 +138,13 @@ int main(int argc, char **argv) {
     }
     std::printf("  %d switches in %.1f s\n", switches, clock.elapsed() / 1000.0);
     report("after switching through sections", textMb, baseMb);
+    const double switchedMb = statusMb("VmRSS");
+    if (qEnvironmentVariableIsSet("BENCH_END_AFTER_SWITCHING")) {
+        // Ends here, freeing nothing, so a heap profiler lists what is held at this point
+        // as never freed.
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     ReturnFreeMemory(); // what of that is live, and what the allocator only keeps
     report("the same, free memory handed back", textMb, baseMb);
     const double peakMb = statusMb("VmHWM");
@@ -127,10 +160,10 @@ int main(int argc, char **argv) {
     ReturnFreeMemory();
     report("the same, free memory handed back", textMb, baseMb);
     const double rss = statusMb("VmRSS");
-    std::printf("target: resident while switching <= 2.5x the text: %s; after closing within "
-                "0.5x the text of the empty window: %s\n",
-                statusMb("VmHWM") <= 2.5 * textMb ? "met (peak)" : "see the steps above",
-                rss - baseMb <= 0.5 * textMb ? "met" : "NOT met");
+    std::printf("target: resident after switching <= 2.5x the text: %s (%.2fx; peak %.2fx); after "
+                "closing within 0.5x the text of the empty window: %s\n",
+                switchedMb <= 2.5 * textMb ? "met" : "NOT met", switchedMb / textMb,
+                statusMb("VmHWM") / textMb, rss - baseMb <= 0.5 * textMb ? "met" : "NOT met");
     {
         // What the process still keeps of the book for no window (taken out, so dropped; the
         // file is unchanged since, so an entry kept is found).

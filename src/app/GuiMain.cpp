@@ -2,6 +2,7 @@
 #include "app/GuiEntry.h"
 #include "dialogs/DialogModalSeam.h"
 #include "history/VersionKeeping.h"
+#include "platform/core/FreeMemory.h"
 #include "platform/gui/FileIcons.h"
 #include "platform/gui/SingleInstance.h"
 #include "platform/gui/Translations.h"
@@ -29,6 +30,7 @@ extern "C" Q_DECL_EXPORT int quillet_gui_main(int argc, char **argv) {
         return 1;
     }
 
+    ReturnBigBuffersWhenFreed();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillet"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLET_VERSION));

@@ -93,7 +93,11 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
                     QCoreApplication::translate(
                         "CtdCodec", "it inflates to more than %1 MB, larger than any document")
                         .arg(maxInflatedBytes / (1024 * 1024)));
-            out.resize(qsizetype(qMin(limit, qint64(out.size()) * 2)));
+            // Reserved first: resize alone would let the array grow its capacity by half
+            // again, address space a big text never uses but keeps.
+            const qsizetype grown = qsizetype(qMin(limit, qint64(out.size()) * 2));
+            out.reserve(grown);
+            out.resize(grown);
         }
         zs.next_out = reinterpret_cast<Bytef *>(out.data() + produced);
         zs.avail_out = uInt(out.size() - produced);
@@ -124,6 +128,49 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
                 .arg(maxInflatedBytes / (1024 * 1024)));
     out.resize(qsizetype(produced));
     return out;
+}
+
+void inflateInBlocks(const QByteArray &stream, const std::function<void(QByteArrayView)> &block,
+                     qint64 maxInflatedBytes) {
+    if (!hasZlibHeader(stream))
+        throw CorruptDocument(QCoreApplication::translate(
+            "CtdCodec", "not a zlib stream (the file is not a compressed "
+                        "document, or it is damaged at its start)"));
+    z_stream zs{};
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
+    zs.avail_in = uInt(stream.size());
+    if (inflateInit(&zs) != Z_OK)
+        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
+    InflateGuard guard{&zs};
+    QByteArray out(256 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        zs.next_out = reinterpret_cast<Bytef *>(out.data());
+        zs.avail_out = uInt(out.size());
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const qsizetype produced = out.size() - qsizetype(zs.avail_out);
+        total += produced;
+        if (total > maxInflatedBytes)
+            throw CorruptDocument(
+                QCoreApplication::translate(
+                    "CtdCodec", "it inflates to more than %1 MB, larger than any document")
+                    .arg(maxInflatedBytes / (1024 * 1024)));
+        if (rc == Z_BUF_ERROR && produced == 0) // no progress: the input ended early
+            throw CorruptDocument(
+                QCoreApplication::translate("CtdCodec", "the compressed stream is truncated"));
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+            if (rc == Z_MEM_ERROR)
+                throw IoError(QCoreApplication::translate(
+                    "CtdCodec", "Not enough memory to decompress the document"));
+            throw CorruptDocument(
+                QCoreApplication::translate("CtdCodec", "the compressed stream is damaged (%1)")
+                    .arg(zlibReason(zs, rc)));
+        }
+        if (produced > 0)
+            block(QByteArrayView(out.constData(), produced));
+        if (rc == Z_STREAM_END)
+            return; // bytes after the stream are not part of the document
+    }
 }
 
 } // namespace CtdCodec

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <functional>
 
 // The CTD container: the whole STXT text as one zlib stream (RFC 1950 header, deflate at
 // level 9, Adler-32 trailer), so a CTD file begins with the bytes 78 DA. No other header.
@@ -25,6 +27,12 @@ void requireWritableSize(qint64 plainBytes, qint64 maxPlainBytes = kDefaultMaxIn
 // "larger than ... MB".
 QByteArray inflateDocument(const QByteArray &stream,
                            qint64 maxInflatedBytes = kDefaultMaxInflatedBytes);
+
+// The same text handed to `block` in order, a few hundred kilobytes at a time, so that a
+// reader that looks at each byte once never holds the whole text. Throws as inflateDocument
+// does; the blocks handed over before a throw are then not the whole text.
+void inflateInBlocks(const QByteArray &stream, const std::function<void(QByteArrayView)> &block,
+                     qint64 maxInflatedBytes = kDefaultMaxInflatedBytes);
 
 // True when the first two bytes form a valid zlib header (deflate method, checksum right).
 bool hasZlibHeader(const QByteArray &data);

@@ -86,7 +86,10 @@ DocumentSession::DocumentSession(const QString &documentPath, Access access)
     // or the CTD's working copy (written only when UpdateFile is called on it).
     const QString engineFile = m_isCtd ? WorkingCopyName(documentPath) : documentPath;
 
-    m_fileBytes = AtomicFile::read(documentPath, &m_identity);
+    // Compared with what the process kept of the file as it is read: an unchanged book is
+    // not held twice.
+    m_fileBytes = AtomicFile::readKnown(documentPath, OpenDocumentCache::knownBytes(documentPath),
+                                        &m_identity);
     CachedDocument cached = OpenDocumentCache::take(documentPath, m_fileBytes);
     m_pieces = std::move(cached.pieces);
     if (cached.engine) {

@@ -1,6 +1,7 @@
 #include "documents/OpenDocumentCache.h"
 
 #include "documents/CtdCodec.h"
+#include "platform/core/FreeMemory.h"
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
 #include "storage/IoError.h"
@@ -83,9 +84,20 @@ Slot takeSlot(const QString &documentPath) {
 
 } // namespace
 
+QByteArray knownBytes(const QString &documentPath) {
+    const QString key = keyOf(documentPath);
+    QMutexLocker lock(&g_mutex);
+    for (const Slot &slot : g_slots)
+        if (slot.key == key)
+            return slot.doc.fileBytes;
+    return {};
+}
+
 CachedDocument take(const QString &documentPath, const QByteArray &current) {
     Slot slot = takeSlot(documentPath);
-    if (slot.key.isEmpty() || current != slot.doc.fileBytes)
+    const bool shared = current.constData() == slot.doc.fileBytes.constData() &&
+                        current.size() == slot.doc.fileBytes.size();
+    if (slot.key.isEmpty() || (!shared && current != slot.doc.fileBytes))
         return {};
     return std::move(slot.doc);
 }
@@ -191,6 +203,9 @@ bool preparePieces(const QString &documentPath, const std::atomic<bool> *cancel)
         } catch (const std::exception &) {
             return false; // damaged: the next operation says so
         }
+        // Compressing a whole book leaves this thread's arena tens of megabytes of freed
+        // pieces and compressor states, which no other step of the window reuses.
+        ReturnFreeMemory();
     }
     if (cancelled())
         return false;

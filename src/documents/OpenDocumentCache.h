@@ -32,6 +32,10 @@ CachedDocument take(const QString &documentPath);
 // The same for a caller that has just read the file: `current` is what it holds now.
 CachedDocument take(const QString &documentPath, const QByteArray &current);
 
+// The file's bytes the entry of the document was made for (shared), without taking it out;
+// empty when there is none. For a caller about to read the file (AtomicFile::readKnown).
+QByteArray knownBytes(const QString &documentPath);
+
 // Keeps an entry for the document; `entry.fileBytes` must be what the file holds now.
 void put(const QString &documentPath, CachedDocument entry);
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
+#include <functional>
 #include <utility>
 
 // Cuts a text into pieces for the version store. Cuts fall at line ends chosen by the
@@ -14,5 +16,19 @@ inline constexpr qsizetype kMaxPiece = 128 * 1024;
 
 // (offset, length) of each piece, in order, covering the whole text; none for an empty one.
 QList<std::pair<qsizetype, qsizetype>> split(const QByteArray &text);
+
+// The same cut for a text that arrives in blocks (inflated as it is read): each piece is
+// handed to `piece` whole as soon as it ends, so only the piece being filled is held.
+class Cutter {
+public:
+    explicit Cutter(std::function<void(QByteArrayView)> piece) : m_piece(std::move(piece)) {}
+    void feed(QByteArrayView block);
+    void finish(); // hands over the last piece, if any
+
+private:
+    std::function<void(QByteArrayView)> m_piece;
+    QByteArray m_current;
+    quint32 m_lineHash = 2166136261u;
+};
 
 } // namespace ContentChunks

@@ -26,25 +26,53 @@ QByteArray StoredText::fileBytes() const {
 }
 
 QByteArray FindDocumentIdentifier(const QByteArray &text) {
-    bool inHeader = false;
+    DocumentIdentifierFinder finder;
+    finder.feed(text);
+    return finder.finish();
+}
+
+void DocumentIdentifierFinder::line(QByteArrayView raw) {
+    const QByteArrayView line = raw.trimmed();
+    if (line.startsWith('[') && line.endsWith(']')) {
+        m_inHeader = line.sliced(1, line.size() - 2)
+                         .trimmed()
+                         .compare(DocumentLayout::kHeader, Qt::CaseInsensitive) == 0;
+    } else if (m_inHeader) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && line.first(eq).trimmed().compare(DocumentLayout::kIdentifier,
+                                                       Qt::CaseInsensitive) == 0) {
+            m_found = line.sliced(eq + 1).trimmed().toByteArray();
+            m_done = true;
+        }
+    }
+}
+
+void DocumentIdentifierFinder::feed(QByteArrayView block) {
     qsizetype pos = 0;
-    const qsizetype size = text.size();
-    while (pos < size) {
+    const qsizetype size = block.size();
+    while (!m_done && pos < size) {
         qsizetype end = pos;
-        while (end < size && text[end] != '\n' && text[end] != '\r')
+        while (end < size && block[end] != '\n' && block[end] != '\r')
             ++end;
-        const QByteArray line = text.mid(pos, end - pos).trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            inHeader = line.mid(1, line.size() - 2)
-                           .trimmed()
-                           .compare(DocumentLayout::kHeader, Qt::CaseInsensitive) == 0;
-        } else if (inHeader) {
-            const qsizetype eq = line.indexOf('=');
-            if (eq > 0 && line.left(eq).trimmed().compare(DocumentLayout::kIdentifier,
-                                                          Qt::CaseInsensitive) == 0)
-                return line.mid(eq + 1).trimmed();
+        if (end == size) { // the line goes on in the next block
+            m_partial.append(block.sliced(pos));
+            return;
+        }
+        if (m_partial.isEmpty()) {
+            line(block.sliced(pos, end - pos));
+        } else {
+            m_partial.append(block.sliced(pos, end - pos));
+            line(m_partial);
+            m_partial.clear();
         }
         pos = end + 1;
     }
-    return {};
+}
+
+QByteArray DocumentIdentifierFinder::finish() {
+    if (!m_done && !m_partial.isEmpty())
+        line(m_partial);
+    m_partial.clear();
+    m_done = true;
+    return m_found;
 }

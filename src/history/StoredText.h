@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // What the version store keeps of a file's bytes: a CTD's text inflated (so its pieces are
@@ -20,3 +21,17 @@ struct StoredText {
 // The value of "GUIID" in the section "Header" of an INI text (names in any letter case);
 // empty when there is none. One pass over the text.
 QByteArray FindDocumentIdentifier(const QByteArray &text);
+
+// The same for a text that arrives in blocks: only the line being read is held.
+class DocumentIdentifierFinder {
+public:
+    void feed(QByteArrayView block);
+    QByteArray finish(); // the identifier, once the whole text was fed
+
+private:
+    void line(QByteArrayView raw);
+    QByteArray m_partial; // the start of a line that continues in the next block
+    QByteArray m_found;
+    bool m_inHeader = false;
+    bool m_done = false;
+};

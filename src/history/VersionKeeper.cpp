@@ -1,12 +1,17 @@
 #include "history/VersionKeeper.h"
 
 #include "platform/core/ThreadPriority.h"
+#include "storage/AtomicFile.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <exception>
 
-VersionKeeper::VersionKeeper(KeepFunction keep, bool background, qint64 maxPendingBytes)
-    : m_keep(std::move(keep)), m_maxPending(qMax<qint64>(1, maxPendingBytes)) {
+VersionKeeper::VersionKeeper(KeepFunction keep, bool background, qint64 maxPendingBytes,
+                             qint64 maxHeldBytes)
+    : m_keep(std::move(keep)), m_maxPending(qMax<qint64>(1, maxPendingBytes)),
+      m_maxHeld(qMax<qint64>(1, maxHeldBytes)) {
     m_thread.reset(QThread::create([this, background] {
         if (background)
             Platform::LowerThisThreadPriority();
@@ -23,14 +28,27 @@ VersionKeeper::~VersionKeeper() {
     }
     m_wake.notify_all();
     m_thread->wait();
+    for (const Item &item : m_queue) // never stored: their second names go
+        if (!item.heldFile.isEmpty())
+            QFile::remove(item.heldFile);
 }
 
 void VersionKeeper::handOver(const QString &path, const QByteArray &bytes, const QDateTime &at) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_stored.wait(
         lock, [&] { return m_pendingBytes == 0 || m_pendingBytes + bytes.size() <= m_maxPending; });
-    m_queue.push_back({path, bytes, at});
+    m_queue.push_back({path, bytes, at, QString(), 0});
     m_pendingBytes += bytes.size();
+    lock.unlock();
+    m_wake.notify_one();
+}
+
+void VersionKeeper::handOverFile(const QString &path, const QString &heldFile, qint64 size,
+                                 const QDateTime &at) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_stored.wait(lock, [&] { return m_heldBytes == 0 || m_heldBytes + size <= m_maxHeld; });
+    m_queue.push_back({path, QByteArray(), at, heldFile, size});
+    m_heldBytes += size;
     lock.unlock();
     m_wake.notify_one();
 }
@@ -48,6 +66,11 @@ qint64 VersionKeeper::pendingBytes() const {
     return m_pendingBytes;
 }
 
+qint64 VersionKeeper::heldBytes() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldBytes;
+}
+
 void VersionKeeper::run() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -60,6 +83,10 @@ void VersionKeeper::run() {
         lock.unlock();
         QString failure;
         try {
+            if (!item.heldFile.isEmpty()) {
+                const auto removeHeld = qScopeGuard([&item] { QFile::remove(item.heldFile); });
+                item.bytes = AtomicFile::read(item.heldFile);
+            }
             m_keep(item.path, item.bytes, item.at);
         } catch (const std::exception &e) {
             failure = QStringLiteral("The version of \"%1\" was not kept: %2")
@@ -69,13 +96,15 @@ void VersionKeeper::run() {
         }
         if (!failure.isEmpty())
             qWarning("%s", qPrintable(failure));
-        const qint64 size = item.bytes.size();
+        const qint64 size = item.heldFile.isEmpty() ? item.bytes.size() : 0;
+        const qint64 held = item.heldSize;
         item = Item();
         lock.lock();
         if (!failure.isEmpty())
             m_failures.append(failure);
         m_busy = false;
         m_pendingBytes -= size;
+        m_heldBytes -= held;
         m_stored.notify_all();
     }
 }

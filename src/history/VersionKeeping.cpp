@@ -2,12 +2,18 @@
 
 #include "history/VersionKeeper.h"
 #include "history/VersionStore.h"
+#include "platform/core/HardLink.h"
+#include "platform/core/PrivateFolder.h"
 #include "storage/AtomicFile.h"
 #include "storage/IoError.h"
 #include "storage/QuilletConfig.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -46,11 +52,51 @@ bool keepAt(const QString &path, const QByteArray &bytes, const std::optional<QD
     }
 }
 
+// Where replaced files wait for the keeper under a second name.
+QString heldFolder() {
+    return g_store->folder() + QStringLiteral("/held");
+}
+
+// The file about to be replaced, given a second name in the store (no bytes are read or
+// copied; the rename then only takes the first name away); empty where that cannot be done,
+// such as on another file system.
+QString holdFile(const QString &path) {
+    static std::atomic<quint64> counter{0};
+    QString error;
+    if (!PrivateFolder::Ensure(g_store->folder(), &error) ||
+        !PrivateFolder::Ensure(heldFolder(), &error))
+        return QString();
+    const QString name = heldFolder() + QStringLiteral("/%1-%2-%3")
+                                            .arg(QCoreApplication::applicationPid())
+                                            .arg(QDateTime::currentMSecsSinceEpoch())
+                                            .arg(++counter);
+    return Platform::HardLink(path, name) ? name : QString();
+}
+
+// Files held by a process that ended before its keeper read them: their versions are lost
+// either way, the space is not.
+void removeStaleHeldFiles() {
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+    const QFileInfoList files = QDir(heldFolder()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files)
+        if (file.metadataChangeTime() < before)
+            QFile::remove(file.absoluteFilePath());
+}
+
 // Called by every replace of an existing file, just before the rename: the old file is
-// still there. Reading it is the writer's only cost; the keeper does the rest.
+// still there. Giving it a second name (or, where that fails, reading it) is the writer's
+// only cost; the keeper does the rest.
 void beforeReplacing(const QString &path) {
     if (!g_store || g_keeping || !VersionKeeping::isKeptPath(path))
         return;
+    if (g_keeper) {
+        const QDateTime at = g_store->now();
+        const QString held = holdFile(path);
+        if (!held.isEmpty()) {
+            g_keeper->handOverFile(path, held, QFileInfo(held).size(), at);
+            return;
+        }
+    }
     QByteArray old;
     try {
         old = AtomicFile::read(path);
@@ -84,13 +130,15 @@ void install(VersionStore *store, const QString &dataFolder, bool background) {
                           : QString();
     AtomicFile::setBeforeReplacingExisting(store ? &beforeReplacing
                                                  : std::function<void(const QString &)>());
-    if (store)
+    if (store) {
+        removeStaleHeldFiles();
         g_keeper = std::make_unique<VersionKeeper>(
             [](const QString &path, const QByteArray &bytes, const QDateTime &at) {
                 const KeepingGuard guard;
                 g_store->keep(path, bytes, std::nullopt, at);
             },
             background);
+    }
 }
 
 QStringList drain() {

@@ -1,5 +1,7 @@
 #include "history/VersionStore.h"
 
+#include "documents/CtdCodec.h"
+#include "documents/DocumentErrors.h"
 #include "documents/DocumentLayout.h"
 #include "history/ContentChunks.h"
 #include "history/StoredText.h"
@@ -202,23 +204,63 @@ QStringList VersionStore::indexFilesFor(const QString &path, const QByteArray &i
 
 namespace {
 
-// A text as the store lays it out: its pieces and their hashes, the groups listing them and
-// the manifest listing the groups. The manifest's hash is the version's id, so the text is
+// A text as the store lays it out: the hashes of its pieces, the groups listing them and the
+// manifest listing the groups. The manifest's hash is the version's id, so the text is
 // hashed once, piece by piece.
 struct TextLayout {
-    QList<std::pair<qsizetype, qsizetype>> spans;
+    bool deflated = false; // a CTD's text, inflated
+    QByteArray identifier;
     QByteArrayList pieces; // hashes
     QByteArrayList groups; // contents
     QByteArray manifest;   // content
     QByteArray id;         // hex hash of the manifest
 };
 
-TextLayout layOut(const QByteArray &text) {
+// Lays out the text a file's bytes hold (a CTD's inflated, everything else as it is; see
+// StoredText) without holding it whole: it is inflated block by block and each piece is
+// hashed as it ends. With `blobs`, the pieces not stored yet are stored on the way (only
+// those in `only`, when given); `written` gets the bytes added.
+TextLayout layOut(const QString &path, const QByteArray &bytes, BlobStore *blobs,
+                  const QSet<QByteArray> *only, qint64 *written) {
+    const DocumentKind kind = DocumentKindOf(path);
+    const auto pass = [&](bool inflating) {
+        TextLayout layout;
+        layout.deflated = inflating;
+        DocumentIdentifierFinder identifier;
+        ContentChunks::Cutter cutter([&](QByteArrayView piece) {
+            QByteArray hash = QCryptographicHash::hash(piece, QCryptographicHash::Sha256);
+            if (blobs && (!only || only->contains(hash))) {
+                qint64 n = 0;
+                blobs->putAs(hash, piece, &n);
+                *written += n;
+            }
+            layout.pieces.append(std::move(hash));
+        });
+        const auto block = [&](QByteArrayView text) {
+            if (kind == DocumentKind::Stxt || inflating)
+                identifier.feed(text);
+            cutter.feed(text);
+        };
+        if (inflating)
+            CtdCodec::inflateInBlocks(bytes, block);
+        else
+            block(bytes);
+        cutter.finish();
+        layout.identifier = identifier.finish();
+        return layout;
+    };
     TextLayout layout;
-    layout.spans = ContentChunks::split(text);
-    for (const auto &[offset, length] : layout.spans)
-        layout.pieces.append(QCryptographicHash::hash(
-            QByteArrayView(text.constData() + offset, length), QCryptographicHash::Sha256));
+    bool inflated = false;
+    if (kind == DocumentKind::Ctd && CtdCodec::hasZlibHeader(bytes)) {
+        try {
+            layout = pass(true);
+            inflated = true;
+        } catch (const CorruptDocument &) {
+            // kept as the bytes it was (pieces stored on the way are collected later)
+        }
+    }
+    if (!inflated)
+        layout = pass(false);
     layout.groups = splitGroups(layout.pieces);
     for (const QByteArray &group : layout.groups)
         layout.manifest += BlobStore::hashOf(group);
@@ -226,15 +268,7 @@ TextLayout layOut(const QByteArray &text) {
     return layout;
 }
 
-void writeLayout(BlobStore &blobs, const QByteArray &text, const TextLayout &layout,
-                 qint64 *written) {
-    for (qsizetype i = 0; i < layout.spans.size(); ++i) {
-        qint64 n = 0;
-        blobs.putAs(
-            layout.pieces[i],
-            QByteArrayView(text.constData() + layout.spans[i].first, layout.spans[i].second), &n);
-        *written += n;
-    }
+void writeGroups(BlobStore &blobs, const TextLayout &layout, qint64 *written) {
     for (const QByteArray &group : layout.groups) {
         qint64 n = 0;
         blobs.put(group, &n);
@@ -250,20 +284,19 @@ void writeLayout(BlobStore &blobs, const QByteArray &text, const TextLayout &lay
 VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &bytes,
                                       const std::optional<QDateTime> &writtenAt,
                                       const std::optional<QDateTime> &replacedAt) {
-    const StoredText stored = StoredText::of(path, bytes);
-    const TextLayout layout = layOut(stored.text);
-    const QByteArray &id = layout.id;
     ensureFolder();
     // The pieces are written before the lock is taken: they are named by their content, so
     // two writers of one piece write the same bytes, and the compression and the syncs of a
     // new text keep no other writer waiting. Under the lock they are only looked for again,
     // as a collection may have removed one meanwhile.
     qint64 written = 0;
+    const TextLayout layout = layOut(path, bytes, &m_blobs, nullptr, &written);
+    const QByteArray &id = layout.id;
     if (!m_blobs.has(QByteArray::fromHex(id)))
-        writeLayout(m_blobs, stored.text, layout, &written);
+        writeGroups(m_blobs, layout, &written);
     StoreLock lock(m_folder);
 
-    const QStringList files = indexFilesFor(path, stored.identifier);
+    const QStringList files = indexFilesFor(path, layout.identifier);
     QList<VersionIndex> indexes;
     bool alreadyNewest = true;
     bool seenBefore = false;
@@ -277,9 +310,17 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
     if (alreadyNewest)
         return {false, id};
 
-    // A text kept before has its pieces already (its manifest is there).
-    if (!seenBefore || !m_blobs.has(QByteArray::fromHex(id)))
-        writeLayout(m_blobs, stored.text, layout, &written);
+    // A text kept before has its pieces already (its manifest is there). Otherwise the
+    // pieces a collection removed since they were written are written again.
+    if (!seenBefore || !m_blobs.has(QByteArray::fromHex(id))) {
+        QSet<QByteArray> missing;
+        for (const QByteArray &piece : layout.pieces)
+            if (!m_blobs.has(piece))
+                missing.insert(piece);
+        if (!missing.isEmpty())
+            layOut(path, bytes, &m_blobs, &missing, &written);
+        writeGroups(m_blobs, layout, &written);
+    }
 
     VersionEntry entry;
     entry.id = id;
@@ -292,9 +333,9 @@ VersionStore::Kept VersionStore::keep(const QString &path, const QByteArray &byt
     else
         entry.time = now;
     entry.size = bytes.size();
-    entry.deflated = stored.deflated;
+    entry.deflated = layout.deflated;
     entry.manifest = id;
-    entry.identifier = stored.identifier;
+    entry.identifier = layout.identifier;
     entry.path = canonicalPath(path);
     for (qsizetype i = 0; i < files.size(); ++i) {
         QList<VersionEntry> &entries = indexes[i].entries;

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -332,6 +333,34 @@ QByteArray read(const QString &path, FileIdentity *identity) {
     readInPieces(
         path, [&](qint64 size) { data.reserve(qsizetype(qMax<qint64>(0, size))); },
         [&](const char *piece, qsizetype size) { data.append(piece, size); }, identity);
+    if (identity)
+        identity->setContent(data);
+    return data;
+}
+
+QByteArray readKnown(const QString &path, const QByteArray &known, FileIdentity *identity) {
+    QByteArray data;  // the file's bytes, once they are not `known`
+    qsizetype at = 0; // the bytes read so far, while they are `known`'s first ones
+    bool same = !known.isEmpty();
+    qint64 expected = 0;
+    readInPieces(
+        path, [&](qint64 size) { expected = size; },
+        [&](const char *piece, qsizetype size) {
+            if (same && at + size <= known.size() &&
+                std::memcmp(known.constData() + at, piece, size_t(size)) == 0) {
+                at += size;
+                return;
+            }
+            if (same) {
+                same = false;
+                data.reserve(qsizetype(qMax<qint64>(expected, at + size)));
+                data.append(known.constData(), at);
+            }
+            data.append(piece, size);
+        },
+        identity);
+    if (same)
+        data = at == known.size() ? known : known.first(at);
     if (identity)
         identity->setContent(data);
     return data;

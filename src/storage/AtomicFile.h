@@ -52,6 +52,12 @@ Replaced replace(const QString &path, const std::function<void(Output &)> &fill,
 // also tells which file was read (taken from the open descriptor, bytes included).
 QByteArray read(const QString &path, FileIdentity *identity = nullptr);
 
+// The same for a caller that knows what the file held when it last looked: when it holds
+// exactly `known` still, `known` is returned (shared, not copied), so an unchanged big file
+// is compared as it is read, never held twice.
+QByteArray readKnown(const QString &path, const QByteArray &known,
+                     FileIdentity *identity = nullptr);
+
 // Reads a whole file piece by piece, so that a big one is never held twice: `expect` hears
 // the file's size first (it may still change while it is read), then `take` gets every piece
 // in order. Throws IoError as read() does, possibly after some pieces were taken: what they

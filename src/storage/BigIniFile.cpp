@@ -3,6 +3,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/IniKeyIndex.h"
 #include "storage/IniText.h"
+#include "storage/IniWriteBuffer.h"
 #include "storage/IoError.h"
 
 #include <QCoreApplication>
@@ -716,15 +717,10 @@ void TBigIniFile::ReadAllLines(QByteArrayList &lines) {
 
 void TBigIniFile::UpdateFile() {
     if (m_hasChanged && !m_fileName.isEmpty()) {
-        // The text goes through one buffer kept for the next write (unless it is huge).
-        static thread_local QByteArray buffer;
+        QByteArray &buffer = IniWriteBuffer::ofThisThread();
         d->serialize(buffer);
-        const QByteArray &text = buffer;
-        auto release = qScopeGuard([] {
-            if (buffer.capacity() > 64 * 1024 * 1024)
-                buffer = QByteArray();
-        });
-        AtomicFile::write(m_fileName, text); // throws; HasChanged then stays set
+        auto release = qScopeGuard([] { IniWriteBuffer::writeDone(); });
+        AtomicFile::write(m_fileName, buffer); // throws; HasChanged then stays set
     }
     m_hasChanged = false;
 }

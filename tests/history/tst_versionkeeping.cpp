@@ -47,6 +47,7 @@ private slots:
     void everyWriterKeepsTheReplacedBytes_data();
     void everyWriterKeepsTheReplacedBytes();
     void keeperStoresInOrderWithinItsBound();
+    void filesHandedOverHoldNoMemory();
 
 private:
     void write(Writer writer, const QString &path, const QTemporaryDir &dir);
@@ -133,6 +134,9 @@ void TestVersionKeeping::everyWriterKeepsTheReplacedBytes() {
     const QList<VersionEntry> versions = store.history(path);
     QCOMPARE(versions.size(), 1);
     QCOMPARE(store.fileBytes(versions.first()), before);
+    // The replaced file waited under a second name in the store, gone once it was kept.
+    QVERIFY(QDir(store.folder() + "/held").exists());
+    QCOMPARE(QDir(store.folder() + "/held").entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Versions of one file come out in the order they went in, however far the writers run
@@ -170,6 +174,35 @@ void TestVersionKeeping::keeperStoresInOrderWithinItsBound() {
     QCOMPARE(failures.size(), 1);
     QVERIFY(failures.first().contains("the disk is full"));
     QCOMPARE(keeper.drain(), QStringList()); // reported once
+}
+
+// A version handed over as a file costs no memory while it waits: the keeper reads it when
+// its turn comes, then removes it.
+void TestVersionKeeping::filesHandedOverHoldNoMemory() {
+    QTemporaryDir dir;
+    std::mutex mutex;
+    std::unique_lock<std::mutex> blocked(mutex); // the keeper waits in its first keep
+    QByteArrayList stored;
+    auto keeper = std::make_unique<VersionKeeper>(
+        [&](const QString &, const QByteArray &bytes, const QDateTime &) {
+            std::lock_guard<std::mutex> lock(mutex);
+            stored.append(bytes);
+        },
+        false);
+    QStringList held;
+    for (int i = 0; i < 4; ++i) {
+        held.append(dir.filePath(QString::number(i)));
+        writeBytes(held.last(), "version " + QByteArray::number(i));
+        keeper->handOverFile(QStringLiteral("/notes.txt"), held.last(), 9, QDateTime());
+    }
+    QCOMPARE(keeper->pendingBytes(), 0);
+    QCOMPARE(keeper->heldBytes(), 4 * 9);
+    blocked.unlock();
+    QCOMPARE(keeper->drain(), QStringList());
+    QCOMPARE(stored, QByteArrayList({"version 0", "version 1", "version 2", "version 3"}));
+    for (const QString &file : held)
+        QVERIFY(!QFile::exists(file));
+    QCOMPARE(keeper->heldBytes(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestVersionKeeping)

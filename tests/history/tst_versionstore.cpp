@@ -1,5 +1,7 @@
 #include "documents/CtdCodec.h"
 #include "history/BlobStore.h"
+#include "history/ContentChunks.h"
+#include "history/StoredText.h"
 #include "history/Thinning.h"
 #include "history/VersionChanges.h"
 #include "history/VersionErrors.h"
@@ -58,6 +60,8 @@ private slots:
     void budgetDropsOldestFirst();
     void renamedDocumentKeepsHistory();
     void ctdKeptAsTextAndWrittenBackDeflated();
+    void textInBlocksIsCutAsAWhole_data();
+    void textInBlocksIsCutAsAWhole();
     void damagedEntriesRefused_data();
     void damagedEntriesRefused();
     void restoreKeepsCurrentFirst();
@@ -223,10 +227,58 @@ void TestVersionStore::ctdKeptAsTextAndWrittenBackDeflated() {
     QCOMPARE(m_store->text(v), text);
     QCOMPARE(CtdCodec::inflateDocument(m_store->fileBytes(v)), text);
 
-    // A CTD that does not inflate is kept as the bytes it was.
+    // A CTD that does not inflate is kept as the bytes it was, one that stops half-way too.
     m_store->keep(path("broken.ctd"), "\x78\xda garbage");
     QCOMPARE(m_store->fileBytes(m_store->history(path("broken.ctd")).first()),
              QByteArray("\x78\xda garbage"));
+    const QByteArray big = book("{AAAAAAAA-2222-3333-4444-555555555555}", {"A", "B"},
+                                {noise(900 * 1024, 3).replace('\n', ' '), "beta"});
+    const QByteArray cut = CtdCodec::deflateDocument(big).chopped(64);
+    m_store->keep(path("cut.ctd"), cut);
+    const VersionEntry kept = m_store->history(path("cut.ctd")).first();
+    QVERIFY(!kept.deflated);
+    QCOMPARE(m_store->fileBytes(kept), cut);
+
+    // A text inflating to many blocks comes back whole, found by its identifier.
+    m_store->keep(path("big.ctd"), CtdCodec::deflateDocument(big));
+    const VersionEntry whole = m_store->history(path("big.ctd")).first();
+    QVERIFY(whole.deflated);
+    QCOMPARE(whole.identifier, QByteArray("{AAAAAAAA-2222-3333-4444-555555555555}"));
+    QCOMPARE(m_store->text(whole), big);
+}
+
+// Versions are laid out as their text is inflated: cut in blocks, a text must give the
+// pieces (and the identifier) it gives whole, or versions would share nothing.
+void TestVersionStore::textInBlocksIsCutAsAWhole_data() {
+    QTest::addColumn<int>("blockSize");
+    QTest::newRow("byte by byte") << 1;
+    QTest::newRow("odd blocks") << 4093;
+    QTest::newRow("inflater's blocks") << 256 * 1024;
+}
+
+void TestVersionStore::textInBlocksIsCutAsAWhole() {
+    QFETCH(int, blockSize);
+    // Short lines, a line longer than a piece, and a header after a line split by a block.
+    QByteArray text = noise(300 * 1024, 11) + QByteArray(300 * 1024, 'x') + '\n' +
+                      noise(200 * 1024, 12) + "\r\n[Header]\r\n GUIID = {B}\r\n";
+    QList<QByteArray> whole;
+    for (const auto &[offset, length] : ContentChunks::split(text))
+        whole.append(text.mid(offset, length));
+    QList<QByteArray> streamed;
+    ContentChunks::Cutter cutter(
+        [&](QByteArrayView piece) { streamed.append(piece.toByteArray()); });
+    DocumentIdentifierFinder identifier;
+    for (qsizetype at = 0; at < text.size(); at += blockSize) {
+        const QByteArrayView block =
+            QByteArrayView(text).sliced(at, qMin<qsizetype>(blockSize, text.size() - at));
+        cutter.feed(block);
+        identifier.feed(block);
+    }
+    cutter.finish();
+    QVERIFY(whole.size() > 4);
+    QCOMPARE(streamed, whole);
+    QCOMPARE(identifier.finish(), QByteArray("{B}"));
+    QCOMPARE(FindDocumentIdentifier(text), QByteArray("{B}"));
 }
 
 void TestVersionStore::damagedEntriesRefused_data() {

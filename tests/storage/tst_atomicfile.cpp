@@ -53,6 +53,33 @@ private slots:
         QCOMPARE(int(modeOf(path)), mode);
     }
 
+    // A file read again while it still holds what the caller knows is that same buffer (a big
+    // document is not held twice); any difference, however late in the file, gives the file.
+    void readKnownSharesAnUnchangedFile_data() {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<bool>("same");
+        const QByteArray known = QByteArray(5 << 20, 'a') + "end";
+        QTest::newRow("unchanged, in several pieces") << known << true;
+        QTest::newRow("last byte changed") << known.chopped(1) + 'D' << false;
+        QTest::newRow("first byte changed") << 'b' + known.mid(1) << false;
+        QTest::newRow("shorter") << known.chopped(2) << false;
+        QTest::newRow("longer") << known + "more" << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void readKnownSharesAnUnchangedFile() {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(bool, same);
+        const QByteArray known = QByteArray(5 << 20, 'a') + "end";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("book.ctd");
+        AtomicFile::write(path, onDisk);
+        FileIdentity identity;
+        const QByteArray read = AtomicFile::readKnown(path, known, &identity);
+        QCOMPARE(read, onDisk);
+        QCOMPARE(read.constData() == known.constData(), same);
+        QVERIFY(identity.stillAt(path));
+    }
+
     // Root may write anything; the file still keeps its owner and group, and one marked
     // read-only stays unwritten.
     void rootKeepsOwnerAndHonoursReadOnly() {

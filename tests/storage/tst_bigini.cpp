@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 #include "storage/BigIniFile.h"
+#include "storage/IniWriteBuffer.h"
 #include "storage/IoError.h"
 #include "support/core/FileBytes.h"
 
@@ -497,6 +498,20 @@ private slots:
         const QByteArrayList expected = asList ? QByteArrayList{"alpha", "beta"}
                                                : QByteArrayList{"Count=2", "1=alpha", "2=beta"};
         QCOMPARE(kept, expected);
+    }
+
+    // The buffer a write goes through is kept for the small files written often, not after
+    // the text of a big document.
+    void writeBufferKeptOnlyForSmallFiles() {
+        TBigIniFile big(path());
+        big.WriteString("S", "Big", QByteArray(3 << 20, 'x'));
+        big.UpdateFile();
+        QCOMPARE(IniWriteBuffer::keptBytes(), 0);
+        TBigIniFile small(path());
+        small.WriteString("S", "Big", "small");
+        small.UpdateFile();
+        QVERIFY(IniWriteBuffer::keptBytes() > 0);
+        QCOMPARE(readBytes(path()), QByteArray("[S]\r\nBig=small\r\n\r\n"));
     }
 
     void readStringListRefusesDamagedCount() {

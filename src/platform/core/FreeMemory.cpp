@@ -9,3 +9,9 @@ void ReturnFreeMemory() {
     malloc_trim(0);
 #endif
 }
+
+void ReturnBigBuffersWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
