@@ -1,0 +1,187 @@
+// A section switch after an edit in a real editor window on a book-sized CTD document: one
+// character typed into the current section with key events, then a mouse click on another
+// entry of the section list, timed from the click until the document file is rewritten, and
+// until the window has handled what the switch posted and painted. Beside it the core path
+// alone (the document operation the window calls, as bench_documents times it), with and
+// without versions kept, so the window's own share shows. Ratios to the floor of deflating
+// the whole text at level 9 in one pass, measured in this run (medians; the machine may be
+// shared). Target: the switch in the window at most 0.03.
+//   bench_sectionswitch [--window-only] [switches]      default 15
+#include "BenchHome.h"
+#include "BookFixture.h"
+#include "documents/CtdCodec.h"
+#include "documents/CtdPieces.h"
+#include "documents/SectionOps.h"
+#include "documents/SectionedDocument.h"
+#include "editor/SectionController.h"
+#include "editor/SectionPanel.h"
+#include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
+#include "history/VersionStore.h"
+#include "shell/TfrmMain.h"
+#include "storage/AtomicFile.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The file as a writer leaves it (a switch is tens of milliseconds apart from the last).
+struct Stamp {
+    qint64 size = 0, mtime = 0;
+    explicit Stamp(const QString &path) {
+        const QFileInfo info(path);
+        size = info.size();
+        mtime = info.lastModified().toMSecsSinceEpoch();
+    }
+    bool operator==(const Stamp &o) const { return size == o.size && mtime == o.mtime; }
+};
+
+// Types one character into the current section and clicks the list entry `target` as the
+// user would; times the click until the file is rewritten and until the window is idle and
+// painted again.
+std::pair<double, double> switchInWindow(TfrmNotepad &window, const QString &path, int target) {
+    QsciScintilla *editor = window.editor();
+    QTest::keyClick(editor, Qt::Key_Q, Qt::NoModifier);
+    QApplication::processEvents();
+    QListWidget *list = window.sections()->panel()->lbCTD;
+    QListWidgetItem *item = list->item(target);
+    list->scrollToItem(item);
+    QApplication::processEvents();
+    window.repaint();
+    const QPoint at = list->viewport()->mapTo(&window, list->visualItemRect(item).center());
+    const Stamp before(path);
+    QElapsedTimer clock;
+    clock.start();
+    // Through the window system's entry, as a real click arrives (press and release).
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // The switch writes within the click unless another program holds the lock; then the
+    // window's own wait finishes it.
+    while (Stamp(path) == before && clock.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double written = clock.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    window.repaint();
+    const double settled = clock.nsecsElapsed() / 1e6;
+    if (window.currentSection() != target || Stamp(path) == before)
+        std::fprintf(stderr, "the click did not switch to %d\n", target);
+    return {written, settled};
+}
+
+// The document operation alone, as bench_documents times it.
+double corePath(const QString &path, int switches) {
+    SectionedView view = OpenDocument(path).view;
+    int target = 0, counter = 0;
+    auto once = [&] {
+        if (view.text.isEmpty())
+            view.text.append(QByteArray());
+        view.text[0].append(char('a' + ++counter % 26));
+        SwitchSection(path, view, target = (target + 997) % BookFixture::kSections);
+    };
+    for (int i = 0; i < 3; ++i)
+        once();
+    return BookFixture::medianMs(once, switches);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QTemporaryDir root;
+    useBenchHome(root);
+    QApplication app(argc, argv);
+    auto shell = std::make_unique<TfrmMain>();
+    // Offscreen windows cannot take size hints; that warning says nothing here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    bool windowOnly = false; // for profiling the window's path
+    int switches = 15;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--window-only")
+            windowOnly = true;
+        else
+            switches = qMax(3, QByteArray(argv[i]).toInt());
+    }
+
+    const QByteArray text = BookFixture::makeBook();
+    const QByteArray pieced = DeflatePieced(text);
+    const QString windowPath = root.filePath("work/Book.ctd");
+    const QString corePathFile = root.filePath("work/Core.ctd");
+    AtomicFile::write(windowPath, pieced); // throws on failure
+    AtomicFile::write(corePathFile, pieced);
+    std::printf("bench_sectionswitch: %d sections, %.1f MB of text, %d switches (%s)\n",
+                BookFixture::kSections, text.size() / 1048576.0, switches,
+                qPrintable(QApplication::platformName()));
+    std::fflush(stdout);
+
+    std::vector<double> written, settled;
+    {
+        TfrmNotepad window(*shell);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1000, 700);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !window.LoadFile(windowPath)) {
+            std::fprintf(stderr, "the window did not open the book\n");
+            return 1;
+        }
+        QApplication::processEvents();
+        int target = 0;
+        for (int i = 0; i < 3 + switches; ++i) {
+            target = (target + 997) % BookFixture::kSections;
+            const auto [w, s] = switchInWindow(window, windowPath, target);
+            if (i >= 3) {
+                written.push_back(w);
+                settled.push_back(s);
+            }
+        }
+        window.setHostIsModified(false);
+        window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+        window.hide();
+    }
+    VersionKeeping::drain();
+    if (windowOnly) {
+        std::printf("window: click to file rewritten %.1f ms, to idle and painted %.1f ms\n",
+                    median(written), median(settled));
+        return 0;
+    }
+
+    // The core path with the window's versions kept (the shell installs the keeper), and
+    // without, as bench_documents times it.
+    const double coreKept = corePath(corePathFile, switches);
+    VersionKeeping::drain();
+    VersionStore *store = VersionKeeping::store();
+    VersionKeeping::install(nullptr, QString());
+    const double core = corePath(corePathFile, switches);
+
+    const double floorMs = BookFixture::medianMs([&] { CtdCodec::deflateDocument(text); }, 5);
+    const double window = median(written);
+    std::printf("floor: one-pass deflate level 9 of the text %.1f ms (median of 5)\n", floorMs);
+    auto row = [&](const char *what, double ms) {
+        std::printf("  %-46s %8.1f ms  ratio %.3f\n", what, ms, ms / floorMs);
+    };
+    row("window: click to file rewritten", window);
+    row("window: click to idle and painted", median(settled));
+    row(store ? "core path, versions kept" : "core path (no version store)", coreKept);
+    row("core path, no versions", core);
+    row("window's share (rewritten - core, versions kept)", window - coreKept);
+    std::printf("target: window switch <= 0.03: %s\n",
+                window / floorMs <= 0.03 ? "met" : "NOT met");
+    shell.reset();
+    return 0;
+}
