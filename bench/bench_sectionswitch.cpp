@@ -3,7 +3,9 @@
 // entry of the section list, timed from the click until the document file is rewritten, and
 // until the window has handled what the switch posted and painted. Beside it the core path
 // alone (the document operation the window calls, as bench_documents times it), with and
-// without versions kept, so the window's own share shows. Ratios to the floor of deflating
+// without versions kept, so the window's own share shows. A writer types for a while between
+// two switches, so the version the last switch handed over is stored before the next click
+// (the keeper is drained, untimed). Ratios to the floor of deflating
 // the whole text at level 9 in one pass, measured in this run (medians; the machine may be
 // shared). Target: the switch in the window at most 0.03.
 //   bench_sectionswitch [--window-only] [switches]      default 15
@@ -17,7 +19,6 @@
 #include "editor/SectionPanel.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
-#include "history/VersionStore.h"
 #include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,7 @@ std::pair<double, double> switchInWindow(TfrmNotepad &window, const QString &pat
     list->scrollToItem(item);
     QApplication::processEvents();
     window.repaint();
+    VersionKeeping::drain();
     const QPoint at = list->viewport()->mapTo(&window, list->visualItemRect(item).center());
     const Stamp before(path);
     QElapsedTimer clock;
@@ -83,19 +86,61 @@ std::pair<double, double> switchInWindow(TfrmNotepad &window, const QString &pat
     return {written, settled};
 }
 
-// The document operation alone, as bench_documents times it.
+struct WindowFigures {
+    double written = 0, settled = 0; // medians
+    double pieces = 0;               // compressed anew per switch
+};
+
+// A window on the book, a few switches to warm up, then `switches` timed ones.
+WindowFigures windowSwitches(EditorShell &shell, const QString &path, int switches) {
+    std::vector<double> written, settled;
+    TfrmNotepad window(shell);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !window.LoadFile(path)) {
+        std::fprintf(stderr, "the window did not open the book\n");
+        std::exit(1);
+    }
+    QApplication::processEvents();
+    int target = 0;
+    qint64 piecesBefore = 0;
+    for (int i = 0; i < 3 + switches; ++i) {
+        if (i == 3)
+            piecesBefore = CtdPieces::compressedPiecesForTests();
+        target = (target + 997) % BookFixture::kSections;
+        const auto [w, s] = switchInWindow(window, path, target);
+        if (i >= 3) {
+            written.push_back(w);
+            settled.push_back(s);
+        }
+    }
+    window.setHostIsModified(false);
+    window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    window.hide();
+    VersionKeeping::drain(); // the next measure starts without a backlog
+    return {median(written), median(settled),
+            double(CtdPieces::compressedPiecesForTests() - piecesBefore) / switches};
+}
+
+// The document operation alone, as bench_documents times it (the keeper drained before each).
 double corePath(const QString &path, int switches) {
     SectionedView view = OpenDocument(path).view;
     int target = 0, counter = 0;
-    auto once = [&] {
+    std::vector<double> times;
+    for (int i = 0; i < 3 + switches; ++i) {
         if (view.text.isEmpty())
             view.text.append(QByteArray());
         view.text[0].append(char('a' + ++counter % 26));
+        VersionKeeping::drain();
+        QElapsedTimer clock;
+        clock.start();
         SwitchSection(path, view, target = (target + 997) % BookFixture::kSections);
-    };
-    for (int i = 0; i < 3; ++i)
-        once();
-    return BookFixture::medianMs(once, switches);
+        if (i >= 3)
+            times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    VersionKeeping::drain();
+    return median(times);
 }
 
 } // namespace
@@ -130,58 +175,37 @@ int main(int argc, char **argv) {
                 qPrintable(QApplication::platformName()));
     std::fflush(stdout);
 
-    std::vector<double> written, settled;
-    {
-        TfrmNotepad window(*shell);
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(1000, 700);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window) || !window.LoadFile(windowPath)) {
-            std::fprintf(stderr, "the window did not open the book\n");
-            return 1;
-        }
-        QApplication::processEvents();
-        int target = 0;
-        for (int i = 0; i < 3 + switches; ++i) {
-            target = (target + 997) % BookFixture::kSections;
-            const auto [w, s] = switchInWindow(window, windowPath, target);
-            if (i >= 3) {
-                written.push_back(w);
-                settled.push_back(s);
-            }
-        }
-        window.setHostIsModified(false);
-        window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-        window.hide();
-    }
-    VersionKeeping::drain();
+    // Versions as the shell keeps them (when its settings keep any), then none.
+    const bool versionsKept = VersionKeeping::store() != nullptr;
+    const WindowFigures window = windowSwitches(*shell, windowPath, switches);
     if (windowOnly) {
         std::printf("window: click to file rewritten %.1f ms, to idle and painted %.1f ms\n",
-                    median(written), median(settled));
+                    window.written, window.settled);
         return 0;
     }
-
-    // The core path with the window's versions kept (the shell installs the keeper), and
-    // without, as bench_documents times it.
     const double coreKept = corePath(corePathFile, switches);
-    VersionKeeping::drain();
-    VersionStore *store = VersionKeeping::store();
     VersionKeeping::install(nullptr, QString());
+    const WindowFigures windowBare = windowSwitches(*shell, windowPath, switches);
     const double core = corePath(corePathFile, switches);
 
     const double floorMs = BookFixture::medianMs([&] { CtdCodec::deflateDocument(text); }, 5);
-    const double window = median(written);
     std::printf("floor: one-pass deflate level 9 of the text %.1f ms (median of 5)\n", floorMs);
     auto row = [&](const char *what, double ms) {
-        std::printf("  %-46s %8.1f ms  ratio %.3f\n", what, ms, ms / floorMs);
+        std::printf("  %-52s %8.1f ms  ratio %.3f\n", what, ms, ms / floorMs);
     };
-    row("window: click to file rewritten", window);
-    row("window: click to idle and painted", median(settled));
-    row(store ? "core path, versions kept" : "core path (no version store)", coreKept);
-    row("core path, no versions", core);
-    row("window's share (rewritten - core, versions kept)", window - coreKept);
+    std::printf("versions kept%s:\n", versionsKept ? "" : " (none: the settings keep none)");
+    row("window: click to file rewritten", window.written);
+    row("window: click to idle and painted", window.settled);
+    row("core path", coreKept);
+    row("the window's share (rewritten - core)", window.written - coreKept);
+    std::printf("no versions:\n");
+    row("window: click to file rewritten", windowBare.written);
+    row("window: click to idle and painted", windowBare.settled);
+    row("core path (as bench_documents)", core);
+    row("the window's share (rewritten - core)", windowBare.written - core);
+    std::printf("pieces compressed per switch in the window: %.1f\n", window.pieces);
     std::printf("target: window switch <= 0.03: %s\n",
-                window / floorMs <= 0.03 ? "met" : "NOT met");
+                window.written / floorMs <= 0.03 ? "met" : "NOT met");
     shell.reset();
     return 0;
 }
