@@ -5,12 +5,13 @@
 // alone (the document operation the window calls, as bench_documents times it), with and
 // without versions kept, so the window's own share shows. A writer types for a while between
 // two switches, so the version the last switch handed over is stored before the next click
-// (the keeper is drained, untimed). Ratios to the floor of deflating
-// the whole text at level 9 in one pass, measured in this run (medians; the machine may be
-// shared). Target: the switch in the window at most 0.03.
-//   bench_sectionswitch [--window-only] [switches]      default 15
-#include "BenchHome.h"
+// (the keeper is drained, untimed). Ratios to the floor of deflating the whole text at level
+// 9 in one pass, measured in this run (medians; the machine may be shared), and the processor
+// time a switch takes on all threads, which a busy machine stretches less than wall time.
+// Target: the switch in the window at most 0.03.
+//   bench_sectionswitch [--window-only | --core-only] [switches]      default 15
 #include "BookFixture.h"
+#include "WindowBench.h"
 #include "documents/CtdCodec.h"
 #include "documents/CtdPieces.h"
 #include "documents/SectionOps.h"
@@ -19,7 +20,6 @@
 #include "editor/SectionPanel.h"
 #include "editor/TfrmNotepad.h"
 #include "history/VersionKeeping.h"
-#include "shell/TfrmMain.h"
 #include "storage/AtomicFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -54,22 +54,40 @@ struct Stamp {
     bool operator==(const Stamp &o) const { return size == o.size && mtime == o.mtime; }
 };
 
+// The processor time of the whole process so far, in milliseconds: the work a switch does on
+// all its threads, which a loaded machine does not stretch the way it stretches wall time.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct SwitchTimes {
+    double written = 0, settled = 0, cpu = 0, windowThread = 0;
+};
+
 // Types one character into the current section and clicks the list entry `target` as the
 // user would; times the click until the file is rewritten and until the window is idle and
 // painted again.
-std::pair<double, double> switchInWindow(TfrmNotepad &window, const QString &path, int target) {
+SwitchTimes switchInWindow(TfrmNotepad &window, const QString &path, int target) {
     QsciScintilla *editor = window.editor();
     QTest::keyClick(editor, Qt::Key_Q, Qt::NoModifier);
     QApplication::processEvents();
     QListWidget *list = window.sections()->panel()->lbCTD;
     QListWidgetItem *item = list->item(target);
     list->scrollToItem(item);
-    QApplication::processEvents();
-    window.repaint();
+    QApplication::processEvents(); // painted as scrolled
     VersionKeeping::drain();
     const QPoint at = list->viewport()->mapTo(&window, list->visualItemRect(item).center());
     const Stamp before(path);
     QElapsedTimer clock;
+    const double cpuBefore = processCpuMs(), threadBefore = threadCpuMs();
     clock.start();
     // Through the window system's entry, as a real click arrives (press and release).
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
@@ -78,22 +96,23 @@ std::pair<double, double> switchInWindow(TfrmNotepad &window, const QString &pat
     while (Stamp(path) == before && clock.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double written = clock.nsecsElapsed() / 1e6;
-    QApplication::processEvents();
-    window.repaint();
+    QApplication::processEvents(); // what the switch posted, the repaint of what it changed
     const double settled = clock.nsecsElapsed() / 1e6;
+    const double cpu = processCpuMs() - cpuBefore;
+    const double windowThread = threadCpuMs() - threadBefore;
     if (window.currentSection() != target || Stamp(path) == before)
         std::fprintf(stderr, "the click did not switch to %d\n", target);
-    return {written, settled};
+    return {written, settled, cpu, windowThread};
 }
 
 struct WindowFigures {
-    double written = 0, settled = 0; // medians
-    double pieces = 0;               // compressed anew per switch
+    double written = 0, settled = 0, cpu = 0, windowThread = 0; // medians
+    double pieces = 0;                                          // compressed anew per switch
 };
 
 // A window on the book, a few switches to warm up, then `switches` timed ones.
 WindowFigures windowSwitches(EditorShell &shell, const QString &path, int switches) {
-    std::vector<double> written, settled;
+    std::vector<double> written, settled, cpu, windowThread;
     TfrmNotepad window(shell);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
@@ -109,65 +128,72 @@ WindowFigures windowSwitches(EditorShell &shell, const QString &path, int switch
         if (i == 3)
             piecesBefore = CtdPieces::compressedPiecesForTests();
         target = (target + 997) % BookFixture::kSections;
-        const auto [w, s] = switchInWindow(window, path, target);
+        const SwitchTimes t = switchInWindow(window, path, target);
         if (i >= 3) {
-            written.push_back(w);
-            settled.push_back(s);
+            written.push_back(t.written);
+            settled.push_back(t.settled);
+            cpu.push_back(t.cpu);
+            windowThread.push_back(t.windowThread);
         }
     }
     window.setHostIsModified(false);
     window.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     window.hide();
     VersionKeeping::drain(); // the next measure starts without a backlog
-    return {median(written), median(settled),
+    return {median(written), median(settled), median(cpu), median(windowThread),
             double(CtdPieces::compressedPiecesForTests() - piecesBefore) / switches};
 }
 
 // The document operation alone, as bench_documents times it (the keeper drained before each).
-double corePath(const QString &path, int switches) {
+struct CoreFigures {
+    double ms = 0, cpu = 0; // medians
+};
+
+CoreFigures corePath(const QString &path, int switches) {
     SectionedView view = OpenDocument(path).view;
     int target = 0, counter = 0;
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int i = 0; i < 3 + switches; ++i) {
         if (view.text.isEmpty())
             view.text.append(QByteArray());
         view.text[0].append(char('a' + ++counter % 26));
         VersionKeeping::drain();
         QElapsedTimer clock;
+        const double cpuBefore = processCpuMs();
         clock.start();
         SwitchSection(path, view, target = (target + 997) % BookFixture::kSections);
-        if (i >= 3)
+        if (i >= 3) {
             times.push_back(clock.nsecsElapsed() / 1e6);
+            cpu.push_back(processCpuMs() - cpuBefore);
+        }
     }
     VersionKeeping::drain();
-    return median(times);
+    return {median(times), median(cpu)};
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
+    WindowBench bench(argc, argv);
     // Offscreen windows cannot take size hints; that warning says nothing here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
         if (!message.contains(QLatin1String("propagateSizeHints")))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    bool windowOnly = false; // for profiling the window's path
+    // For profiling one path alone, without versions: --window-only, --core-only.
+    QByteArray only;
     int switches = 15;
     for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--window-only")
-            windowOnly = true;
+        if (QByteArray(argv[i]).startsWith("--"))
+            only = QByteArray(argv[i]);
         else
             switches = qMax(3, QByteArray(argv[i]).toInt());
     }
 
     const QByteArray text = BookFixture::makeBook();
     const QByteArray pieced = DeflatePieced(text);
-    const QString windowPath = root.filePath("work/Book.ctd");
-    const QString corePathFile = root.filePath("work/Core.ctd");
+    const QString windowPath = bench.path("work/Book.ctd");
+    const QString corePathFile = bench.path("work/Core.ctd");
     AtomicFile::write(windowPath, pieced); // throws on failure
     AtomicFile::write(corePathFile, pieced);
     std::printf("bench_sectionswitch: %d sections, %.1f MB of text, %d switches (%s)\n",
@@ -177,16 +203,23 @@ int main(int argc, char **argv) {
 
     // Versions as the shell keeps them (when its settings keep any), then none.
     const bool versionsKept = VersionKeeping::store() != nullptr;
-    const WindowFigures window = windowSwitches(*shell, windowPath, switches);
-    if (windowOnly) {
-        std::printf("window: click to file rewritten %.1f ms, to idle and painted %.1f ms\n",
-                    window.written, window.settled);
+    if (!only.isEmpty()) {
+        VersionKeeping::install(nullptr, QString());
+        if (only == "--window-only") {
+            const WindowFigures w = windowSwitches(bench.shell(), windowPath, switches);
+            std::printf("window: click to file rewritten %.1f ms, processor %.1f ms\n", w.written,
+                        w.cpu);
+        } else {
+            const CoreFigures c = corePath(corePathFile, switches);
+            std::printf("core path: %.1f ms, processor %.1f ms\n", c.ms, c.cpu);
+        }
         return 0;
     }
-    const double coreKept = corePath(corePathFile, switches);
+    const WindowFigures window = windowSwitches(bench.shell(), windowPath, switches);
+    const CoreFigures coreKept = corePath(corePathFile, switches);
     VersionKeeping::install(nullptr, QString());
-    const WindowFigures windowBare = windowSwitches(*shell, windowPath, switches);
-    const double core = corePath(corePathFile, switches);
+    const WindowFigures windowBare = windowSwitches(bench.shell(), windowPath, switches);
+    const CoreFigures core = corePath(corePathFile, switches);
 
     const double floorMs = BookFixture::medianMs([&] { CtdCodec::deflateDocument(text); }, 5);
     std::printf("floor: one-pass deflate level 9 of the text %.1f ms (median of 5)\n", floorMs);
@@ -196,16 +229,18 @@ int main(int argc, char **argv) {
     std::printf("versions kept%s:\n", versionsKept ? "" : " (none: the settings keep none)");
     row("window: click to file rewritten", window.written);
     row("window: click to idle and painted", window.settled);
-    row("core path", coreKept);
-    row("the window's share (rewritten - core)", window.written - coreKept);
+    row("core path", coreKept.ms);
+    row("the window's share (rewritten - core)", window.written - coreKept.ms);
     std::printf("no versions:\n");
     row("window: click to file rewritten", windowBare.written);
     row("window: click to idle and painted", windowBare.settled);
-    row("core path (as bench_documents)", core);
-    row("the window's share (rewritten - core)", windowBare.written - core);
+    row("core path (as bench_documents)", core.ms);
+    row("the window's share (rewritten - core)", windowBare.written - core.ms);
+    std::printf("processor time of a switch, all threads (no versions): window %.1f ms, core "
+                "path %.1f ms; the window's thread %.1f ms of the window's\n",
+                windowBare.cpu, core.cpu, windowBare.windowThread);
     std::printf("pieces compressed per switch in the window: %.1f\n", window.pieces);
     std::printf("target: window switch <= 0.03: %s\n",
                 window.written / floorMs <= 0.03 ? "met" : "NOT met");
-    shell.reset();
     return 0;
 }
