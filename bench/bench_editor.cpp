@@ -1,17 +1,13 @@
 // Loading a 50 MB plain file into an editor window and saving it again, against the floor of
 // handing the same bytes straight to the editor component and writing them back.
+#include "WindowBench.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
-
-#include <memory>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -84,23 +80,11 @@ void keepBest(Times &best, const Times &t) {
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir root;
-    for (const char *dir : {"data", "home", "exe", "tmp", "work"})
-        QDir().mkpath(root.filePath(QLatin1String(dir)));
-    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
-    qputenv("HOME", root.filePath("home").toUtf8());
-    qputenv("QUILLET_EXE_DIR", root.filePath("exe").toUtf8());
-    qputenv("QUILLET_TEMP_DIR", root.filePath("tmp").toUtf8());
-    QDir().mkpath(root.filePath("runtime"));
-    QFile::setPermissions(root.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", root.filePath("runtime").toUtf8());
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // even where a display is there
+    WindowBench bench(argc, argv);
 
     const QByteArray text = makeText(50 << 20);
-    const QString in = root.filePath("work/big.txt");
+    const QString in = bench.path("work/big.txt");
     {
         QFile f(in);
         if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
@@ -109,11 +93,11 @@ int main(int argc, char **argv) {
     const int rounds = 3;
     Times floor, plain, withBackup;
     for (int r = 0; r < rounds; ++r) {
-        keepBest(floor, floorRun(text, root.filePath("work/floor.txt")));
-        shell->BlackBox = false;
-        keepBest(plain, windowRun(*shell, in, root.filePath("work/out.txt")));
-        shell->BlackBox = true;
-        keepBest(withBackup, windowRun(*shell, in, root.filePath("work/out.txt")));
+        keepBest(floor, floorRun(text, bench.path("work/floor.txt")));
+        bench.shell().BlackBox = false;
+        keepBest(plain, windowRun(bench.shell(), in, bench.path("work/out.txt")));
+        bench.shell().BlackBox = true;
+        keepBest(withBackup, windowRun(bench.shell(), in, bench.path("work/out.txt")));
     }
     std::printf("bench_editor: 50 MB plain file, best of %d\n", rounds);
     std::printf("  floor  SCI_SETTEXT %8.1f ms  SCI_GETTEXT+write %8.1f ms  total %8.1f ms\n",
@@ -124,6 +108,5 @@ int main(int argc, char **argv) {
                 plain.load / floor.load, plain.save / floor.save, plain.total() / floor.total());
     std::printf("  with backup copy on: SaveFile %8.1f ms, load+save ratio %.2f\n", withBackup.save,
                 withBackup.total() / floor.total());
-    shell.reset();
     return 0;
 }

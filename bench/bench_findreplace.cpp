@@ -7,22 +7,18 @@
 //   Save (the window's Save, then a paint)  /  writing the same bytes to a new file with one
 //     fdatasync and renaming it over the old one.
 //   bench_findreplace [megabytes]   default 50
-#include "BenchHome.h"
+#include "WindowBench.h"
 #include "editor/NotepadTextCommands.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
 
 #include "storage/TextSearch.h"
 #include "widgets/EditorText.h"
-#include <memory>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -74,19 +70,16 @@ bool writeSynced(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
-    shell->BlackBox = false; // the save measured is the write, not the backup copy
+    WindowBench bench(argc, argv);
+    bench.shell().BlackBox = false; // the save measured is the write, not the backup copy
 
     const int megabytes = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
     const QByteArray text = makeText(qsizetype(megabytes) << 20);
-    const QString path = root.filePath("work/big.txt");
+    const QString path = bench.path("work/big.txt");
     if (!writeSynced(path, text))
         return 1;
 
-    TfrmNotepad window(*shell);
+    TfrmNotepad window(bench.shell());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.resize(1000, 700);
     window.show();
@@ -146,7 +139,7 @@ int main(int argc, char **argv) {
                 replaceAll / replaceFloor);
 
     // Save after one key.
-    const QString floorPath = root.filePath("work/floor.txt");
+    const QString floorPath = bench.path("work/floor.txt");
     // As any safe save does: a new file beside the target, synced, renamed over it, the
     // folder synced.
     const double saveFloor = medianMs(
@@ -155,7 +148,7 @@ int main(int argc, char **argv) {
             const QByteArray next = QFile::encodeName(floorPath + QStringLiteral(".new"));
             writeSynced(QFile::decodeName(next), EditorText::view(editor).toByteArray());
             ::rename(next.constData(), QFile::encodeName(floorPath).constData());
-            const int dir = ::open(QFile::encodeName(root.filePath("work")).constData(), O_RDONLY);
+            const int dir = ::open(QFile::encodeName(bench.path("work")).constData(), O_RDONLY);
             ::fsync(dir);
             ::close(dir);
         });

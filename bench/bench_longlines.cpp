@@ -7,16 +7,12 @@
 // (what other editors built on it pay; its save writes without a data sync).
 //   bench_longlines                          four 5 MB lines, then one 50 MB line
 //   bench_longlines [MB per line] [lines]    one case
-#include "BenchHome.h"
+#include "WindowBench.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
-
-#include <memory>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -207,19 +203,15 @@ void runCase(EditorShell &shell, const QTemporaryDir &root, double megabytes, in
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
-    shell->BlackBox = false;
+    WindowBench bench(argc, argv);
+    bench.shell().BlackBox = false;
     std::printf("bench_longlines\n");
     if (argc > 1) {
-        runCase(*shell, root, QByteArray(argv[1]).toDouble(),
+        runCase(bench.shell(), bench.root(), QByteArray(argv[1]).toDouble(),
                 argc > 2 ? QByteArray(argv[2]).toInt() : 1);
     } else {
-        runCase(*shell, root, 5, 4);
-        runCase(*shell, root, 50, 1);
+        runCase(bench.shell(), bench.root(), 5, 4);
+        runCase(bench.shell(), bench.root(), 50, 1);
     }
-    shell.reset();
     return 0;
 }

@@ -2,22 +2,18 @@
 // kDetectLimit bytes, decoded to UTF-8, handed to the editor) against opening a 50 MB UTF-8
 // file of the same text the same way (handed over as it is), both measured in the same run.
 // The target is a ratio of at most 1.5.
-#include "BenchHome.h"
 #include "BenchTiming.h"
+#include "WindowBench.h"
 #include "editor/TfrmNotepad.h"
 #include "encoding/TextEncoding.h"
-#include "shell/TfrmMain.h"
 #include "widgets/EditorText.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -52,19 +48,16 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
+    WindowBench bench(argc, argv);
 
-    const QString utf8Path = root.filePath("work/utf8.txt");
-    const QString legacyPath = root.filePath("work/cp1252.txt");
+    const QString utf8Path = bench.path("work/utf8.txt");
+    const QString legacyPath = bench.path("work/cp1252.txt");
     if (!writeFile(utf8Path, makeText(false)) || !writeFile(legacyPath, makeText(true)))
         return 1;
 
     QByteArray shownUtf8, shownLegacy;
     const auto open = [&](const QString &path, QByteArray *shown) {
-        TfrmNotepad window(*shell);
+        TfrmNotepad window(bench.shell());
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         if (!window.LoadFile(path))
             std::fprintf(stderr, "LoadFile failed\n");
@@ -85,6 +78,5 @@ int main(int argc, char **argv) {
     std::printf("  ratio %.2f (target <= %.1f) %s; detection reads at most %lld KB\n", ratio,
                 kTarget, ratio <= kTarget ? "ok" : "SLOW",
                 static_cast<long long>(TextEncoding::kDetectLimit / 1024));
-    shell.reset();
     return ratio <= kTarget ? 0 : 2;
 }

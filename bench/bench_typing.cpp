@@ -7,22 +7,17 @@
 // every key, as when the typist pauses after each one (the worst case).
 // Run it under X (DISPLAY set) or offscreen.
 //   bench_typing [--window-only] [megabytes...]      default: 50 200
-#include "BenchHome.h"
+#include "WindowBench.h"
 #include "editor/SpellCommands.h"
 #include "editor/TfrmNotepad.h"
-#include "shell/TfrmMain.h"
-
-#include <memory>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -129,10 +124,7 @@ void print(const char *what, const Figures &f, const Figures &floor) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
-    QApplication app(argc, argv);
-    auto shell = std::make_unique<TfrmMain>();
+    WindowBench bench(argc, argv);
 
     QList<int> sizes;
     bool bare = true;
@@ -149,14 +141,14 @@ int main(int argc, char **argv) {
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
     };
-    const QString notePath = root.filePath("work/note.txt");
+    const QString notePath = bench.path("work/note.txt");
     write(notePath, makeText(600));
-    const Figures floor = windowRun(*shell, notePath);
+    const Figures floor = windowRun(bench.shell(), notePath);
     std::printf("bench_typing: %d keys at the end of the text, key to painted (%s)\n", kKeys - 1,
                 qPrintable(QApplication::platformName()));
     print("floor: window, ten-line note", floor, floor);
     for (int megabytes : sizes) {
-        const QString path = root.filePath("work/big.txt");
+        const QString path = bench.path("work/big.txt");
         {
             const QByteArray text = makeText(qsizetype(megabytes) << 20);
             if (!write(path, text))
@@ -165,17 +157,16 @@ int main(int argc, char **argv) {
                 print(qPrintable(QStringLiteral("bare QScintilla, %1 MB").arg(megabytes)),
                       bareRun(text), floor);
         }
-        const Figures window = windowRun(*shell, path);
+        const Figures window = windowRun(bench.shell(), path);
         print(qPrintable(QStringLiteral("Quillet window, %1 MB").arg(megabytes)), window, floor);
-        const Figures off = windowRun(*shell, path, Spelling::Off);
+        const Figures off = windowRun(bench.shell(), path, Spelling::Off);
         print(qPrintable(QStringLiteral("  spelling off, %1 MB").arg(megabytes)), off, floor);
-        const Figures every = windowRun(*shell, path, Spelling::CheckEveryKey);
+        const Figures every = windowRun(bench.shell(), path, Spelling::CheckEveryKey);
         print(qPrintable(QStringLiteral("  spelling checked every key, %1 MB").arg(megabytes)),
               every, floor);
         std::printf("  spelling on / off: %.2fx; checked every key / off: %.2fx\n",
                     window.median / off.median, every.median / off.median);
         QFile::remove(path);
     }
-    shell.reset();
     return 0;
 }

@@ -137,19 +137,19 @@ std::vector<Piece> cut(QByteArrayView text) {
     const char *base = text.data();
     const char *end = base + text.size();
     qsizetype start = 0;
-    const char *p = base;
-    while (p < end) {
-        const void *nl = std::memchr(p, '\n', size_t(end - p));
+    // No piece ends before it holds kMinPiece bytes, so the lines before that are skipped
+    // unread: the search for a line end starts where a line could start at that length.
+    qsizetype from = kMinPiece - 1;
+    while (from < text.size()) {
+        const void *nl = std::memchr(base + from, '\n', size_t(text.size() - from));
         if (!nl)
             break;
-        p = static_cast<const char *>(nl) + 1; // a line starts here
+        const char *p = static_cast<const char *>(nl) + 1; // a line starts here
         if (p == end)
             break;
-        const qsizetype length = (p - base) - start;
-        if (length < kMinPiece)
-            continue;
+        const qsizetype length = (p - base) - start; // at least kMinPiece
         bool cutHere = length >= kForcedPiece;
-        if (!cutHere) {
+        if (!cutHere && (*p == '[' || length >= kMaxPiece)) {
             const quint32 h = lineHash(p, end);
             if (*p == '[')
                 cutHere = ((h >> 7) & 3) == 0;
@@ -157,8 +157,11 @@ std::vector<Piece> cut(QByteArrayView text) {
                 cutHere = ((h >> 9) & 15) == 0;
         }
         if (cutHere) {
-            pieces.push_back({start, (p - base) - start});
+            pieces.push_back({start, length});
             start = p - base;
+            from = start + kMinPiece - 1;
+        } else {
+            from = p - base;
         }
     }
     pieces.push_back({start, text.size() - start});
@@ -288,10 +291,11 @@ void CtdPieceCache::seedFrom(const QByteArray &stream, qint64 maxPlainBytes) {
     for (const Run &r : runs) {
         const qsizetype length = r.outEnd - r.outStart;
         const char *piece = m_text.constData() + r.outStart;
-        m_byHash.insert(qHashBits(piece, size_t(length)), int(m_entries.size()));
+        const size_t hash = qHashBits(piece, size_t(length));
+        m_byHash.insert(hash, int(m_entries.size()));
         m_entries.push_back(
             {r.outStart, length, qMin(kDictionary, r.outStart), r.final,
-             quint32(adler32(1, reinterpret_cast<const Bytef *>(piece), uInt(length))),
+             quint32(adler32(1, reinterpret_cast<const Bytef *>(piece), uInt(length))), hash,
              sharedSlice(stream, r.inStart, r.inEnd - r.inStart)});
         m_packedSize += r.inEnd - r.inStart;
     }
@@ -304,31 +308,59 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
     std::vector<Job> jobs(pieces.size());
     std::vector<size_t> hashes(pieces.size());
     std::vector<int> todo;
+    // Whether the old entry `index` holds piece `i`, byte for byte: the piece, its dictionary
+    // and its ending. The dictionary lies in the piece before; when that piece was found as
+    // the entry right before this one, its bytes (the dictionary among them) are known equal.
+    const auto holds = [&](int index, size_t i) {
+        const CtdPieceCache::Entry &e = cache->m_entries[size_t(index)];
+        const Job &job = jobs[i];
+        if (e.final != job.final || e.length != job.piece.length || e.dictionary != job.dictionary)
+            return false;
+        const char *old = cache->m_text.constData() + e.start;
+        const char *now = text.constData() + job.piece.start;
+        qsizetype before = job.dictionary;
+        if (i > 0 && index > 0 && jobs[i - 1].cached == index - 1) {
+            const CtdPieceCache::Entry &previous = cache->m_entries[size_t(index - 1)];
+            if (previous.start + previous.length == e.start && job.dictionary <= previous.length)
+                before = 0;
+        }
+        return std::memcmp(old - before, now - before, size_t(before + e.length)) == 0;
+    };
+    int expected = 0; // the old entry that holds the next piece when nothing moved
     for (size_t i = 0; i < pieces.size(); ++i) {
         Job &job = jobs[i];
         job.piece = pieces[i];
         job.dictionary = qMin(kDictionary, job.piece.start);
         job.final = i + 1 == pieces.size();
-        hashes[i] = qHashBits(text.constData() + job.piece.start, size_t(job.piece.length));
+        bool hashed = false;
         if (cache) {
-            // A hit must match byte for byte: the piece, its dictionary and its ending.
-            for (auto it = cache->m_byHash.constFind(hashes[i]);
-                 it != cache->m_byHash.cend() && it.key() == hashes[i]; ++it) {
-                const CtdPieceCache::Entry &e = cache->m_entries[size_t(it.value())];
-                if (e.final != job.final || e.length != job.piece.length ||
-                    e.dictionary != job.dictionary)
-                    continue;
-                const char *old = cache->m_text.constData();
-                const char *now = text.constData();
-                if (std::memcmp(old + e.start - e.dictionary,
-                                now + job.piece.start - job.dictionary,
-                                size_t(e.dictionary + e.length)) == 0) {
-                    job.cached = it.value();
-                    job.adler = e.adler;
-                    job.packed = e.packed;
-                    break;
+            // Most pieces are where they were (the text around an edit is unchanged): the
+            // entry after the last one used is tried first, without hashing the piece.
+            if (expected < int(cache->m_entries.size()) && holds(expected, i))
+                job.cached = expected;
+            if (job.cached < 0) {
+                hashes[i] = qHashBits(text.constData() + job.piece.start, size_t(job.piece.length));
+                hashed = true;
+                for (auto it = cache->m_byHash.constFind(hashes[i]);
+                     it != cache->m_byHash.cend() && it.key() == hashes[i]; ++it) {
+                    if (it.value() != expected && holds(it.value(), i)) {
+                        job.cached = it.value();
+                        break;
+                    }
                 }
             }
+            if (job.cached >= 0) {
+                const CtdPieceCache::Entry &e = cache->m_entries[size_t(job.cached)];
+                job.adler = e.adler;
+                job.packed = e.packed;
+                if (!hashed)
+                    hashes[i] = e.hash; // the same bytes
+                expected = job.cached + 1;
+            } else {
+                ++expected; // an edited piece: the next one is likely where it was
+            }
+        } else {
+            hashes[i] = qHashBits(text.constData() + job.piece.start, size_t(job.piece.length));
         }
         if (job.cached < 0)
             todo.push_back(int(i));
@@ -374,7 +406,7 @@ QByteArray DeflatePieced(const QByteArray &text, CtdPieceCache *cache, CtdPieces
             cache->m_byHash.insert(hashes[i], int(i));
             // The pieces share the stream's buffer: it is the file's content, kept anyway.
             cache->m_entries.push_back({job.piece.start, job.piece.length, job.dictionary,
-                                        job.final, job.adler,
+                                        job.final, job.adler, hashes[i],
                                         sharedSlice(out, packedAt[i], job.packed.size())});
         }
     }

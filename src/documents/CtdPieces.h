@@ -69,6 +69,7 @@ private:
         qsizetype dictionary = 0; // bytes of text before `start` used as dictionary
         bool final = false;
         quint32 adler = 1; // of the piece's text alone
+        size_t hash = 0;   // of the piece's text, its key in m_byHash
         QByteArray packed; // raw deflate, ended by a sync flush or the end of the stream
     };
     QByteArray m_text; // the text the entries were cut from (shared, not copied)

@@ -29,6 +29,9 @@ void WriteSectionText(TBigIniFile &ini, const QByteArray &name, const QByteArray
 
 QByteArrayList MergedSectionList(TBigIniFile &ini, const QByteArrayList &sections,
                                  const QByteArrayList &removed) {
+    const QByteArrayList stored = ReadSectionNames(ini);
+    if (stored == sections)
+        return sections; // the usual case: nobody added one, nothing to fold and compare
     // Names compare with ASCII letters folded, as SameSectionName compares them.
     QSet<QByteArray> known;
     for (const QByteArray &name : sections)
@@ -36,7 +39,7 @@ QByteArrayList MergedSectionList(TBigIniFile &ini, const QByteArrayList &section
     for (const QByteArray &name : removed)
         known.insert(LowerAscii(name));
     QByteArrayList list = sections;
-    for (const QByteArray &name : ReadSectionNames(ini)) {
+    for (const QByteArray &name : stored) {
         const QByteArray key = LowerAscii(name);
         if (!known.contains(key)) {
             known.insert(key);

@@ -187,7 +187,8 @@ SectionedView SectionController::view() const {
     return v;
 }
 
-void SectionController::takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy) {
+void SectionController::takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy,
+                                    const QByteArrayList &written) {
     // What another writer added meanwhile joins the list; the window's own text was written
     // into the document as it is now, and stays in the editor with its undo history.
     const QByteArray current = d->sections.value(d->currentSection);
@@ -196,7 +197,7 @@ void SectionController::takeInWrite(const QByteArrayList &sections, const QByteA
         selectRow(d->currentSection);
         host->hostShowStatus(tr("Sections added by another program were taken in"));
     }
-    d->loadedText = SectionText::editorLines(host->hostEditor());
+    d->loadedText = written;
     d->loadedTextKnown = d->currentSection >= 0;
     if (!otherCopy.isEmpty())
         host->hostShowNotice(SectionUi::otherCopyNotice(current, otherCopy));
@@ -320,8 +321,9 @@ bool SectionController::saveDocument(const QString &oldName, const QString &newN
     } else if (oldName != newName) {
         outcome = SaveDocumentAs(oldName, newName, view());
     } else {
-        outcome = SaveDocument(newName, view());
-        takeInWrite(outcome.sections, outcome.otherCopy);
+        const SectionedView v = view();
+        outcome = SaveDocument(newName, v);
+        takeInWrite(outcome.sections, outcome.otherCopy, v.text);
     }
     host->refreshHostFileStamp();
     if (outcome.recreated && !outcome.lostSections.isEmpty()) {
@@ -359,7 +361,7 @@ bool SectionController::switchTo(int entering) {
         SectionUi::reportError(e.message());
         return false;
     }
-    takeInWrite(v.sections, otherCopy);
+    takeInWrite(v.sections, otherCopy, v.text); // the entering section's text, as read
     d->currentSection = v.currentSection;
     selectRow(d->currentSection);
     SectionText::loadEditorLines(host->hostEditor(), v.text);

@@ -121,9 +121,11 @@ private:
     void showOpened(const OpenedDocument &opened, const QString &path);
     static BackgroundJob *preparePiecesInBackground(const QString &path); // null: none
     void fillList(const QByteArrayList &names);
-    // After a write of the window's text: the list as written, and a section that now keeps
-    // another writer's text of the current section (empty when none).
-    void takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy);
+    // After a write of the window's text: the list as written, a section that now keeps
+    // another writer's text of the current section (empty when none), and the current
+    // section's text as the file now holds it (the editor's text is not read out again).
+    void takeInWrite(const QByteArrayList &sections, const QByteArray &otherCopy,
+                     const QByteArrayList &written);
     void selectRow(int row);
     // Writes the text being left and loads the entering section; false (after telling the
     // user) when the document could not be written, everything then as it was.

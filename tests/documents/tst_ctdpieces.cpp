@@ -104,6 +104,8 @@ private slots:
     void reopenedBookReusesItsPiecesFromDisk();
     void damagedStreamSeedsNothing_data();
     void damagedStreamSeedsNothing();
+    void editNearACutReusesOnlyWhatItLeftAlone_data();
+    void editNearACutReusesOnlyWhatItLeftAlone();
 };
 
 void TestCtdPieces::inflatesWithPlainZlib_data() {
@@ -385,6 +387,47 @@ void TestCtdPieces::damagedStreamSeedsNothing() {
     CtdPieceCache cache;
     cache.seedFrom(stream);
     QCOMPARE(!cache.isEmpty(), seeds);
+}
+
+// A piece is reused only when its text and the text before it that it may refer back to are
+// unchanged: whatever an edit near a cut changes, the stream written with the cache is the one
+// written without it, and the pieces left alone (before the edit, and after the next one) are
+// not compressed again.
+void TestCtdPieces::editNearACutReusesOnlyWhatItLeftAlone_data() {
+    QTest::addColumn<int>("fromCut"); // where the edit lies, from the fifth cut
+    QTest::addColumn<bool>("insert"); // a byte inserted, or one replaced
+    for (const bool insert : {false, true}) {
+        const char *how = insert ? "inserted" : "replaced";
+        QTest::addRow("%s: last byte before the cut", how) << -3 << insert;
+        QTest::addRow("%s: in the next piece's dictionary", how) << -16 * 1024 << insert;
+        QTest::addRow("%s: before the next piece's dictionary", how) << -40 * 1024 << insert;
+        QTest::addRow("%s: first line after the cut", how) << 30 << insert;
+    }
+}
+
+void TestCtdPieces::editNearACutReusesOnlyWhatItLeftAlone() {
+    QFETCH(int, fromCut);
+    QFETCH(bool, insert);
+    const QByteArray book = makeBook(400);
+    const std::vector<CtdPieces::Piece> pieces = CtdPieces::cut(book);
+    QVERIFY(pieces.size() > 8);
+    CtdPieceCache cache;
+    DeflatePieced(book, &cache);
+    QByteArray edited = book;
+    const qsizetype at = pieces[5].start + fromCut;
+    if (insert)
+        edited.insert(at, 'Q');
+    else
+        edited[at] = edited[at] == 'Q' ? 'R' : 'Q';
+    CtdPieces::Stats stats;
+    const QByteArray written = DeflatePieced(edited, &cache, &stats);
+    QCOMPARE(written, DeflatePieced(edited));
+    QCOMPARE(zlibInflate(written), edited);
+    QVERIFY2(stats.compressed >= 1 && stats.compressed <= 2,
+             qPrintable(QString::number(stats.compressed)));
+    // Unchanged again: every piece comes from the cache.
+    QCOMPARE(DeflatePieced(edited, &cache, &stats), written);
+    QCOMPARE(stats.compressed, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCtdPieces)
