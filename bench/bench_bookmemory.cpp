@@ -5,8 +5,8 @@
 // closed. VmRSS after each step and VmHWM (the peak) are read from /proc/self/status.
 // Target: at most 2.5 times the text while switching; most of it given back after closing.
 //   bench_bookmemory [chapters] [switches]     default 20000 60
-#include "BenchHome.h"
 #include "BookFixture.h"
+#include "WindowBench.h"
 #include "documents/CtdCodec.h"
 #include "documents/OpenDocumentCache.h"
 #include "editor/BackgroundJob.h"
@@ -21,10 +21,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -84,13 +82,11 @@ void report(const char *step, double textMb, double baseMb) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QTemporaryDir root;
-    useBenchHome(root);
     ReturnBigBuffersWhenFreed(); // as the program does at start
-    QApplication app(argc, argv);
+    WindowBench bench(argc, argv);
     const int chapters = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     const int switches = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
-    const QString path = root.filePath(QStringLiteral("work/Book.ctd"));
+    const QString path = bench.path(QStringLiteral("work/Book.ctd"));
     double textMb = 0;
     {
         const QByteArray text = BookFixture::makeBook(chapters);
@@ -104,9 +100,8 @@ int main(int argc, char **argv) {
                     qPrintable(QApplication::platformName()));
     }
 
-    auto shell = std::make_unique<TfrmMain>();
-    shell->BlackBox = false;
-    auto *window = new TfrmNotepad(*shell);
+    bench.shell().BlackBox = false;
+    auto *window = new TfrmNotepad(bench.shell());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(1000, 700);
     window->show();
@@ -179,6 +174,5 @@ int main(int argc, char **argv) {
     OpenDocumentCache::clear();
     ReturnFreeMemory();
     report("nothing kept (for comparison)", textMb, baseMb);
-    shell.reset();
     return 0;
 }
