@@ -12,6 +12,7 @@
 #include "editor/BackgroundJob.h"
 #include "editor/SectionController.h"
 #include "editor/TfrmNotepad.h"
+#include "history/VersionKeeping.h"
 #include "platform/core/FreeMemory.h"
 #include "shell/TfrmMain.h"
 #include "storage/BigIniFile.h"
@@ -142,6 +143,11 @@ int main(int argc, char **argv) {
     }
     ReturnFreeMemory(); // what of that is live, and what the allocator only keeps
     report("the same, free memory handed back", textMb, baseMb);
+    // The versions the switches handed over are stored in the background while the writer
+    // reads on; what the window holds once they are.
+    VersionKeeping::drain();
+    QApplication::processEvents();
+    report("the same, versions stored", textMb, baseMb);
     const double peakMb = statusMb("VmHWM");
     std::printf("  %-40s VmHWM %7.1f MB  (%.2fx the text)\n", "peak so far", peakMb,
                 peakMb / textMb);
