@@ -25,6 +25,18 @@ QString zlibReason(const z_stream &zs, int rc) {
     return QCoreApplication::translate("CtdCodec", "zlib error %1").arg(rc);
 }
 
+// Checks that `stream` starts as a zlib stream and starts the decompressor on it.
+void startInflating(z_stream &zs, const QByteArray &stream) {
+    if (!CtdCodec::hasZlibHeader(stream))
+        throw CorruptDocument(QCoreApplication::translate(
+            "CtdCodec", "not a zlib stream (the file is not a compressed "
+                        "document, or it is damaged at its start)"));
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
+    zs.avail_in = uInt(stream.size());
+    if (inflateInit(&zs) != Z_OK)
+        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
+}
+
 } // namespace
 
 namespace CtdCodec {
@@ -69,15 +81,8 @@ QByteArray deflateDocument(const QByteArray &plain, qint64 maxPlainBytes) {
 }
 
 QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
-    if (!hasZlibHeader(stream))
-        throw CorruptDocument(QCoreApplication::translate(
-            "CtdCodec", "not a zlib stream (the file is not a compressed "
-                        "document, or it is damaged at its start)"));
     z_stream zs{};
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
-    zs.avail_in = uInt(stream.size());
-    if (inflateInit(&zs) != Z_OK)
-        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
+    startInflating(zs, stream);
     InflateGuard guard{&zs};
 
     // Text usually shrinks to a quarter or less; start there and double as needed, never
@@ -132,15 +137,8 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
 
 void inflateInBlocks(const QByteArray &stream, const std::function<void(QByteArrayView)> &block,
                      qint64 maxInflatedBytes) {
-    if (!hasZlibHeader(stream))
-        throw CorruptDocument(QCoreApplication::translate(
-            "CtdCodec", "not a zlib stream (the file is not a compressed "
-                        "document, or it is damaged at its start)"));
     z_stream zs{};
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(stream.constData()));
-    zs.avail_in = uInt(stream.size());
-    if (inflateInit(&zs) != Z_OK)
-        throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
+    startInflating(zs, stream);
     InflateGuard guard{&zs};
     QByteArray out(256 * 1024, Qt::Uninitialized);
     qint64 total = 0;
