@@ -37,6 +37,24 @@ void startInflating(z_stream &zs, const QByteArray &stream) {
         throw IoError(QCoreApplication::translate("CtdCodec", "Cannot start the decompressor"));
 }
 
+// A stream that inflates past the largest document there can be.
+[[noreturn]] void throwTooLarge(qint64 maxInflatedBytes) {
+    throw CorruptDocument(
+        QCoreApplication::translate("CtdCodec",
+                                    "it inflates to more than %1 MB, larger than any document")
+            .arg(maxInflatedBytes / (1024 * 1024)));
+}
+
+// An inflate step that failed for another reason than a full output or a short input.
+[[noreturn]] void throwInflateFailure(const z_stream &zs, int rc) {
+    if (rc == Z_MEM_ERROR)
+        throw IoError(QCoreApplication::translate("CtdCodec",
+                                                  "Not enough memory to decompress the document"));
+    throw CorruptDocument(
+        QCoreApplication::translate("CtdCodec", "the compressed stream is damaged (%1)")
+            .arg(zlibReason(zs, rc)));
+}
+
 } // namespace
 
 namespace CtdCodec {
@@ -94,10 +112,7 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
     for (;;) {
         if (produced == out.size()) {
             if (out.size() >= limit)
-                throw CorruptDocument(
-                    QCoreApplication::translate(
-                        "CtdCodec", "it inflates to more than %1 MB, larger than any document")
-                        .arg(maxInflatedBytes / (1024 * 1024)));
+                throwTooLarge(maxInflatedBytes);
             // Reserved first: resize alone would let the array grow its capacity by half
             // again, address space a big text never uses but keeps.
             const qsizetype grown = qsizetype(qMin(limit, qint64(out.size()) * 2));
@@ -117,20 +132,12 @@ QByteArray inflateDocument(const QByteArray &stream, qint64 maxInflatedBytes) {
         if (rc == Z_BUF_ERROR)
             throw CorruptDocument(
                 QCoreApplication::translate("CtdCodec", "the compressed stream is truncated"));
-        if (rc == Z_MEM_ERROR)
-            throw IoError(QCoreApplication::translate(
-                "CtdCodec", "Not enough memory to decompress the document"));
-        throw CorruptDocument(
-            QCoreApplication::translate("CtdCodec", "the compressed stream is damaged (%1)")
-                .arg(zlibReason(zs, rc)));
+        throwInflateFailure(zs, rc);
     }
     // Bytes after the end of the stream (a line end added by another tool) are not part of
     // the document: the text ends where the stream does.
     if (produced > maxInflatedBytes)
-        throw CorruptDocument(
-            QCoreApplication::translate("CtdCodec",
-                                        "it inflates to more than %1 MB, larger than any document")
-                .arg(maxInflatedBytes / (1024 * 1024)));
+        throwTooLarge(maxInflatedBytes);
     out.resize(qsizetype(produced));
     return out;
 }
@@ -149,21 +156,12 @@ void inflateInBlocks(const QByteArray &stream, const std::function<void(QByteArr
         const qsizetype produced = out.size() - qsizetype(zs.avail_out);
         total += produced;
         if (total > maxInflatedBytes)
-            throw CorruptDocument(
-                QCoreApplication::translate(
-                    "CtdCodec", "it inflates to more than %1 MB, larger than any document")
-                    .arg(maxInflatedBytes / (1024 * 1024)));
+            throwTooLarge(maxInflatedBytes);
         if (rc == Z_BUF_ERROR && produced == 0) // no progress: the input ended early
             throw CorruptDocument(
                 QCoreApplication::translate("CtdCodec", "the compressed stream is truncated"));
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            if (rc == Z_MEM_ERROR)
-                throw IoError(QCoreApplication::translate(
-                    "CtdCodec", "Not enough memory to decompress the document"));
-            throw CorruptDocument(
-                QCoreApplication::translate("CtdCodec", "the compressed stream is damaged (%1)")
-                    .arg(zlibReason(zs, rc)));
-        }
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+            throwInflateFailure(zs, rc);
         if (produced > 0)
             block(QByteArrayView(out.constData(), produced));
         if (rc == Z_STREAM_END)
